@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 /// One named store: read when opened, written on flush.
 class iKeyStore {
@@ -14,6 +15,8 @@ public:
     virtual const cValue* get(const std::string& key) const = 0;
     virtual void set(const std::string& key, cValue value) = 0;
     virtual void remove(const std::string& key) = 0;
+    /// Every key present, in sorted order.
+    virtual std::vector<std::string> keys() const = 0;
     /// Writes every change since the last flush in one transaction.
     virtual void flush() = 0;
 };

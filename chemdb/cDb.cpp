@@ -1,0 +1,330 @@
+#include "chemdb/cDb.h"
+
+#include "chemdb/cDbHost.h"
+#include "platform/iFileReader.h"
+#include "platform/iRandom.h"
+#include "platform/iStore.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const std::string& cell(const CsvRecord& r, std::size_t i)
+{
+    static const std::string empty;
+    return i < r.size() ? r[i] : empty;
+}
+
+double num(const CsvRecord& r, std::size_t i) { return CsvReader::number(cell(r, i)); }
+
+/// Columns stored only when their own cell is not empty.
+std::optional<double> opt(const CsvRecord& r, std::size_t i)
+{
+    if (cell(r, i).empty())
+        return std::nullopt;
+    return CsvReader::number(cell(r, i));
+}
+
+cField field(const std::optional<double>& v)
+{
+    if (!v)
+        return std::monostate {};
+    return *v;
+}
+
+}  // namespace
+
+cDb* Database::sDb = nullptr;
+
+cDb::cDb(cDbHost& host, iFileReader& files, iRandom& random, iKeyStore* stars)
+    : mHost(host), mFiles(files), mRandom(random), mStars(stars)
+{
+    mHost.setDb(this);
+    Database::init(*this);
+}
+
+cDb::~cDb()
+{
+    *mAlive = false;
+    if (Database::sDb == this)
+        Database::sDb = nullptr;
+}
+
+void cDb::cAddChem(const CsvRecord& r, int rank)
+{
+    cChem c;
+    c.nm = cell(r, 0);
+    c.tp = cell(r, 1);
+    c.tag = cell(r, 2);
+    c.access = num(r, 3);
+    c.aname = cell(r, 4);
+    c.fnm = cell(r, 5);
+    c.htmlnm = cell(r, 6);
+    c.ds1 = opt(r, 7);
+    c.ds2 = opt(r, 8);
+    c.ds3 = opt(r, 9);
+    c.mm = num(r, 10);
+    c.solu = num(r, 11);
+    c.mp = num(r, 12);
+    c.bp = num(r, 13);
+    c.h_c = num(r, 14);
+    c.col1 = opt(r, 15);
+    c.col0 = c.col1;
+    c.alp1 = opt(r, 16);
+    c.alp = c.alp1;
+    c.col2 = opt(r, 17);
+    c.alp2 = opt(r, 18);
+    c.col3 = opt(r, 19);
+    c.alp3 = opt(r, 20);
+    c.col4 = opt(r, 21);
+    c.alp4 = opt(r, 22);
+    c.h_d = num(r, 29);
+    c.MOH = opt(r, 30);
+    c.KOH = opt(r, 31);
+    c.MH = opt(r, 32);
+    c.KH = opt(r, 33);
+    c.ptn1 = opt(r, 34);
+    if (c.ds1)
+        c.ds4 = 1 - mRandom.next() / 10;
+    if (c.tp == "Organic")
+        c.rank = rank;
+    // A replaced row keeps the user's star.
+    if (auto it = SDb.find(c.nm); it != SDb.end())
+        c.star = it->second.star;
+    SDb[c.nm] = std::move(c);
+}
+
+void cDb::cAddReaction(const CsvRecord& r)
+{
+    cRct x;
+    x.nm = cell(r, 0);
+    x.cSpeed = num(r, 1);
+    x.cA = CsvReader::list(cell(r, 2));
+    x.cP = CsvReader::list(cell(r, 3));
+    const std::vector<std::string> coefs = CsvReader::list(cell(r, 4));
+    std::size_t k = 0;
+    auto nextCoef = [&] { return k < coefs.size() ? CsvReader::number(coefs[k++]) : 0.0; };
+    for (const std::string& a : x.cA)
+        x.coef[a] = nextCoef();
+    for (const std::string& p : x.cP)
+        x.coef[p] = nextCoef();
+    x.cata = cell(r, 10);
+    if (!x.cata.empty())
+        x.cataN = nextCoef();
+    x.Temp = cell(r, 5);
+    if (x.Temp == "Ignite") {
+        x.cond = cRct::Cond::Ignite;
+    } else if (x.Temp == "Shock") {
+        x.cond = cRct::Cond::Shock;
+    } else {
+        const std::vector<std::string> range = CsvReader::list(x.Temp);
+        x.tLow = range.empty() ? 0 : CsvReader::number(range[0]);
+        x.tHigh = range.size() < 2 ? 0 : CsvReader::number(range[1]);
+    }
+    for (const std::string& s : CsvReader::list(cell(r, 6))) {
+        const double v = CsvReader::number(s);
+        x.cS.push_back(std::isfinite(v) ? static_cast<int>(v) : 0);
+    }
+    x.cEff = cell(r, 7);
+    x.cHR = num(r, 8);
+    if (!x.cEff.empty()) {
+        x.cIgnCol = opt(r, 9);
+        x.cIgnAlp = 0.9;
+    }
+    RDb[x.nm] = std::move(x);
+}
+
+const cChem* cDb::chem(const std::string& name) const
+{
+    auto it = SDb.find(name);
+    return it == SDb.end() ? nullptr : &it->second;
+}
+
+cChem* cDb::chem(const std::string& name)
+{
+    auto it = SDb.find(name);
+    return it == SDb.end() ? nullptr : &it->second;
+}
+
+const cRct* cDb::reaction(const std::string& id) const
+{
+    auto it = RDb.find(id);
+    return it == RDb.end() ? nullptr : &it->second;
+}
+
+cField cDb::cLoad(const std::string& name, const std::string& what) const
+{
+    const cChem* c = chem(name);
+    if (!c)
+        return 0.0;
+    const double t = mHost.roomTemp();
+    int state = 0;
+    if (t > c->bp)
+        state = 3;
+    else if (c->mp < t && t < c->bp)
+        state = 2;
+    else if (t < c->mp)
+        state = 1;
+    if (what == "cState")
+        return static_cast<double>(state);
+    if (what == "cDensity") {
+        const std::optional<double>* ds[] = {nullptr, &c->ds1, &c->ds2, &c->ds3};
+        static constexpr double fallback[] = {0.001, 1.5, 1.1, 0.001};
+        if (state >= 1 && *ds[state])
+            return **ds[state];
+        return fallback[state];
+    }
+    if (what == "Col") {
+        const std::optional<double>* col[] = {&c->col0, &c->col1, &c->col2, &c->col3};
+        return field(*col[state] ? *col[state] : c->col0);
+    }
+    if (what == "Alp") {
+        const std::optional<double>* alp[] = {&c->alp, &c->alp1, &c->alp2, &c->alp3};
+        return field(*alp[state] ? *alp[state] : c->alp);
+    }
+    if (what == "nm") return c->nm;
+    if (what == "tp") return c->tp;
+    if (what == "tag") return c->tag;
+    if (what == "access") return c->access;
+    if (what == "aname") return c->aname;
+    if (what == "fnm") return c->fnm;
+    if (what == "htmlnm") return c->htmlnm;
+    if (what == "ds1") return field(c->ds1);
+    if (what == "ds2") return field(c->ds2);
+    if (what == "ds3") return field(c->ds3);
+    if (what == "ds4") return field(c->ds4);
+    if (what == "mm") return c->mm;
+    if (what == "solu") return c->solu;
+    if (what == "mp") return c->mp;
+    if (what == "bp") return c->bp;
+    if (what == "h_c") return c->h_c;
+    if (what == "h_d") return c->h_d;
+    if (what == "col0") return field(c->col0);
+    if (what == "col1") return field(c->col1);
+    if (what == "col2") return field(c->col2);
+    if (what == "col3") return field(c->col3);
+    if (what == "col4") return field(c->col4);
+    if (what == "alp") return field(c->alp);
+    if (what == "alp1") return field(c->alp1);
+    if (what == "alp2") return field(c->alp2);
+    if (what == "alp3") return field(c->alp3);
+    if (what == "alp4") return field(c->alp4);
+    if (what == "MOH") return field(c->MOH);
+    if (what == "KOH") return field(c->KOH);
+    if (what == "MH") return field(c->MH);
+    if (what == "KH") return field(c->KH);
+    if (what == "ptn1") return field(c->ptn1);
+    if (what == "rank") return field(c->rank);
+    return std::monostate {};
+}
+
+double cDb::cLoadNum(const std::string& name, const std::string& what) const
+{
+    cField f = cLoad(name, what);
+    return std::holds_alternative<double>(f) ? std::get<double>(f) : 0.0;
+}
+
+std::string cDb::cLoadText(const std::string& name, const std::string& what) const
+{
+    cField f = cLoad(name, what);
+    return std::holds_alternative<std::string>(f) ? std::get<std::string>(f) : std::string();
+}
+
+void cDb::cSaveStar(const std::string& id, bool flag)
+{
+    if (cChem* c = chem(id))
+        c->star = flag;
+    if (!mStars)
+        return;
+    mStars->set(id, cValue(flag));
+    mStars->flush();
+}
+
+void cDb::cLoadStar()
+{
+    if (!mStars)
+        return;
+    // Keys the tables no longer hold are ignored.
+    for (const std::string& key : mStars->keys()) {
+        const cValue* v = mStars->get(key);
+        cChem* c = chem(key);
+        if (c && v && v->toBool(false))
+            c->star = true;
+    }
+}
+
+void Database::init(cDb& db)
+{
+    sDb = &db;
+    fetch(db, 0);
+}
+
+void Database::Install(const std::vector<CsvRecord>& records)
+{
+    if (!sDb)
+        return;
+    int rank = 0;
+    for (const CsvRecord& r : records)
+        sDb->cAddChem(r, rank++);
+}
+
+void Database::InstallReaction(const std::vector<CsvRecord>& records)
+{
+    if (!sDb)
+        return;
+    for (const CsvRecord& r : records)
+        sDb->cAddReaction(r);
+}
+
+void Database::finishUp()
+{
+    if (sDb)
+        sDb->cLoadStar();
+}
+
+void Database::iLoad()
+{
+    if (sDb)
+        sDb->mHost.restoreLab();
+}
+
+void Database::fetch(cDb& db, int step)
+{
+    std::weak_ptr<bool> alive = db.mAlive;
+    cDb* target = &db;
+    db.mFiles.read(kFiles[step], [alive, target, step](bool ok, std::string text) {
+        auto a = alive.lock();
+        if (!a || !*a)
+            return;
+        cDb& d = *target;
+        if (!ok) {
+            std::fprintf(stderr, "kolbrin: cannot read table %s; loading stops here\n",
+                         kFiles[step]);
+            return;
+        }
+        cDb* previous = sDb;
+        sDb = &d;
+        const std::vector<CsvRecord> records = CsvReader::read(text);
+        if (step < 2)
+            Install(records);
+        else
+            InstallReaction(records);
+        d.mLoaded = step + 1;
+        if (d.onTableInstalled)
+            d.onTableInstalled(d.mLoaded);
+        if (step == 1) {
+            fetch(d, 2);
+            finishUp();
+        } else if (step == 2) {
+            fetch(d, 3);
+        } else if (step == 3) {
+            iLoad();
+        } else {
+            fetch(d, step + 1);
+        }
+        if (previous && previous != &d)
+            sDb = previous;
+    });
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The chemical database: the chemical index SDb, the reaction index RDb and the vessel table.
+
+#include "chemdb/CsvReader.h"
+#include "chemdb/cChem.h"
+#include "chemdb/cRct.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+class cDbHost;
+class iFileReader;
+class iKeyStore;
+class iRandom;
+
+/// A looked-up field: absent, a number or a text.
+using cField = std::variant<std::monostate, double, std::string>;
+
+class cDb {
+public:
+    /// Registers with the host and starts loading the four tables through `files`.
+    /// `stars` is the "Tubrax_star" store (may be null: no stars kept).
+    cDb(cDbHost& host, iFileReader& files, iRandom& random, iKeyStore* stars);
+    ~cDb();
+    cDb(const cDb&) = delete;
+    cDb& operator=(const cDb&) = delete;
+
+    std::map<std::string, cChem> SDb;  ///< chemicals by identifier
+    std::map<std::string, cRct> RDb;   ///< reactions by id
+
+    /// Builds the SDb entry of one chemical row; `rank` is its 0-based row position.
+    void cAddChem(const CsvRecord& record, int rank);
+    /// Builds the RDb entry of one reaction row.
+    void cAddReaction(const CsvRecord& record);
+
+    /// The general lookup of the views: "cState", "cDensity", "Col", "Alp" or a stored field
+    /// name. 0 when the tables do not hold the chemical; absent when the field is not stored.
+    cField cLoad(const std::string& name, const std::string& what) const;
+    /// cLoad as a number: 0 for absent or text.
+    double cLoadNum(const std::string& name, const std::string& what) const;
+    /// cLoad as a text: "" for absent or a number.
+    std::string cLoadText(const std::string& name, const std::string& what) const;
+
+    /// The chemical, or nullptr.
+    const cChem* chem(const std::string& name) const;
+    cChem* chem(const std::string& name);
+    /// The reaction, or nullptr.
+    const cRct* reaction(const std::string& id) const;
+
+    /// Star store (Tubrax_star): writes one key at once.
+    void cSaveStar(const std::string& id, bool flag);
+    /// Marks every chemical whose stored star is true.
+    void cLoadStar();
+
+    /// How far the loading chain got: 0 nothing yet ... 4 all four tables installed.
+    int loadedTables() const { return mLoaded; }
+    /// Called after each table is installed (views relist); optional.
+    std::function<void(int loadedTables)> onTableInstalled;
+
+    cDbHost& host() const { return mHost; }
+
+private:
+    friend class Database;
+    cDbHost& mHost;
+    iFileReader& mFiles;
+    iRandom& mRandom;
+    iKeyStore* mStars;
+    int mLoaded = 0;
+    /// Lets a file arriving after the database is gone find out and do nothing.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+};
+
+/// The static front door of the database: the loading chain and installing rows.
+class Database {
+public:
+    static void init(cDb& db);
+    static void Install(const std::vector<CsvRecord>& records);
+    static void InstallReaction(const std::vector<CsvRecord>& records);
+    static void finishUp();
+    static void iLoad();
+    /// The files of the chain, in order.
+    static constexpr const char* kFiles[4] = {"/CSV/cdb.csv", "/CSV/odb.csv", "/CSV/rdb.csv",
+                                              "/CSV/ordb.csv"};
+
+private:
+    friend class cDb;
+    static void fetch(cDb& db, int step);
+    static cDb* sDb;
+};

@@ -1,0 +1,6 @@
+#pragma once
+// Burner model: a name, kind and type for the registry and the save code; its step does nothing.
+
+#include "core/cObject.h"
+
+class cHeater : public cObject {};
