@@ -1,0 +1,213 @@
+#include "platform/qt/ArtCache.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace {
+
+// Separable box blur run three times: close to a Gaussian and cheap, and done once per pixmap.
+void boxBlur(QImage& img, int radius)
+{
+    if (radius < 1 || img.isNull())
+        return;
+    img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = img.width();
+    const int h = img.height();
+    std::vector<quint32> line(static_cast<size_t>(std::max(w, h)));
+    auto pass = [&](bool horizontal) {
+        const int n = horizontal ? w : h;
+        const int lines = horizontal ? h : w;
+        for (int l = 0; l < lines; ++l) {
+            auto px = [&](int i) -> quint32& {
+                return horizontal ? reinterpret_cast<quint32*>(img.scanLine(l))[i]
+                                  : reinterpret_cast<quint32*>(img.scanLine(i))[l];
+            };
+            for (int i = 0; i < n; ++i)
+                line[static_cast<size_t>(i)] = px(i);
+            int sum[4] = {0, 0, 0, 0};
+            const int span = 2 * radius + 1;
+            auto add = [&](int i, int sign) {
+                if (i < 0 || i >= n)
+                    return;
+                const quint32 c = line[static_cast<size_t>(i)];
+                for (int k = 0; k < 4; ++k)
+                    sum[k] += sign * static_cast<int>((c >> (8 * k)) & 0xFF);
+            };
+            for (int i = -radius; i <= radius; ++i)
+                add(i, 1);
+            for (int i = 0; i < n; ++i) {
+                quint32 c = 0;
+                for (int k = 0; k < 4; ++k)
+                    c |= static_cast<quint32>(sum[k] / span) << (8 * k);
+                px(i) = c;
+                add(i - radius, -1);
+                add(i + radius + 1, 1);
+            }
+        }
+    };
+    for (int r = 0; r < 3; ++r) {
+        pass(true);
+        pass(false);
+    }
+}
+
+QString key(double scale, double blur)
+{
+    return QString::number(scale, 'f', 2) + '|' + QString::number(blur, 'f', 1);
+}
+
+}  // namespace
+
+ArtCache& ArtCache::instance()
+{
+    static ArtCache cache;
+    return cache;
+}
+
+void ArtCache::setRoot(const QString& dir)
+{
+    mRoot = dir;
+    mFiles.clear();
+}
+
+double ArtCache::quantise(double scale)
+{
+    if (!(scale > 0))
+        return 1;
+    return std::max(0.02, std::round(scale * 50.0) / 50.0);
+}
+
+ArtCache::File* ArtCache::file(const QString& name)
+{
+    auto it = mFiles.find(name);
+    if (it != mFiles.end())
+        return it.value() ? it.value().get() : nullptr;
+    std::shared_ptr<File> f;
+    const QString path = mRoot + '/' + name;
+    if (!mRoot.isEmpty() && QFileInfo::exists(path)) {
+        auto r = std::make_unique<QSvgRenderer>(path);
+        if (r->isValid()) {
+            f = std::make_shared<File>();
+            f->renderer = std::move(r);
+        }
+    }
+    mFiles.insert(name, f);
+    return f.get();
+}
+
+bool ArtCache::has(const QString& fileName, const QString& id)
+{
+    File* f = file(fileName);
+    return f && f->renderer->elementExists(id);
+}
+
+QRectF ArtCache::bounds(const QString& fileName, const QString& id)
+{
+    File* f = file(fileName);
+    if (!f)
+        return {};
+    auto it = f->boundsById.find(id);
+    if (it != f->boundsById.end())
+        return it.value();
+    QRectF b;
+    if (f->renderer->elementExists(id))
+        b = f->renderer->transformForElement(id).mapRect(f->renderer->boundsOnElement(id));
+    f->boundsById.insert(id, b);
+    return b;
+}
+
+QImage ArtCache::render(File& f, const QString& id, double scale, QPoint& offset)
+{
+    const QRectF local = f.boundsById.value(id);
+    if (local.isEmpty())
+        return {};
+    // One pixel of margin keeps antialiased edges; whole-pixel offsets keep drawing unfiltered.
+    const int x0 = static_cast<int>(std::floor(local.left() * scale)) - 1;
+    const int y0 = static_cast<int>(std::floor(local.top() * scale)) - 1;
+    const int x1 = static_cast<int>(std::ceil(local.right() * scale)) + 1;
+    const int y1 = static_cast<int>(std::ceil(local.bottom() * scale)) + 1;
+    QImage img(std::max(1, x1 - x0), std::max(1, y1 - y0), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-x0, -y0);
+        p.scale(scale, scale);
+        f.renderer->render(&p, id, local);
+    }
+    offset = QPoint(x0, y0);
+    return img;
+}
+
+const ArtCache::Piece* ArtCache::piece(const QString& fileName, const QString& id, double scale,
+                                       double blur)
+{
+    File* f = file(fileName);
+    if (!f)
+        return nullptr;
+    scale = quantise(scale);
+    const QString k = id + '#' + key(scale, blur);
+    auto it = f->pieces.find(k);
+    if (it != f->pieces.end())
+        return &it.value();
+    if (bounds(fileName, id).isEmpty())
+        return nullptr;
+    Piece pc;
+    const int pad = blur > 0 ? static_cast<int>(std::ceil(blur * scale * 2)) : 0;
+    QImage img = render(*f, id, scale, pc.offset);
+    if (pad > 0) {
+        QImage big(img.width() + 2 * pad, img.height() + 2 * pad, img.format());
+        big.fill(Qt::transparent);
+        QPainter p(&big);
+        p.drawImage(pad, pad, img);
+        p.end();
+        img = big;
+        pc.offset -= QPoint(pad, pad);
+        boxBlur(img, std::max(1, static_cast<int>(std::lround(blur * scale / 1.7))));
+    }
+    pc.pixmap = QPixmap::fromImage(img);
+    return &f->pieces.insert(k, pc).value();
+}
+
+bool ArtCache::hitShape(const QString& fileName, const QString& id, QPointF local)
+{
+    File* f = file(fileName);
+    if (!f || bounds(fileName, id).isEmpty())
+        return false;
+    auto it = f->masks.find(id);
+    if (it == f->masks.end()) {
+        QPoint off;
+        QImage img = render(*f, id, 1, off);
+        img.setOffset(off);
+        it = f->masks.insert(id, img);
+    }
+    const QImage& m = it.value();
+    const int x = static_cast<int>(std::floor(local.x())) - m.offset().x();
+    const int y = static_cast<int>(std::floor(local.y())) - m.offset().y();
+    if (x < 0 || y < 0 || x >= m.width() || y >= m.height())
+        return false;
+    return qAlpha(m.pixel(x, y)) > 0;
+}
+
+int ArtCache::countFrames(const QString& fileName, const QString& prefix)
+{
+    File* f = file(fileName);
+    if (!f)
+        return 0;
+    int n = 0;
+    while (f->renderer->elementExists(prefix + QString::number(n + 1)))
+        ++n;
+    return n;
+}
+
+int ArtCache::pieceCount() const
+{
+    int n = 0;
+    for (const auto& f : mFiles)
+        if (f)
+            n += static_cast<int>(f->pieces.size());
+    return n;
+}

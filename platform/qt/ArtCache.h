@@ -1,0 +1,64 @@
+#pragma once
+// Our SVG artwork, parsed once per file and rendered once per element and scale into pixmaps.
+//
+// An SVG's user space is the picture's local coordinate system in design units (1 unit = 1 px of
+// the 1024 x 768 layout) with the registration point at (0, 0). Elements are addressed by id.
+
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+
+class QSvgRenderer;
+
+class ArtCache {
+public:
+    /// One element rendered at one scale: draw `pixmap` at `offset` device pixels from the
+    /// picture's registration point.
+    struct Piece {
+        QPixmap pixmap;
+        QPoint offset;
+    };
+
+    static ArtCache& instance();
+
+    /// The folder that holds desk.svg, vessels/ and effects/. Clears every cached file.
+    void setRoot(const QString& dir);
+    QString root() const { return mRoot; }
+
+    /// Whether the file (relative to the root) exists and holds that element.
+    bool has(const QString& file, const QString& id);
+    /// The element's bounds in the picture's local units (parent transforms applied); an empty
+    /// rect when the file or the element is missing.
+    QRectF bounds(const QString& file, const QString& id);
+    /// The element at that scale (quantised so a moving vessel reuses a few pixmaps); `blur` is
+    /// a blur radius in local units applied once at render time. Null when missing.
+    const Piece* piece(const QString& file, const QString& id, double scale, double blur = 0);
+    /// Whether the element paints the local point (alpha test at scale 1): exact-shape hits.
+    bool hitShape(const QString& file, const QString& id, QPointF local);
+    /// Number of consecutive elements prefix1, prefix2, ... in the file.
+    int countFrames(const QString& file, const QString& prefix);
+
+    /// Number of pixmaps held, for tests and the benchmark.
+    int pieceCount() const;
+
+    /// The scale actually rendered for a requested scale.
+    static double quantise(double scale);
+
+private:
+    struct File {
+        std::unique_ptr<QSvgRenderer> renderer;
+        QHash<QString, QRectF> boundsById;
+        QHash<QString, Piece> pieces;
+        QHash<QString, QImage> masks;
+    };
+    File* file(const QString& name);
+    QImage render(File& f, const QString& id, double scale, QPoint& offset);
+
+    QString mRoot;
+    QHash<QString, std::shared_ptr<File>> mFiles;
+};

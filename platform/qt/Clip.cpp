@@ -1,0 +1,272 @@
+#include "platform/qt/Clip.h"
+
+#include "platform/qt/ArtCache.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+Clip::Clip(QGraphicsItem* parent) : QGraphicsObject(parent) {}
+
+Clip::~Clip() = default;
+
+void Clip::setArt(const QString& file, const QString& id)
+{
+    mFile = file;
+    mId = id;
+    mPrefix.clear();
+    refreshBounds();
+}
+
+void Clip::setFrameArt(const QString& file, const QString& prefix)
+{
+    mFile = file;
+    mPrefix = prefix;
+    mId.clear();
+    mFrames = std::max(1, ArtCache::instance().countFrames(file, prefix));
+    mFrame = std::min(mFrame, mFrames);
+    refreshBounds();
+}
+
+void Clip::setFrameCount(int n)
+{
+    mFrames = std::max(1, n);
+    mFrame = std::min(mFrame, mFrames);
+}
+
+void Clip::setFallback(const QRectF& rect, QColor fill, QColor outline)
+{
+    mFallback = rect;
+    mFallbackFill = fill;
+    mFallbackLine = outline;
+    refreshBounds();
+}
+
+void Clip::setArea(const QRectF& rect)
+{
+    mArea = true;
+    mFallback = rect;
+    setFlag(ItemHasNoContents, true);
+    refreshBounds();
+}
+
+void Clip::setBlur(double radius)
+{
+    mBlur = radius;
+    refreshBounds();
+}
+
+QString Clip::artId() const
+{
+    return mPrefix.isEmpty() ? mId : mPrefix + QString::number(mFrame);
+}
+
+bool Clip::hasArt() const
+{
+    return !mFile.isEmpty() && ArtCache::instance().has(mFile, artId());
+}
+
+void Clip::refreshBounds()
+{
+    QRectF b;
+    if (!mArea && !mFile.isEmpty())
+        b = ArtCache::instance().bounds(mFile, artId());
+    if (b.isEmpty())
+        b = mFallback;
+    else if (mBlur > 0)
+        b.adjust(-2 * mBlur, -2 * mBlur, 2 * mBlur, 2 * mBlur);
+    if (b != mBounds) {
+        prepareGeometryChange();
+        mBounds = b;
+    }
+}
+
+QRectF Clip::boundingRect() const
+{
+    // Antialiased edges and whole-pixel snapping may reach one unit past the art.
+    return mArea || mBounds.isEmpty() ? mBounds : mBounds.adjusted(-1, -1, 1, 1);
+}
+
+void Clip::addLabel(const QString& label, int frame) { mLabels.insert(label, frame); }
+
+int Clip::frameOf(const QString& label) const { return mLabels.value(label, 0); }
+
+void Clip::gotoAndPlay(int frame)
+{
+    mPlaying = true;
+    enter(frame);
+}
+
+void Clip::gotoAndPlay(const QString& label)
+{
+    if (int f = frameOf(label))
+        gotoAndPlay(f);
+}
+
+void Clip::gotoAndStop(int frame)
+{
+    mPlaying = false;
+    enter(frame);
+}
+
+void Clip::gotoAndStop(const QString& label)
+{
+    if (int f = frameOf(label))
+        gotoAndStop(f);
+}
+
+void Clip::setScript(int frame, Script script) { mScripts[frame] = std::move(script); }
+
+void Clip::enter(int frame)
+{
+    frame = std::clamp(frame, 1, mFrames);
+    const bool changed = frame != mFrame;
+    mFrame = frame;
+    if (changed && !mPrefix.isEmpty()) {
+        refreshBounds();
+        update();
+    }
+    // A script that jumps runs the target's script too; a loop of jumps stops at a fixed depth.
+    auto it = mScripts.find(frame);
+    if (it == mScripts.end() || mScriptDepth > 8)
+        return;
+    ++mScriptDepth;
+    Script s = it->second;
+    s(*this);
+    --mScriptDepth;
+}
+
+void Clip::advance()
+{
+    if (!mPlaying)
+        return;
+    enter(mFrame >= mFrames ? 1 : mFrame + 1);
+}
+
+void Clip::advanceTree()
+{
+    advance();
+    for (QGraphicsItem* c : childItems())
+        if (c->type() == Type)
+            static_cast<Clip*>(c)->advanceTree();
+}
+
+void Clip::setTint(QColor color, double amount)
+{
+    if (color == mTint && amount == mTintAmount)
+        return;
+    mTint = color;
+    mTintAmount = std::clamp(amount, 0.0, 1.0);
+    update();
+}
+
+void Clip::clearTint() { setTint(QColor(), 0); }
+
+void Clip::setBrightness(double b)
+{
+    b = std::clamp(b, -1.0, 1.0);
+    if (b == mBright)
+        return;
+    mBright = b;
+    update();
+}
+
+void Clip::addPart(const QString& name, Clip* part)
+{
+    if (!part)
+        return;
+    if (part->parentItem() != this && !isAncestorOf(part))
+        part->setParentItem(this);
+    mParts.insert(name, part);
+}
+
+Clip* Clip::part(const QString& name) const
+{
+    if (Clip* p = mParts.value(name, nullptr))
+        return p;
+    for (Clip* p : mParts)
+        if (Clip* q = p->part(name))
+            return q;
+    return nullptr;
+}
+
+bool Clip::hitBox(QPointF scenePoint) const { return sceneBoundingRect().contains(scenePoint); }
+
+bool Clip::hitBox(const Clip& other) const
+{
+    return sceneBoundingRect().intersects(other.sceneBoundingRect());
+}
+
+bool Clip::hitShape(QPointF scenePoint) const
+{
+    if (!hasArt())
+        return hitBox(scenePoint);
+    return ArtCache::instance().hitShape(mFile, artId(), mapFromScene(scenePoint));
+}
+
+const QPixmap& Clip::looked(const QPixmap& src)
+{
+    const bool tinted = mTint.isValid() && mTintAmount > 0;
+    if (!tinted && mBright == 0)
+        return src;
+    if (mLookSource == src.cacheKey() && mLookTint == mTint && mLookAmount == mTintAmount &&
+        mLookBright == mBright)
+        return mLook;
+    QImage img = src.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    if (tinted) {
+        QColor c = mTint;
+        c.setAlphaF(static_cast<float>(mTintAmount));
+        p.fillRect(img.rect(), c);
+    }
+    if (mBright != 0) {
+        QColor c = mBright < 0 ? QColor(Qt::black) : QColor(Qt::white);
+        c.setAlphaF(static_cast<float>(std::abs(mBright)));
+        p.fillRect(img.rect(), c);
+    }
+    p.end();
+    mLook = QPixmap::fromImage(img);
+    mLookSource = src.cacheKey();
+    mLookTint = mTint;
+    mLookAmount = mTintAmount;
+    mLookBright = mBright;
+    return mLook;
+}
+
+void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (mArea)
+        return;
+    const QTransform wt = painter->worldTransform();
+    // Unrotated and uniformly scaled: draw a pixmap made for that scale at a whole pixel.
+    const bool plain = wt.type() <= QTransform::TxScale && std::abs(wt.m11() - wt.m22()) < 1e-6 &&
+                       wt.m11() > 0;
+    const double scale = plain ? wt.m11() : 1;
+    const ArtCache::Piece* pc =
+        mFile.isEmpty() ? nullptr : ArtCache::instance().piece(mFile, artId(), scale, mBlur);
+    if (!pc) {
+        if (mFallback.isEmpty())
+            return;
+        QColor fill = mFallbackFill;
+        if (mTint.isValid() && mTintAmount > 0)
+            fill = mTint;
+        painter->setPen(mFallbackLine.alpha() ? QPen(mFallbackLine, 1.5) : QPen(Qt::NoPen));
+        painter->setBrush(fill);
+        painter->drawRoundedRect(mFallback, 3, 3);
+        return;
+    }
+    const QPixmap& pm = looked(pc->pixmap);
+    if (plain) {
+        const QPointF o = wt.map(QPointF(0, 0));
+        painter->save();
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(QPoint(static_cast<int>(std::lround(o.x())) + pc->offset.x(),
+                                   static_cast<int>(std::lround(o.y())) + pc->offset.y()),
+                            pm);
+        painter->restore();
+    } else {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(QPointF(pc->offset), pm);
+    }
+}

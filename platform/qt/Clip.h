@@ -1,0 +1,120 @@
+#pragma once
+// A picture of the display tree: numbered and labelled frames, frame scripts, a colour look, named
+// parts and hit tests. Frames advance only when the owner calls advance(), once per tick.
+
+#include <QColor>
+#include <QGraphicsObject>
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+class Clip : public QGraphicsObject {
+    Q_OBJECT
+public:
+    enum { Type = UserType + 101 };
+    using Script = std::function<void(Clip&)>;
+
+    explicit Clip(QGraphicsItem* parent = nullptr);
+    ~Clip() override;
+
+    // --- artwork ---------------------------------------------------------------------------
+    /// One picture for every frame: element `id` of `file` (relative to the art root).
+    void setArt(const QString& file, const QString& id);
+    /// Frame n shows element prefix + n; the frame count becomes the number of such elements.
+    void setFrameArt(const QString& file, const QString& prefix);
+    /// Frames without pictures of their own (a clip that only sequences its parts).
+    void setFrameCount(int n);
+    /// What is drawn while the artwork is missing: a filled rectangle with an outline.
+    void setFallback(const QRectF& rect, QColor fill, QColor outline = Qt::transparent);
+    /// An invisible area (a hit rectangle): it draws nothing but has bounds.
+    void setArea(const QRectF& rect);
+    /// Blur radius in local units baked into the pixmaps (a blurred copy of a picture).
+    void setBlur(double radius);
+    QString artFile() const { return mFile; }
+    QString artId() const;
+    bool hasArt() const;
+
+    // --- frames ----------------------------------------------------------------------------
+    int currentFrame() const { return mFrame; }
+    int totalFrames() const { return mFrames; }
+    bool isPlaying() const { return mPlaying; }
+    void addLabel(const QString& label, int frame);
+    /// Frame of a label, 0 when unknown.
+    int frameOf(const QString& label) const;
+    void play() { mPlaying = true; }
+    void stop() { mPlaying = false; }
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(const QString& label);
+    void gotoAndStop(int frame);
+    void gotoAndStop(const QString& label);
+    /// Runs on entering that frame (by advancing or by a jump).
+    void setScript(int frame, Script script);
+    /// One tick: a playing clip moves to the next frame (after the last it loops to 1).
+    void advance();
+    /// advance() on this clip and every clip below it.
+    void advanceTree();
+
+    // --- look ------------------------------------------------------------------------------
+    /// Colours the picture with `color` (its alpha kept), `amount` 0 ... 1.
+    void setTint(QColor color, double amount = 1);
+    void clearTint();
+    QColor tint() const { return mTint; }
+    /// -1 (black) ... 0 (as drawn) ... 1 (white).
+    void setBrightness(double b);
+    double brightness() const { return mBright; }
+
+    // --- parts -----------------------------------------------------------------------------
+    /// Names a part; it becomes a child of this clip if it is not one already.
+    void addPart(const QString& name, Clip* part);
+    /// The part of that name here or deeper down; nullptr when absent.
+    Clip* part(const QString& name) const;
+
+    // --- hit tests (scene coordinates) -----------------------------------------------------
+    QRectF sceneBox() const { return sceneBoundingRect(); }
+    bool hitBox(QPointF scenePoint) const;
+    bool hitBox(const Clip& other) const;
+    /// Whether the picture itself paints the point; falls back to the box without artwork.
+    bool hitShape(QPointF scenePoint) const;
+
+    // QGraphicsItem
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget = nullptr) override;
+
+private:
+    void enter(int frame);
+    void refreshBounds();
+    const QPixmap& looked(const QPixmap& src);
+
+    QString mFile;
+    QString mId;
+    QString mPrefix;
+    int mFrames = 1;
+    int mFrame = 1;
+    bool mPlaying = false;
+    int mScriptDepth = 0;
+    QHash<QString, int> mLabels;
+    std::map<int, Script> mScripts;
+    QHash<QString, Clip*> mParts;
+
+    QRectF mBounds;
+    QRectF mFallback;
+    QColor mFallbackFill;
+    QColor mFallbackLine;
+    bool mArea = false;
+    double mBlur = 0;
+
+    QColor mTint;
+    double mTintAmount = 0;
+    double mBright = 0;
+    // The tinted or brightened copy of the last pixmap drawn.
+    QPixmap mLook;
+    qint64 mLookSource = 0;
+    QColor mLookTint;
+    double mLookAmount = 0;
+    double mLookBright = 0;
+};
