@@ -3,6 +3,8 @@
 #include "chemdb/cDb.h"
 #include "chemdb/cVesselType.h"
 #include "core/cAtmosphere.h"
+#include "core/cDevice.h"
+#include "core/cGroup.h"
 #include "core/cHeater.h"
 #include "core/cMatter.h"
 #include "core/cRoot.h"
@@ -60,7 +62,12 @@ std::shared_ptr<cObject> cDomain::cCreate(const std::string& name, const std::st
                                           const std::string& type)
 {
     std::shared_ptr<cObject> o;
-    if (kind == "cHeater") {
+    // Contents and vessels are built here directly, so no registration can go missing.
+    if (kind == "cGroup") {
+        o = std::make_shared<cGroup>(*this);
+    } else if (kind == "cDevice") {
+        o = cDevice::make(*this, std::dynamic_pointer_cast<cGroup>(link), type);
+    } else if (kind == "cHeater") {
         o = std::make_shared<cHeater>();
     } else if (kind == "cTube") {
         o = std::make_shared<cTube>();

@@ -1,23 +1,118 @@
 #pragma once
-// Substance portion: one chemical in one state in one vessel. (Placeholder until the portion lands.)
+// Substance portion: one chemical in one state in one vessel. Changed through cFlow and the
+// group's operations; state changes move mass into another portion instead of changing in place.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 class cDomain;
+class cGroup;
 
 class cMatter {
 public:
-    cMatter(cDomain& domain, const std::string& name, double mass, double temp)
-        : cName(name), cMass(mass), cTemp(temp), mDomain(&domain)
-    {
-    }
-    std::string cName;  ///< chemical identifier
-    std::string cSign;  ///< serial as text
-    std::string cKey;   ///< registry key "<identifier>_<serial>"
-    double cMass = 0;   ///< g
-    double cTemp = 0;   ///< °C
-    bool cLife = true;
+    /// Only the domain's cCreatMatter builds portions.
+    cMatter(cDomain& domain, const std::string& name, double mass, double temp);
+
+    // --- identity ---------------------------------------------------------------------------
+    std::string cName;   ///< chemical identifier, key of SDb ("H2O")
+    std::string cSign;   ///< serial as decimal text; the view is keyed by it
+    std::string cKey;    ///< registry key "<identifier>_<serial>"
+    std::string cRName;  ///< display formula (htmlnm)
+    bool cLife = true;   ///< false once the portion died; never revived
+    cDomain* cFather;    ///< the domain; outlives every portion
+    /// The group the portion stepped in last; empty before its first step or once the group is gone.
+    std::weak_ptr<cGroup> cG;
+    int cNumber = 0;  ///< index in the group's stack, refreshed every tick (0 = top)
+    int cDepth = 0;   ///< layer depth set by the group (0 = top layer)
+
+    // --- amount and state -------------------------------------------------------------------
+    double cMass = 0;      ///< mass in g (typ. 0.001 ... 500)
+    double cVol = 0;       ///< volume in mL, always cMass / cDensity
+    double cTemp = 0;      ///< temperature in °C, kept within -273 ... 1e6
+    int cState = 0;        ///< 1 solid, 2 liquid, 3 gas, 4 dissolved
+    int cStateInit = 0;    ///< state from the temperature alone (1, 2 or 3); differs only when dissolved
+    bool cIsSolu = false;  ///< dissolved in the vessel's water (cState 4)
+
+    // --- constants from the chemical table --------------------------------------------------
+    double cMm = 0;           ///< molar mass in g/mol (water 18)
+    double cMp = 0;           ///< melting point in °C (>= 9000: none)
+    double cBp = 0;           ///< boiling point in °C (>= 9000: none)
+    double cDensity = 1;      ///< density of the current state in g/mL (water 1, gas ~0.001)
+    std::uint32_t cColor = 0; ///< colour of the current state, 0xRRGGBB
+    double cSolu = 0;         ///< solubility in g per 100 g water (NaCl 36; >= 10000 miscible)
+    double cDisHeat = 0;      ///< energy in J released into water and solute per dissolving step
+    std::uint32_t cSoluColor = 0;  ///< colour when dissolved, 0xRRGGBB
+    double cAlp = 0;          ///< default opacity 0 ... 1
+    double cAlp2 = 1;         ///< opacity of the liquid 0 ... 1
+    double cAlp4 = 0;         ///< opacity when dissolved at saturation 0 ... 1
+    double cPtn1 = 1;         ///< drawing pattern number of the solid
+    double cPtn2 = 1;         ///< drawing pattern number of the liquid
+    double cH_C = 0;          ///< specific heat in J per kg and °C (water 4120)
+    double cH_R = 0.001;      ///< heat-exchange rate in J per °C of difference per tick
+    double cMOH = 0;          ///< strong base: OH- per formula unit
+    double cKOH = 0;          ///< weak base: Kb
+    double cMH = 0;           ///< strong acid: H+ per formula unit
+    double cKH = 0;           ///< weak acid: Ka
+
+    // --- derived ----------------------------------------------------------------------------
+    double cMolar = 0;          ///< amount in mol, cMass / cMm (0 without a molar mass)
+    double cMol = 0;            ///< concentration in mol/L, dissolved portions only
+    double cAppx = 0.0000001;   ///< death threshold in g, copied from sFilter every tick
+    double cPower = 0;          ///< energy in J of the last energy flow; spent by a phase change
+    double cEva = 0;            ///< energy in J of the last exchange or heating (>0: gaining)
+
+    // --- flags ------------------------------------------------------------------------------
+    bool cIsSurf = false;  ///< draws the liquid surface of its vessel
+    bool cIsMix = false;   ///< the vessel was stirred when the group last stepped
+    // One-shot signals: the model sets them, the view clears them once it has reacted.
+    bool cMix = false;      ///< stirring bubbles
+    bool cNew = false;      ///< just added from the shelf
+    bool cBubbleD = false;  ///< gas rises through this portion
+    bool cPrec = false;     ///< a precipitate forms in this dissolved portion
+    std::uint32_t cPrecColor = 0;  ///< ... in this colour, 0xRRGGBB
+    bool cMist = false;     ///< this solid formed as a mist from two gases
+    std::uint32_t cMistColor = 0;  ///< ... in this colour, 0xRRGGBB
+    bool cIsIgn = false;    ///< the portion burns
+    std::uint32_t cIgnCol = 0;  ///< flame colour, 0xRRGGBB
+    double cIgnAlp = 0;     ///< flame opacity 0 ... 1
+
+    // --- operations -------------------------------------------------------------------------
+    /// The portion's step, once per tick, called by the group that holds it.
+    void cExist(cGroup& group);
+    /// The one entry for changing a portion: "cMass" (mmol, negative takes), "cVol" (mL taken
+    /// out), "cVoltoMass" (set to hold that volume), "cEng" (energy in J), "cIsSolu" (0 or 1).
+    void cFlow(double value, const std::string& kind);
+    /// Heat exchange: takes the group's offer x (J) from a partner, capped at the equalising energy.
+    void cPreFlow(double x, const cMatter& partner);
+    /// Heating or cooling toward `target` °C with the group's offer x (J).
+    void cPreFlowHeat(double x, double target);
+    /// "<identifier>_<state>": two portions with the same text count as the same.
+    std::string cAllReturn() const;
+    const std::string& cSignReturn() const { return cSign; }
+    void cDoPrec(bool flag, std::uint32_t colour);
+    void cDoMist(bool flag, std::uint32_t colour);
+    void cDoBubble(bool flag) { cBubbleD = flag; }
+    /// Mass 0, dead, out of the registry.
+    void cDie();
+    /// Removes the portion's key from the domain registry.
+    void Dispose();
+
+    // Typed forms of cFlow for the simulation's own hot paths.
+    void flowMmol(double mmol);
+    void flowVol(double mL);
+    void flowVolToMass(double mL);
+    void flowEnergy(double joules);
+    void flowSolu(bool dissolved);
+
+    /// Specific heat used for temperature changes: the table's, or a fallback when it has none.
+    double heatCapacity() const;
 
 private:
-    cDomain* mDomain;
+    void decideState();
+    void readStateLook();
+    void phaseChange(cGroup& group);
+    void moveToState(cGroup& group, int state, int position);
+    void keepFinite();
+    const cGroup* mGroupRaw = nullptr;  ///< identity of cG, to refresh it only when it changes
 };

@@ -1,0 +1,209 @@
+#include "core/cDevice.h"
+
+#include "core/cDomain.h"
+#include "core/cMatter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool isOpenDish(const std::string& type) { return type == "Watch" || type == "Bowl"; }
+
+}  // namespace
+
+std::shared_ptr<cDevice> cDevice::make(cDomain& domain, const std::shared_ptr<cGroup>& group,
+                                       const std::string& type)
+{
+    if (!group)
+        return nullptr;
+    auto d = std::make_shared<cDevice>(domain, group, type);
+    group->cDv = d;
+    return d;
+}
+
+cDevice::cDevice(cDomain& domain, std::shared_ptr<cGroup> group, const std::string& type)
+    : cFather(&domain), cMt(std::move(group))
+{
+    cLife = true;
+    cTemp = domain.sTemp;
+    cType = type;
+    cMaxTemp = domain.cData(*this, "MaxTemp");
+    cVol = domain.cData(*this, "Vol");
+    copyAtmosphere();
+    // Every new vessel, the dropper included, starts full of air.
+    pushAir(cVol + extraSpace() - cMt->cTotalVol);
+}
+
+double cDevice::extraSpace() const { return isOpenDish(cType) ? 20 : 0; }
+
+void cDevice::copyAtmosphere()
+{
+    cAtm = cFather->sAtm;
+    cAtmPct = cFather->sAtmPct;
+}
+
+void cDevice::cExist()
+{
+    cMt->cLife = cLife;
+    if (!cLife)
+        return;
+    if (cAtm != cFather->sAtm || cAtmPct != cFather->sAtmPct)
+        copyAtmosphere();
+    exchange();
+    const int deepest = cMt->cGetMaxDepth();
+    for (int d = 0; d < deepest; ++d)
+        cMt->cHeat(cTemp, d);
+    if (cMt->cMaxTemp > cMaxTemp)
+        cMt->cIsExp = true;
+}
+
+void cDevice::exchange()
+{
+    const double v = cMt->cTotalVol;
+    const double extra = extraSpace();
+    const bool linked = !cLinkTo.empty();
+    const bool open = !cLid && cType != "Dropper" && !linked && !cIsLeak;
+    if (v > cVol + cAppx + extra) {
+        if (open)
+            overflow(v);
+        else if (linked)
+            transfer(v);
+    } else if (v < cVol - cAppx) {
+        if (open)
+            pushAir(cVol + extra - v);
+    } else if (isOpenDish(cType) && !cLid && !linked && !cIsLeak) {
+        if (v < cVol + 20)
+            pushAir(cVol + extra - v);
+    }
+}
+
+void cDevice::pushAir(double freeSpace)
+{
+    if (!(freeSpace > 0))
+        return;
+    for (std::size_t i = 0; i < cAtm.size() && i < cAtmPct.size(); ++i) {
+        const double f = cAtmPct[i];
+        if (!(std::isfinite(f) && f > 0))
+            continue;
+        auto key = cFather->cCreatMatter(cAtm[i], 0, cTemp);
+        auto p = cFather->matter(key);
+        p->flowVolToMass(freeSpace * f);
+        cMt->cAddSub(p, 0);
+    }
+}
+
+void cDevice::overflow(double totalVol)
+{
+    const auto top = cMt->cGetSubAt(0);
+    double s = 0;
+    for (const auto& p : top)
+        s += p->cVol;
+    if (!(s > 0))
+        return;
+    const double q = std::clamp((totalVol - cVol) / s, 0.0, 1.0);
+    cMt->cPopSubAtPct(0, q);
+}
+
+void cDevice::transfer(double totalVol)
+{
+    std::vector<std::shared_ptr<cDevice>> links;
+    for (const auto& w : cLinkTo)
+        if (auto l = w.lock(); l && l->cLife && l.get() != this)
+            links.push_back(std::move(l));
+    if (links.empty())
+        return;
+    double sum = totalVol;
+    for (const auto& l : links)
+        sum += l->cMt->cTotalVol;
+    const double mean = sum / static_cast<double>(links.size() + 1) - cVol;
+    const double excess = totalVol - cVol;
+    if (!(excess > 0))
+        return;
+    std::vector<cDevice*> receivers;
+    for (const auto& l : links)
+        if (l->cMt->cTotalVol + 20 < totalVol)
+            receivers.push_back(l.get());
+    if (receivers.empty())
+        return;
+    // The share is taken once and divided among the receivers: never more than is there, never
+    // a negative amount, and no matter made by handing one take to several vessels.
+    const double q = std::clamp(1 - mean / excess, 0.0, 1.0);
+    const auto taken = cMt->cPopSubAtPct(0, q);
+    const double share = 1.0 / static_cast<double>(receivers.size());
+    for (cDevice* r : receivers)
+        handOver(taken, *r, share);
+}
+
+void cDevice::handOver(const std::vector<cGroup::cTaken>& taken, cDevice& to, double share)
+{
+    for (const auto& t : taken) {
+        if (t.portion->cState != 3)
+            continue;
+        const double m2 = t.mass * share;
+        if (!(m2 > 0))
+            continue;
+        cMatter* have = nullptr;
+        for (const auto& p : to.cMt->cStack)
+            if (p->cLife && p->cName == t.portion->cName) {
+                have = p.get();
+                break;
+            }
+        if (have) {
+            // The receiver takes the mass that left, at the mass-weighted mean temperature.
+            const double m1 = std::max(have->cMass, 0.0);
+            have->cTemp = (have->cTemp * m1 + t.temp * m2) / (m1 + m2);
+            have->cMass = m1 + m2;
+            have->flowVol(0);
+        } else {
+            auto key = cFather->cCreatMatter(t.portion->cName, m2, t.temp);
+            to.cMt->cAddSub(cFather->matter(key), 1);
+        }
+    }
+}
+
+void cDevice::cHeat(double t)
+{
+    const int deepest = cMt->cGetMaxDepth();
+    static constexpr double share[] = {1, 0.8, 0.4, 0.2};
+    for (int k = 0; k < 4 && deepest - k >= 0; ++k)
+        cMt->cHeat(share[k] * t, deepest - k);
+}
+
+void cDevice::cMix(bool flag) { cMt->cMix(flag); }
+
+void cDevice::cClear() { cMt->cClear(); }
+
+int cDevice::cLink(const std::shared_ptr<cDevice>& other)
+{
+    cLinkTo.push_back(other);
+    return static_cast<int>(cLinkTo.size()) - 1;
+}
+
+void cDevice::cDisLink(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= cLinkTo.size())
+        return;
+    cLinkTo.erase(cLinkTo.begin() + index);
+}
+
+void cDevice::cDisLink(const cDevice& other)
+{
+    for (auto it = cLinkTo.begin(); it != cLinkTo.end(); ++it)
+        if (it->lock().get() == &other) {
+            cLinkTo.erase(it);
+            return;
+        }
+}
+
+bool cDevice::cHasLink(const cDevice& other) const
+{
+    for (const auto& w : cLinkTo)
+        if (w.lock().get() == &other)
+            return true;
+    return false;
+}
+
+double cDevice::cGetTemp() const { return cMt->cGetTemp(); }
+
+double cDevice::cGetpH() const { return cMt->cGetpH(); }

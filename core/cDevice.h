@@ -1,0 +1,63 @@
+#pragma once
+// Vessel model: capacity and temperature limit, the room's air in the free space, gas over the rim
+// or through tubes, cooling toward the room, a burner's heat and the mark for explosion.
+
+#include "core/cGroup.h"
+#include "core/cObject.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class cDomain;
+class iDeviceView;
+
+class cDevice : public cObject, public std::enable_shared_from_this<cDevice> {
+public:
+    /// Builds a vessel of type key `type` around `group`, fills it with air and links the group
+    /// back to it. Only the domain's cCreate calls it.
+    static std::shared_ptr<cDevice> make(cDomain& domain, const std::shared_ptr<cGroup>& group,
+                                         const std::string& type);
+    cDevice(cDomain& domain, std::shared_ptr<cGroup> group, const std::string& type);
+
+    cDomain* cFather;             ///< the domain; outlives the vessel
+    std::shared_ptr<cGroup> cMt;  ///< the contents
+    /// The vessel's view, set by the view when built and cleared when it goes; null for the dropper.
+    iDeviceView* iDv = nullptr;
+    double cTemp = 25;       ///< °C the vessel was created at (sTemp then); contents cool toward it
+    double cVol = 0;         ///< capacity in mL (beaker 250)
+    double cMaxTemp = 0;     ///< °C above which the contents explode
+    double cAppx = 10;       ///< tolerance in mL around the capacity
+    bool cLid = false;       ///< closed (mirrored by the view every frame)
+    bool cIsLeak = false;    ///< pouring (mirrored by the view every frame)
+    std::vector<std::string> cAtm;  ///< gases of the room (copy of sAtm)
+    std::vector<double> cAtmPct;    ///< their volume fractions (copy of sAtmPct)
+    /// Vessels joined by tubes; weak so that two linked vessels never keep each other alive.
+    std::vector<std::weak_ptr<cDevice>> cLinkTo;
+
+    void cExist() override;
+    /// A lit burner with flame temperature `t` °C under the vessel, once per frame.
+    void cHeat(double t);
+    void cMix(bool flag);
+    void cClear();
+    /// Appends a tube link and returns its index in cLinkTo.
+    int cLink(const std::shared_ptr<cDevice>& other);
+    /// Removes the link at `index`; later links move down by one.
+    void cDisLink(int index);
+    /// Removes the link to `other`, wherever it is in cLinkTo.
+    void cDisLink(const cDevice& other);
+    bool cHasLink(const cDevice& other) const;
+    double cGetTemp() const;
+    double cGetpH() const;
+
+    /// Room for air beyond the capacity in mL: 20 for the open dishes, else 0.
+    double extraSpace() const;
+
+private:
+    void copyAtmosphere();
+    void exchange();
+    void pushAir(double freeSpace);
+    void overflow(double totalVol);
+    void transfer(double totalVol);
+    void handOver(const std::vector<cGroup::cTaken>& taken, cDevice& to, double share);
+};

@@ -1,0 +1,566 @@
+#include "core/cGroup.h"
+
+#include "chemdb/cDb.h"
+#include "core/cDevice.h"
+#include "core/cDomain.h"
+#include "core/cMatter.h"
+#include "core/cReaction.h"
+#include "core/cTry.h"
+#include "core/iDeviceView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+bool isWater(const cMatter& p) { return p.cState == 2 && p.cName == "H2O"; }
+
+constexpr double kNoteGap = 30;  // ticks a reaction must pause before it is noted again
+constexpr double kKw = 1e-14;    // ionic product of water at 25 °C, (mol/L)^2
+
+}  // namespace
+
+cGroup::cGroup(cDomain& domain) : cFather(&domain) {}
+
+void cGroup::cAddSub(const std::shared_ptr<cMatter>& portion, int position, bool isNew)
+{
+    if (!portion)
+        return;
+    portion->cNew = isNew;
+    cAddSubList.emplace_back(position, portion);
+}
+
+void cGroup::cExist()
+{
+    if (!cLife)
+        return;
+    cTime += 1;
+    scan();
+    serveQueue();
+    merge();
+    assignDepths();
+    settle();
+    merge();
+    stepPortions();
+    cStackShow = cStack;
+}
+
+// --- scan of neighbours --------------------------------------------------------------------
+
+void cGroup::scan()
+{
+    const cDb* db = cFather->cDbs;
+    const std::size_t n = cStack.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        cMatter& a = *cStack[i];
+        if (a.cState == 4)
+            dilute(a, static_cast<int>(i));
+        if (db && a.cLife && a.cMass > 0)
+            if (auto r = cTry(*db, a, nullptr, 0, *this, cFire, cIsMix))
+                cReact(*r);
+        for (std::size_t j = i + 1; j < n; ++j) {
+            cMatter& b = *cStack[j];
+            if (std::abs(a.cDepth - b.cDepth) > 1)
+                continue;
+            if (!(a.cMass > 0 && b.cMass > 0) || !a.cLife || !b.cLife)
+                continue;
+            if (!cIsPour) {
+                if (isWater(b) && !a.cIsSolu && a.cSolu > 0)
+                    tryDissolve(b, a);
+                else if (isWater(a) && !b.cIsSolu && b.cSolu > 0)
+                    tryDissolve(a, b);
+            }
+            if (db && a.cMass > 0 && b.cMass > 0)
+                if (auto r = cTry(*db, a, &b, 0, *this, cFire, cIsMix))
+                    cReact(*r);
+            exchangeHeat(a, b);
+        }
+    }
+    cFire = false;
+}
+
+double cGroup::queuedDissolvedMass(const std::string& id) const
+{
+    double d = 0;
+    for (const auto& [pos, p] : cAddSubList)
+        if (p->cLife && p->cState == 4 && p->cName == id)
+            d += std::max(0.0, p->cMass);
+    return d;
+}
+
+void cGroup::tryDissolve(cMatter& water, cMatter& solute)
+{
+    const double limit = water.cMass / 100 * solute.cSolu;
+    double dissolved = queuedDissolvedMass(solute.cName);
+    for (const auto& p : cStack)
+        if (p->cLife && p->cState == 4 && p->cName == solute.cName)
+            dissolved += std::max(0.0, p->cMass);
+    if (!(dissolved < limit - cAppx))
+        return;
+    const double a = std::min(limit - cAppx - dissolved, solute.cMass);
+    if (!(a > 0))
+        return;
+    solute.cMass -= a;
+    solute.flowVol(0);
+    auto key = cFather->cCreatMatter(solute.cName, a, solute.cTemp);
+    auto p = cFather->matter(key);
+    water.flowEnergy(solute.cDisHeat);
+    p->flowEnergy(solute.cDisHeat);
+    p->flowSolu(true);
+    cAddSub(p, indexOf(&water));
+}
+
+void cGroup::dilute(cMatter& p, int index)
+{
+    if (!p.cLife || !(p.cMass > 0))
+        return;
+    cMatter* water = cGetWater();
+    if (water) {
+        const double limit = water->cMass / 100 * p.cSolu;
+        if (p.cMass > limit + cAppx) {
+            const double excess = p.cMass - std::max(limit, 0.0);
+            p.cMass = std::max(limit, 0.0);
+            p.flowVol(0);
+            auto key = cFather->cCreatMatter(p.cName, excess, p.cTemp);
+            auto back = cFather->matter(key);
+            back->flowSolu(false);
+            cAddSub(back, indexOf(water));
+        }
+        return;
+    }
+    auto key = cFather->cCreatMatter(p.cName, p.cMass, p.cTemp);
+    auto back = cFather->matter(key);
+    back->flowSolu(false);
+    cAddSub(back, index);
+    p.cMass = 0;
+    p.flowVol(0);
+}
+
+void cGroup::exchangeHeat(cMatter& a, cMatter& b)
+{
+    if (a.cTemp == b.cTemp || !(a.cMass > 0 && b.cMass > 0))
+        return;
+    const double k = cFather->cSpeed * cMixSpeed;
+    const double xa = b.cH_R * (b.cTemp - a.cTemp) * k;
+    const double xb = a.cH_R * (a.cTemp - b.cTemp) * k;
+    a.cPreFlow(xa, b);
+    b.cPreFlow(xb, a);
+}
+
+// --- reactions -----------------------------------------------------------------------------
+
+void cGroup::cReact(const cReaction& r)
+{
+    const double k = cFather->cSpeed * cMixSpeed;
+    const double zFull = r.cSpeed * k;
+    const double qFull = r.cHR * k;
+    const int slots = r.oneSubstance() ? 1 : 2;
+
+    // The tick's extent is bounded by the scarcer reactant, so nothing is taken that is not there.
+    double z = std::isfinite(zFull) ? std::max(zFull, 0.0) : 0;
+    for (int s = 0; s < slots; ++s) {
+        const cMatter& p = *r.cS[s];
+        const double avail = p.cMm > 0 ? std::max(p.cMass, 0.0) / p.cMm * 1000 : 0;
+        z = std::min(z, avail / r.cN[s]);
+    }
+    const double q = zFull > 0 && std::isfinite(qFull) ? qFull * (z / zFull) : 0;
+
+    if (r.cIgn)
+        cBurnEng = q;
+    if (r.cExp)
+        cIsExp = true;
+    if (r.cGExp)
+        cIsGExp = true;
+    if (r.cEle)
+        cIsEle = true;
+    if (r.cBB)
+        cIsBB = true;
+    if (r.cE1)
+        cIsE1 = true;
+    cIsDet = r.cDet;
+    cIsLDet = r.cLDet;
+
+    cMatter* precHost = nullptr;
+    cMatter* bubbleHost = nullptr;
+    for (int s = 0; s < slots; ++s) {
+        cMatter& p = *r.cS[s];
+        if (p.cState == 4)
+            precHost = &p;
+        if (p.cState == 4 || p.cState == 2)
+            bubbleHost = &p;
+        if (r.cIgn) {
+            p.cIsIgn = true;
+            p.cIgnCol = r.cIgnCol;
+            p.cIgnAlp = r.cIgnAlp;
+        }
+        if (z > 0) {
+            p.flowMmol(-r.cN[s] * z);
+            p.flowEnergy(q);
+        }
+    }
+
+    if (z > 0) {
+        const cMatter& first = *r.cS[0];
+        const int below = std::max(r.cS[0]->cNumber, r.cS[1]->cNumber);
+        const bool gases = r.cS[0]->cState == 3 && r.cS[1]->cState == 3;
+        const cDb* db = cFather->cDbs;
+        for (std::size_t i = 0; i < r.cSP->size(); ++i) {
+            const std::string& id = (*r.cSP)[i];
+            const double n = r.cNP[i];
+            // A product the tables do not know, or without a usable coefficient, is not made.
+            if (!(std::isfinite(n) && n > 0) || !db || !db->chem(id))
+                continue;
+            if (cMatter* have = firstOf(id)) {
+                have->flowMmol(n * z);
+                have->flowEnergy(q);
+                if (bubbleHost && have->cState == 3)
+                    bubbleHost->cDoBubble(true);
+                continue;
+            }
+            auto key = cFather->cCreatMatter(id, 0, first.cTemp);
+            auto p = cFather->matter(key);
+            p->flowMmol(n * z);
+            cAddSub(p, below);
+            if (precHost && p->cState == 1 && p->cSolu <= 1)
+                precHost->cDoPrec(true, p->cColor);
+            if (gases && p->cState == 1)
+                p->cDoMist(true, p->cColor);
+        }
+    }
+
+    auto it = cFmlBox.find(r.cId);
+    if (it == cFmlBox.end() || cTime - it->second > kNoteGap)
+        cFather->cNoteFml(r.cId, viewName());
+    cFmlBox[r.cId] = cTime;
+}
+
+std::string cGroup::viewName() const
+{
+    auto d = cDv.lock();
+    return d && d->iDv ? d->iDv->iUID() : std::string();
+}
+
+// --- queue, merge, depths, settling --------------------------------------------------------
+
+void cGroup::serveQueue()
+{
+    // Served in queue order; a position before the top means the top, so nothing is lost.
+    auto list = std::move(cAddSubList);
+    cAddSubList.clear();
+    for (auto& [pos, p] : list) {
+        if (!p->cLife)
+            continue;
+        const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(std::max(pos, 0)),
+                                                     cStack.size());
+        cStack.insert(cStack.begin() + static_cast<std::ptrdiff_t>(at), std::move(p));
+    }
+}
+
+void cGroup::merge()
+{
+    for (std::size_t i = 0; i + 1 < cStack.size();) {
+        cMatter& a = *cStack[i];
+        cMatter& b = *cStack[i + 1];
+        if (a.cState != b.cState || a.cName != b.cName) {
+            ++i;
+            continue;
+        }
+        const bool keepA = a.cSign < b.cSign;
+        cMatter& keep = keepA ? a : b;
+        const double ma = std::max(a.cMass, 0.0);
+        const double mb = std::max(b.cMass, 0.0);
+        // Same substance, same state: the heat capacity weights are the masses.
+        const double t = ma + mb > 0 ? (a.cTemp * ma + b.cTemp * mb) / (ma + mb)
+                                     : (a.cTemp + b.cTemp) / 2;
+        keep.cMass = a.cMass + b.cMass;
+        keep.cTemp = t;
+        keep.flowVol(0);
+        auto goneRef = cStack[keepA ? i + 1 : i];
+        cStack.erase(cStack.begin() + static_cast<std::ptrdiff_t>(keepA ? i + 1 : i));
+        goneRef->cDie();
+    }
+    std::erase_if(cStack, [](const std::shared_ptr<cMatter>& p) {
+        if (p->cMass > 0 && p->cLife)
+            return false;
+        p->cDie();
+        return true;
+    });
+}
+
+void cGroup::assignDepths()
+{
+    int depth = -1;
+    int remembered = -1;
+    cMatter* surface = nullptr;
+    cMatter* water = cGetWater();
+    for (const auto& sp : cStack) {
+        cMatter& p = *sp;
+        if (p.cIsMix) {
+            p.cDepth = 1;
+            continue;
+        }
+        if (p.cState == 4)
+            continue;
+        if (p.cState == 2 || p.cState != remembered)
+            ++depth;
+        p.cDepth = depth;
+        remembered = p.cState;
+        if (p.cState == 2 && !surface)
+            surface = &p;
+    }
+    for (const auto& sp : cStack) {
+        cMatter& p = *sp;
+        if (!p.cIsMix && p.cState == 4 && water)
+            p.cDepth = water->cDepth;
+        if (!p.cIsMix)
+            p.cIsSurf = false;
+    }
+    if (!cStack.empty()) {
+        if (!surface)
+            surface = cStack.front().get();
+        surface->cIsSurf = true;
+    }
+}
+
+void cGroup::settle()
+{
+    const std::size_t n = cStack.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (!(cStack[i]->cDensity > cStack[j]->cDensity))
+                continue;
+            std::swap(cStack[i], cStack[j]);
+            cMatter& up = *cStack[i];
+            cMatter& down = *cStack[j];
+            if ((up.cState == 3 && down.cState == 2) || (down.cState == 4 && up.cState == 3))
+                down.cDoBubble(true);
+            if (down.cState != 4)
+                break;
+        }
+    }
+}
+
+void cGroup::stepPortions()
+{
+    for (std::size_t i = 0; i < cStack.size(); ++i) {
+        cMatter& p = *cStack[i];
+        p.cNumber = static_cast<int>(i);
+        p.cIsMix = cIsMix;
+        p.cExist(*this);
+        if (p.cTemp > cMaxTemp)
+            cMaxTemp = p.cTemp;
+    }
+    // A portion that died in its step leaves the stack now, so the views never see it.
+    std::erase_if(cStack, [](const std::shared_ptr<cMatter>& p) { return !p->cLife; });
+    cTotalMVol = cTotalLVol = cTotalVol = 0;
+    for (std::size_t i = 0; i < cStack.size(); ++i) {
+        cMatter& p = *cStack[i];
+        p.cNumber = static_cast<int>(i);
+        if (p.cState != 3)
+            cTotalMVol += p.cVol;
+        if (p.cState == 2 || p.cState == 4)
+            cTotalLVol += p.cVol;
+        if (!(p.cState == 4 && p.cStateInit == 2))
+            cTotalVol += p.cVol;
+    }
+}
+
+// --- questions -----------------------------------------------------------------------------
+
+int cGroup::indexOf(const cMatter* p) const
+{
+    for (std::size_t i = 0; i < cStack.size(); ++i)
+        if (cStack[i].get() == p)
+            return static_cast<int>(i);
+    return 0;
+}
+
+cMatter* cGroup::firstOf(const std::string& id) const
+{
+    for (const auto& p : cStack)
+        if (p->cLife && p->cName == id)
+            return p.get();
+    return nullptr;
+}
+
+void cGroup::cHeat(double target, int depth)
+{
+    for (const auto& p : cStack)
+        if (p->cDepth == depth) {
+            p->cPreFlowHeat(0.1 * (target - p->cTemp), target);
+            return;
+        }
+}
+
+std::vector<cGroup::cTaken> cGroup::cPopSubAtPct(int depth, double fraction)
+{
+    std::vector<cTaken> out;
+    if (!std::isfinite(fraction))
+        return out;
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    for (const auto& p : cStack) {
+        if (p->cDepth != depth || !p->cLife)
+            continue;
+        cTaken t;
+        t.portion = p;
+        t.vol = fraction * p->cVol;
+        t.temp = p->cTemp;
+        t.mass = fraction * std::max(p->cMass, 0.0);
+        p->flowVol(t.vol);
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<cMatter>> cGroup::cGetSubAt(int depth) const
+{
+    std::vector<std::shared_ptr<cMatter>> out;
+    for (const auto& p : cStack)
+        if (p->cDepth == depth)
+            out.push_back(p);
+    return out;
+}
+
+int cGroup::cGetMaxDepth() const
+{
+    int d = 0;
+    for (const auto& p : cStack)
+        d = std::max(d, p->cDepth);
+    return d;
+}
+
+cMatter* cGroup::cGetWater() const
+{
+    for (const auto& p : cStack)
+        if (p->cLife && isWater(*p))
+            return p.get();
+    return nullptr;
+}
+
+bool cGroup::cHasSub(const std::string& id) const { return firstOf(id) != nullptr; }
+
+double cGroup::cGetSolVol() const
+{
+    double v = 0;
+    for (const auto& p : cStack)
+        if (p->cLife && (p->cState == 4 || isWater(*p)))
+            v += p->cVol;
+    return v;
+}
+
+double cGroup::cGetTemp() const
+{
+    double m = 0;
+    double mt = 0;
+    for (const auto& p : cStack)
+        if (p->cLife && p->cMass > 0) {
+            m += p->cMass;
+            mt += p->cMass * p->cTemp;
+        }
+    if (m > 0)
+        return mt / m;
+    auto d = cDv.lock();
+    return d ? d->cTemp : cFather->sTemp;
+}
+
+double cGroup::cGetpH() const
+{
+    // Net proton balance: strong acids give c*n, weak ones sqrt(c*Ka); bases alike for OH-.
+    double acid = 0;
+    double base = 0;
+    for (const auto& p : cStack) {
+        if (!p->cLife || p->cState != 4)
+            continue;
+        const double c = p->cMol;
+        if (!(std::isfinite(c) && c > 0))
+            continue;
+        if (p->cKOH != 0)
+            base += std::sqrt(c * p->cKOH);
+        else if (p->cKH != 0)
+            acid += std::sqrt(c * p->cKH);
+        else if (p->cMOH != 0)
+            base += c * p->cMOH;
+        else if (p->cMH != 0)
+            acid += c * p->cMH;
+    }
+    const double d = acid - base;
+    if (!std::isfinite(d))
+        return 7;
+    // [H+] - [OH-] = d with [H+][OH-] = Kw; the form is chosen so neither side cancels away.
+    const double root = std::sqrt(d * d / 4 + kKw);
+    const double h = d >= 0 ? d / 2 + root : kKw / (-d / 2 + root);
+    return -std::log10(h);
+}
+
+namespace {
+
+/// Rounds halves upward and prints without trailing zeros ("5", "5.2", "-2.2").
+std::string rounded(double v, int decimals)
+{
+    const double f = decimals == 2 ? 100 : 10;
+    double r = std::floor(v * f + 0.5) / f;
+    if (r == 0)
+        r = 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, decimals == 2 ? "%.2f" : "%.1f", r);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
+    if (!s.empty() && s.back() == '.')
+        s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+std::string cGroup::cShow(int index, const std::string& field) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= cStackShow.size())
+        return {};
+    const cMatter& p = *cStackShow[static_cast<std::size_t>(index)];
+    double v;
+    if (field == "cMass") v = p.cMass;
+    else if (field == "cVol") v = p.cVol;
+    else if (field == "cMolar") v = p.cMolar;
+    else if (field == "cMol") v = p.cMol;
+    else if (field == "cTemp") v = p.cTemp;
+    else if (field == "cDensity") v = p.cDensity;
+    else if (field == "cState") v = p.cState;
+    else if (field == "cDepth") v = p.cDepth;
+    else if (field == "cName") return p.cName;
+    else if (field == "cRName") return p.cRName;
+    else if (field == "cSign") return p.cSign;
+    else return {};
+    if (v > 0) {
+        if (field == "cMass")
+            return v < 0.1 ? "<0.1" : rounded(v, 1);
+        if (field == "cMol" || field == "cMolar")
+            return v < 0.1 ? "≈0" : rounded(v, 2);
+        return v < 0.1 ? "≈0" : rounded(v, 1);
+    }
+    if (field == "cMol" && p.cState != 4)
+        return "-";
+    return rounded(v, 1);
+}
+
+void cGroup::cMix(bool flag)
+{
+    cIsMix = flag;
+    cMixSpeed = flag ? 1.5 : 1;
+}
+
+void cGroup::cClear()
+{
+    auto stack = std::move(cStack);
+    cStack.clear();
+    for (auto& p : stack)
+        p->cDie();
+    for (auto& [pos, p] : cAddSubList)
+        p->cDie();
+    cAddSubList.clear();
+    cStackShow.clear();
+    cTotalVol = cTotalMVol = cTotalLVol = 0;
+}
+
+void cGroup::Dispose(const std::string& key) { cFather->cRemove(key); }

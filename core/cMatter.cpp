@@ -1,0 +1,336 @@
+#include "core/cMatter.h"
+
+#include "chemdb/cDb.h"
+#include "core/cDomain.h"
+#include "core/cGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kAbsZero = -273;     // °C, floor of every temperature
+constexpr double kHottest = 1e6;      // °C, ceiling of every temperature
+constexpr double kFallbackHeat = 1000;  // J/(kg °C) for a chemical without a specific heat
+constexpr double kNoPoint = 9000;     // °C: melting or boiling points at or above mean "none"
+
+double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+
+double opt(const std::optional<double>& v, double fallback)
+{
+    return v && std::isfinite(*v) ? *v : fallback;
+}
+
+std::uint32_t colour(const std::optional<double>& v)
+{
+    if (!v || !std::isfinite(*v) || *v < 0)
+        return 0;
+    return static_cast<std::uint32_t>(std::min(*v, 16777215.0));
+}
+
+}  // namespace
+
+cMatter::cMatter(cDomain& domain, const std::string& name, double mass, double temp)
+    : cName(name), cFather(&domain), cMass(mass), cTemp(temp)
+{
+    const cChem* c = domain.cDbs ? domain.cDbs->chem(name) : nullptr;
+    if (c) {
+        // Unreadable cells are not-a-number; they count as missing so no NaN reaches a portion.
+        cBp = finiteOr(c->bp, 0);
+        cMp = finiteOr(c->mp, 0);
+        cMm = std::max(0.0, finiteOr(c->mm, 0));
+        cRName = c->htmlnm;
+        cH_C = std::max(0.0, finiteOr(c->h_c, 0));
+        cSolu = std::max(0.0, finiteOr(c->solu, 0));
+        cMOH = std::max(0.0, opt(c->MOH, 0));
+        cKOH = std::max(0.0, opt(c->KOH, 0));
+        cMH = std::max(0.0, opt(c->MH, 0));
+        cKH = std::max(0.0, opt(c->KH, 0));
+        cPtn1 = opt(c->ptn1, cPtn1);
+        cAlp = opt(c->alp, 0);
+        cAlp2 = opt(c->alp2, cAlp2);
+        if (cSolu > 0) {
+            cDisHeat = finiteOr(c->h_d, 0);
+            cSoluColor = colour(c->col4);
+            cAlp4 = opt(c->alp4, 0);
+        }
+    }
+    if (!std::isfinite(cMass))
+        cMass = 0;
+    if (std::isnan(cTemp))
+        cTemp = domain.sTemp;
+    cTemp = std::clamp(cTemp, kAbsZero, kHottest);
+    decideState();
+    readStateLook();
+}
+
+double cMatter::heatCapacity() const { return cH_C > 0 ? cH_C : kFallbackHeat; }
+
+void cMatter::decideState()
+{
+    // A temperature exactly at a transition point takes the state just above it, so a portion
+    // never stays undecided (and without a density).
+    const double t = cTemp;
+    int s;
+    if (t >= cBp)
+        s = 3;
+    else if (t >= cMp)
+        s = 2;
+    else
+        s = 1;
+    cState = s;
+    cStateInit = s;
+    if (cIsSolu)
+        cState = 4;
+}
+
+void cMatter::readStateLook()
+{
+    const cChem* c = cFather->cDbs ? cFather->cDbs->chem(cName) : nullptr;
+    static constexpr double fallback[] = {1.1, 1.5, 1.1, 0.001, 1.1};
+    double d = fallback[std::clamp(cState, 0, 4)];
+    std::uint32_t col = 0;
+    if (c) {
+        const std::optional<double>* ds[] = {nullptr, &c->ds1, &c->ds2, &c->ds3, &c->ds4};
+        const std::optional<double>* cols[] = {&c->col0, &c->col1, &c->col2, &c->col3, &c->col4};
+        if (cState >= 1 && cState <= 4 && *ds[cState] && std::isfinite(**ds[cState]) &&
+            **ds[cState] > 0)
+            d = **ds[cState];
+        const std::optional<double>& cc = (cState >= 1 && cState <= 4 && *cols[cState])
+                                              ? *cols[cState]
+                                              : c->col0;
+        col = colour(cc);
+    }
+    cDensity = d;
+    cColor = col;
+    cVol = cMass / cDensity;
+}
+
+std::string cMatter::cAllReturn() const { return cName + "_" + std::to_string(cState); }
+
+void cMatter::cDoPrec(bool flag, std::uint32_t c)
+{
+    cPrec = flag;
+    cPrecColor = c;
+}
+
+void cMatter::cDoMist(bool flag, std::uint32_t c)
+{
+    cMist = flag;
+    cMistColor = c;
+}
+
+void cMatter::cDie()
+{
+    cMass = 0;
+    cVol = 0;
+    cLife = false;
+    Dispose();
+}
+
+void cMatter::Dispose()
+{
+    if (!cKey.empty())
+        cFather->cRemove(cKey);
+}
+
+void cMatter::cFlow(double value, const std::string& kind)
+{
+    if (kind == "cMass")
+        flowMmol(value);
+    else if (kind == "cVol")
+        flowVol(value);
+    else if (kind == "cVoltoMass")
+        flowVolToMass(value);
+    else if (kind == "cEng")
+        flowEnergy(value);
+    else if (kind == "cIsSolu")
+        flowSolu(value != 0);
+    else
+        readStateLook();
+}
+
+void cMatter::flowMmol(double mmol)
+{
+    if (cLife && std::isfinite(mmol)) {
+        cMass += mmol * cMm / 1000;
+        // What is left after taking exactly what a portion held is rounding, not matter.
+        if (std::abs(cMass) < 1e-12)
+            cMass = 0;
+    }
+    readStateLook();
+}
+
+void cMatter::flowVol(double mL)
+{
+    if (cLife && std::isfinite(mL))
+        cMass = std::max(0.0, cMass - mL * cDensity);
+    readStateLook();
+}
+
+void cMatter::flowVolToMass(double mL)
+{
+    if (cLife && std::isfinite(mL))
+        cMass = std::max(0.0, mL * cDensity);
+    readStateLook();
+}
+
+void cMatter::flowSolu(bool dissolved)
+{
+    if (cLife) {
+        cIsSolu = dissolved;
+        decideState();
+    }
+    readStateLook();
+}
+
+void cMatter::flowEnergy(double e)
+{
+    if (cLife && std::isfinite(e)) {
+        const double m = std::max(cMass, 1.0);
+        cPower = e;
+        auto g = cG.lock();
+        if (cState == 2 && cPower > 0.1 && g && cBp < kNoPoint && cMass > 0) {
+            // cPower already carries the time speed; the amount is not scaled again.
+            const double a = std::min(cPower / 1000, cMass);
+            cMass -= a;
+            cMatter* gas = nullptr;
+            for (const auto& p : g->cStack)
+                if (p->cLife && p->cState == 3 && p->cName == cName) {
+                    gas = p.get();
+                    break;
+                }
+            if (gas) {
+                // The vapour joins the gas with the energy it carries.
+                const double total = gas->cMass + a;
+                if (total > 0)
+                    gas->cTemp = (gas->cTemp * gas->cMass + (cBp + 1) * a) / total;
+                gas->cMass = total;
+            } else {
+                auto key = cFather->cCreatMatter(cName, a, cBp + 1);
+                g->cAddSub(cFather->matter(key), cNumber);
+            }
+        }
+        cTemp += 1000 * e / (m * heatCapacity());
+        keepFinite();
+    }
+    readStateLook();
+}
+
+void cMatter::cPreFlow(double x, const cMatter& partner)
+{
+    // The group's offer already carries the time speed; it is not scaled again here.
+    const double e = finiteOr(x, 0);
+    cEva = e;
+    if (e == 0)
+        return;
+    const double m = std::max(cMass, 0.1);
+    const double c1 = m * heatCapacity();
+    const double c2 = std::max(partner.cMass, 0.0) * partner.heatCapacity();
+    double pass = e;
+    if (c2 > 0) {
+        const double r1 = 1000 * e / c1;
+        const double r2 = 1000 * e / c2;
+        const double eq = (partner.cTemp - cTemp) / 1000 * c1 * c2 / (c1 + c2);
+        if (e > 0 ? cTemp + r1 > partner.cTemp + r2 : cTemp + r1 < partner.cTemp + r2)
+            pass = eq;
+    }
+    flowEnergy(pass);
+}
+
+void cMatter::cPreFlowHeat(double x, double target)
+{
+    const double e = finiteOr(x, 0) * cFather->cSpeed;
+    const double e2 = cState == 3 ? 10 * e : e;
+    cEva = e2;
+    // No energy (time speed 0, or already there) changes nothing, not even by the snap below.
+    if (e == 0 || !std::isfinite(target))
+        return;
+    const double m = std::max(cMass, 1.0);
+    const double r = 1000 * e2 / (m * heatCapacity());
+    if (e > 0 ? cTemp + r > target : cTemp + r < target) {
+        cTemp = std::clamp(target, kAbsZero, kHottest);
+        return;
+    }
+    flowEnergy(e2);
+}
+
+void cMatter::cExist(cGroup& group)
+{
+    if (mGroupRaw != &group) {
+        cG = group.weak_from_this();
+        mGroupRaw = &group;
+    }
+    if (cLife) {
+        const bool gone = cState == 3 ? !(cMass > 0) : !(cMass > cAppx);
+        if (gone) {
+            cLife = false;
+            cMass = 0;
+            Dispose();
+        }
+    }
+    phaseChange(group);
+    readStateLook();
+    cAppx = cFather->sFilter;
+    cMix = group.cIsMix;
+    if (cState == 4) {
+        const double sol = group.cGetSolVol();
+        cMol = (sol > 0 && cMm > 0) ? cMass / cMm / (sol / 1000) : 0;
+    }
+    cMolar = cMm > 0 ? cMass / cMm : 0;
+    keepFinite();
+}
+
+void cMatter::keepFinite()
+{
+    if (std::isnan(cTemp))
+        cTemp = cFather->sTemp;
+    cTemp = std::clamp(cTemp, kAbsZero, kHottest);
+    if (!std::isfinite(cMass))
+        cMass = 0;
+    if (!std::isfinite(cPower))
+        cPower = 0;
+    if (!std::isfinite(cEva))
+        cEva = 0;
+}
+
+void cMatter::phaseChange(cGroup& group)
+{
+    if (!cLife || cIsSolu || cState == 4)
+        return;
+    const double t = cTemp;
+    const int above = std::max(0, cNumber - 1);  // top-most portion: queued at the top, not lost
+    if (t > cBp && cStateInit != 3) {
+        moveToState(group, 3, above);
+        cTemp = cBp;
+    } else if (cMp < t && t < cBp && cStateInit == 3) {
+        moveToState(group, 2, cNumber);
+        cTemp = cBp;
+    } else if (cMp < t && t < cBp && cStateInit == 1) {
+        moveToState(group, 2, above);
+        cTemp = cMp;
+    } else if (t < cMp && cStateInit != 1) {
+        moveToState(group, 1, above);
+        cTemp = cMp;
+    }
+}
+
+void cMatter::moveToState(cGroup& group, int state, int position)
+{
+    // The energy of the last flow already carries the time speed; each joule moves 0.02 g once.
+    const double a = std::min(std::abs(cPower) * 0.02, std::max(cMass, 0.0));
+    cPower = 0;
+    if (!(a > 0))
+        return;
+    cMass -= a;
+    for (const auto& p : group.cStack)
+        if (p->cLife && p.get() != this && p->cName == cName && p->cState == state) {
+            const double total = p->cMass + a;
+            if (total > 0)
+                p->cTemp = (p->cTemp * p->cMass + cTemp * a) / total;
+            p->cMass = total;
+            return;
+        }
+    auto key = cFather->cCreatMatter(cName, a, cTemp);
+    group.cAddSub(cFather->matter(key), position);
+}

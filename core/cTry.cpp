@@ -1,0 +1,109 @@
+#include "core/cTry.h"
+
+#include "chemdb/cDb.h"
+#include "core/cGroup.h"
+#include "core/cMatter.h"
+
+#include <cmath>
+
+namespace {
+
+/// Matcher order of the states: solid, liquid, dissolved, gas; undecided has no rank.
+int stateRank(int s)
+{
+    switch (s) {
+    case 1: return 0;
+    case 2: return 1;
+    case 4: return 2;
+    case 3: return 3;
+    default: return -1;
+    }
+}
+
+/// Whether `a` comes before `b` in the key.
+bool firstOf(const cMatter& a, const cMatter& b)
+{
+    const int ra = stateRank(a.cState);
+    const int rb = stateRank(b.cState);
+    if (ra < 0 || rb < 0 || ra == rb)
+        return a.cName <= b.cName;
+    return ra < rb;
+}
+
+bool stateMeets(int required, int actual)
+{
+    return actual == required || (required == 2 && actual == 4);
+}
+
+bool inRange(const cRct& r, double t) { return r.tLow < t && t < r.tHigh; }
+
+bool conditionHolds(const cRct& r, bool fire, bool shock, const cMatter& p, const cMatter* q)
+{
+    switch (r.cond) {
+    case cRct::Cond::Ignite: return fire;
+    case cRct::Cond::Shock: return shock;
+    case cRct::Cond::Range: break;
+    }
+    if (!q)
+        return inRange(r, p.cTemp);
+    const bool pg = p.cState == 3;
+    const bool qg = q->cState == 3;
+    // A gas takes part at whatever temperature its non-gas partner is in range.
+    const bool pOk = (pg && !qg) || inRange(r, p.cTemp);
+    const bool qOk = (qg && !pg) || inRange(r, q->cTemp);
+    return pOk && qOk;
+}
+
+/// A record that cannot move matter sensibly (no usable coefficient) never matches.
+bool usableCoef(double c) { return std::isfinite(c) && c > 0; }
+
+}  // namespace
+
+std::string cTryKey(const cMatter& a, const cMatter& b)
+{
+    const cMatter& f = firstOf(a, b) ? a : b;
+    const cMatter& s = &f == &a ? b : a;
+    std::string key;
+    key.reserve(f.cName.size() + s.cName.size() + 1);
+    key += f.cName;
+    key += '_';
+    key += s.cName;
+    return key;
+}
+
+std::optional<cReaction> cTry(const cDb& db, cMatter& a, cMatter* b, int, const cGroup& group,
+                              bool fire, bool shock)
+{
+    if (!b) {
+        const cRct* r = db.reaction(a.cName);
+        if (!r || r->cS.empty())
+            return std::nullopt;
+        if (!r->cata.empty() && !group.cHasSub(r->cata))
+            return std::nullopt;
+        if (!stateMeets(r->cS[0], a.cState) || !conditionHolds(*r, fire, shock, a, nullptr))
+            return std::nullopt;
+        if (!usableCoef(r->coefOf(a.cName)))
+            return std::nullopt;
+        return cReaction(a, a, *r, a.cName);
+    }
+    const bool aFirst = firstOf(a, *b);
+    cMatter& f = aFirst ? a : *b;
+    cMatter& s = aFirst ? *b : a;
+    thread_local std::string key;
+    key.clear();
+    key += f.cName;
+    key += '_';
+    key += s.cName;
+    const cRct* r = db.reaction(key);
+    if (!r || r->cS.size() < 2)
+        return std::nullopt;
+    if (!stateMeets(r->cS[0], f.cState) || !stateMeets(r->cS[1], s.cState))
+        return std::nullopt;
+    if (!r->cata.empty() && !group.cHasSub(r->cata))
+        return std::nullopt;
+    if (!conditionHolds(*r, fire, shock, f, &s))
+        return std::nullopt;
+    if (!usableCoef(r->coefOf(a.cName)) || !usableCoef(r->coefOf(b->cName)))
+        return std::nullopt;
+    return cReaction(a, *b, *r, key);
+}
