@@ -62,6 +62,18 @@ void outline(QPainter &p, QSvgRenderer &r, const QString &id, QColor c) {
     p.drawRect(r.boundsOnElement(id));
 }
 
+// An element painted alone into a transparent image (the renderer draws with its own
+// composition mode, so masks are applied as images).
+QImage alphaOf(QSvgRenderer &r, const QString &id, const QTransform &t, QSize size) {
+    QImage m(size, QImage::Format_ARGB32_Premultiplied);
+    m.fill(Qt::transparent);
+    QPainter q(&m);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setTransform(t);
+    r.render(&q, id, r.boundsOnElement(id));
+    return m;
+}
+
 // The moving highlight as the view shows it: slid by -x/2 and kept inside iRefMask.
 Tile reflected(QSvgRenderer &r, double slide) {
     const QStringList glass{"Device_1", "Device_2", "Device_3"};
@@ -77,8 +89,10 @@ Tile reflected(QSvgRenderer &r, double slide) {
         p.translate(-slide, 0);
         r.render(&p, "iRef", r.boundsOnElement("iRef"));
         p.restore();
+        const QTransform t = p.worldTransform();
+        p.resetTransform();
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        r.render(&p, "iRefMask", r.boundsOnElement("iRefMask"));
+        p.drawImage(0, 0, alphaOf(r, "iRefMask", t, ref.size()));
     }
     QPainter p(&t.img);
     p.drawImage(0, 0, ref);
@@ -138,6 +152,83 @@ QList<Tile> frameTiles(QSvgRenderer &r, const QString &name) {
     return t;
 }
 
+// Draws one vessel part at the bench position the way the clip layer does.
+void drawPart(QPainter &p, QSvgRenderer &r, const QString &id) {
+    if (r.elementExists(id)) r.render(&p, id, r.boundsOnElement(id));
+}
+
+// A liquid filling `fill` (0..1) of the contents slot, kept inside the glass by iSubMask.
+void drawContents(QPainter &p, QSvgRenderer &r, double fill, QColor c) {
+    const QRectF slot = r.boundsOnElement("iSubInst");
+    const QRectF mb = r.boundsOnElement("iSubMask");
+    const QTransform t = p.worldTransform();
+    const QRectF dev = t.mapRect(mb).adjusted(-2, -2, 2, 2);
+    QImage layer(dev.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter q(&layer);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setTransform(t * QTransform::fromTranslate(-dev.left(), -dev.top()));
+        QRectF band(slot.left(), slot.bottom() - slot.height() * fill, slot.width(),
+                    slot.height() * fill);
+        q.fillRect(band, c);
+        q.fillRect(QRectF(band.left(), band.top(), band.width(), 1.2), c.lighter(130));
+        q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        q.resetTransform();
+        q.drawImage(0, 0, alphaOf(r, "iSubMask", t * QTransform::fromTranslate(-dev.left(), -dev.top()), layer.size()));
+    }
+    p.save();
+    p.resetTransform();
+    p.drawImage(dev.topLeft(), layer);
+    p.restore();
+}
+
+// The bench with every vessel standing on it, scaled by the depth look.
+QImage scene(const QString &assets) {
+    QImage img(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer desk(assets + "/desk.svg");
+    p.save();
+    p.translate(512, 384);
+    drawPart(p, desk, "desk");
+    p.restore();
+    struct Place {
+        const char *type;
+        double x, y, fill;
+        QColor c;
+    };
+    const Place places[] = {
+        {"Beaker1", 110, 660, 0.6, QColor(90, 160, 230, 150)},
+        {"Beaker2", 230, 690, 0.5, QColor(240, 240, 240, 60)},
+        {"Awl", 350, 650, 0.45, QColor(230, 90, 140, 170)},
+        {"Awl2", 455, 700, 0.7, QColor(250, 210, 60, 170)},
+        {"Boiler", 570, 640, 0.5, QColor(70, 190, 110, 160)},
+        {"Boiler2", 680, 700, 0.4, QColor(150, 90, 200, 150)},
+        {"GasBottle", 790, 650, 0.0, QColor(0, 0, 0, 0)},
+        {"TT", 880, 690, 0.5, QColor(240, 140, 40, 180)},
+        {"Watch", 960, 720, 0.8, QColor(255, 255, 255, 200)},
+        {"Bowl", 250, 450, 0.5, QColor(60, 120, 220, 150)},
+        {"Funnel", 520, 430, 0.0, QColor(0, 0, 0, 0)},
+        {"Beaker1", 760, 400, 0.3, QColor(200, 60, 40, 160)},
+    };
+    for (const Place &pl : places) {
+        QSvgRenderer r(assets + "/vessels/" + pl.type + ".svg");
+        const double s = (pl.y - 274) / (768.0 - 274) * 0.4 + 0.7;
+        p.save();
+        p.translate(pl.x, pl.y);
+        p.scale(s, s);
+        drawPart(p, r, "iShadow");
+        drawPart(p, r, "Device_1");
+        if (pl.fill > 0) drawContents(p, r, pl.fill, pl.c);
+        drawPart(p, r, "Device_2");
+        drawPart(p, r, "Device_3");
+        p.restore();
+    }
+    return img;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -153,6 +244,10 @@ int main(int argc, char **argv) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == "--scale" && i + 1 < argc) {
             gScale = QString::fromLocal8Bit(argv[++i]).toDouble();
+            continue;
+        }
+        if (a == "--scene" && i + 1 < argc) {
+            tiles << Tile{scene(QString::fromLocal8Bit(argv[++i])), "bench"};
             continue;
         }
         if (a == "--ids" && i + 1 < argc) {
