@@ -27,4 +27,6 @@ public:
     virtual ~iStoreService() = default;
     /// The store of that name; the same object for the same name for the whole run.
     virtual iKeyStore& open(const std::string& name) = 0;
+    /// Names of the stores that hold keys or were opened, in sorted order.
+    virtual std::vector<std::string> names() const { return {}; }
 };

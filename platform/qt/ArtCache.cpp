@@ -1,6 +1,9 @@
 #include "platform/qt/ArtCache.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -57,6 +60,42 @@ void boxBlur(QImage& img, int radius)
 QString key(double scale, double blur)
 {
     return QString::number(scale, 'f', 2) + '|' + QString::number(blur, 'f', 1);
+}
+
+// The file with every element made opaque and filled, so that an invisible hit shape (opacity
+// 0, no fill) still renders the area it covers.
+QByteArray opaqueCopy(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader in(&f);
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    while (!in.atEnd()) {
+        in.readNext();
+        if (in.isStartElement()) {
+            w.writeStartElement(in.namespaceUri().toString(), in.name().toString());
+            for (const QXmlStreamNamespaceDeclaration& ns : in.namespaceDeclarations())
+                w.writeNamespace(ns.namespaceUri().toString(), ns.prefix().toString());
+            for (const QXmlStreamAttribute& a : in.attributes()) {
+                const QStringView n = a.name();
+                if (n == QLatin1String("opacity") || n == QLatin1String("fill-opacity") ||
+                    n == QLatin1String("display") || n == QLatin1String("visibility") ||
+                    n == QLatin1String("style"))
+                    continue;
+                if (n == QLatin1String("fill") && a.value() == QLatin1String("none"))
+                    continue;
+                w.writeAttribute(a);
+            }
+            w.writeAttribute(QStringLiteral("fill"), QStringLiteral("#000000"));
+        } else if (in.isEndElement()) {
+            w.writeEndElement();
+        } else if (in.isCharacters() && !in.isWhitespace()) {
+            w.writeCharacters(in.text().toString());
+        }
+    }
+    return in.hasError() ? QByteArray() : out;
 }
 
 }  // namespace
@@ -179,9 +218,26 @@ bool ArtCache::hitShape(const QString& fileName, const QString& id, QPointF loca
         return false;
     auto it = f->masks.find(id);
     if (it == f->masks.end()) {
-        QPoint off;
-        QImage img = render(*f, id, 1, off);
-        img.setOffset(off);
+        if (!f->opaque) {
+            f->opaque = std::make_unique<QSvgRenderer>(opaqueCopy(mRoot + '/' + fileName));
+            if (!f->opaque->isValid())
+                f->opaque.reset();
+        }
+        QImage img;
+        if (f->opaque) {
+            const QRectF local = f->boundsById.value(id);
+            const int x0 = static_cast<int>(std::floor(local.left()));
+            const int y0 = static_cast<int>(std::floor(local.top()));
+            img = QImage(static_cast<int>(std::ceil(local.right())) - x0 + 1,
+                         static_cast<int>(std::ceil(local.bottom())) - y0 + 1,
+                         QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            QPainter p(&img);
+            p.translate(-x0, -y0);
+            f->opaque->render(&p, id, local);
+            p.end();
+            img.setOffset(QPoint(x0, y0));
+        }
         it = f->masks.insert(id, img);
     }
     const QImage& m = it.value();

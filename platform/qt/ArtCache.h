@@ -52,6 +52,7 @@ public:
 private:
     struct File {
         std::unique_ptr<QSvgRenderer> renderer;
+        std::unique_ptr<QSvgRenderer> opaque;  ///< for exact-shape masks
         QHash<QString, QRectF> boundsById;
         QHash<QString, Piece> pieces;
         QHash<QString, QImage> masks;

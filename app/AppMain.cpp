@@ -1,0 +1,130 @@
+#include "app/AppMain.h"
+
+#include "app/cDesk.h"
+#include "chemdb/cDb.h"
+#include "core/cDomain.h"
+#include "platform/iStore.h"
+#include "settings/Window.h"
+#include "settings/iLoc.h"
+
+AppMain::AppMain(const cPlatform& platform, std::string languageTag, QSize windowSize)
+    : mPlatform(platform), mLanguageTag(std::move(languageTag)), mWindowSize(windowSize)
+{
+    mScene.setSceneRect(0, 0, cDesk::kWidth, cDesk::kHeight);
+    mScene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    mDesk = new cDesk;
+    mDesk->setZValue(-1000);
+    mScene.addItem(mDesk);
+    mTimer.setTimerType(Qt::PreciseTimer);
+    mTimer.setInterval(16);
+    QObject::connect(&mTimer, &QTimer::timeout, [this] { onTimer(); });
+}
+
+AppMain::~AppMain()
+{
+    mTimer.stop();
+    Life = false;
+    // The database goes before the domain it registered with.
+    myDb.reset();
+    myDomain.reset();
+}
+
+void AppMain::start()
+{
+    launch();
+    // The opening animation plays between launch and start-up; until it exists the start-up
+    // follows at once.
+    startUp();
+}
+
+void AppMain::launch()
+{
+    lc = std::make_unique<iLoc>(mLanguageTag);
+    mStartLog.emplace_back("lc");
+    // The window is laid out for 1024 × 768; any other size gives the phone factors and the
+    // view scales the whole scene to fit, aligned to the top (cBenchView).
+    Window::init(mWindowSize.width(), mWindowSize.height());
+    mStartLog.emplace_back("Window");
+}
+
+void AppMain::startUp()
+{
+    Life = true;
+    myDomain = std::make_unique<cDomain>(this, 0, mPlatform.random);
+    mStartLog.emplace_back("myDomain");
+
+    // The bench iLab (issue 6) is created here, before the database, so that a lab restored
+    // from the last table finds it.
+
+    myDb = std::make_unique<cDb>(*myDomain, mPlatform.files, mPlatform.random,
+                                 &mPlatform.stores.open("Tubrax_star"));
+    mStartLog.emplace_back("myDb");
+
+    // The report viewer (issue 5) and the information panel come here, hidden; then the
+    // control panel iPan (issue 8).
+
+    wso = &mPlatform.stores.open("KolbrinWelcome3");
+    mStartLog.emplace_back("wso");
+
+    // Display stacking, bottom to top: bench, panel, report viewer, information panel, then
+    // the fade-in; each later view takes its z-value from this order.
+
+    if (!wso->get("pass")) {
+        // First run: the welcome shows once; the flag is written at once so that a crash during
+        // the welcome does not show it again.
+        mWelcomeShown = true;
+        wso->set("pass", cValue(1));
+        wso->flush();
+        mStartLog.emplace_back("welcome");
+    } else {
+        mPanelStarted = true;
+        mStartLog.emplace_back("iStart");
+    }
+
+    // Then the panel loads the stored settings and atmosphere and puts the dropper on the
+    // bench (issue 8), and the report loads its stored state (issue 5).
+
+    mWall.start();
+    mTimer.start();
+    mStartLog.emplace_back("tick");
+}
+
+void AppMain::tick()
+{
+    if (!Life)
+        return;
+    // The bench's progress step (issue 6) runs first, then the domain.
+    myDomain->cExist();
+    ++mTicks;
+}
+
+int AppMain::frame(double seconds)
+{
+    const int n = mStepper.advance(seconds);
+    for (int i = 0; i < n; ++i)
+        tick();
+    return n;
+}
+
+void AppMain::onTimer()
+{
+    const double seconds = static_cast<double>(mWall.nsecsElapsed()) / 1e9;
+    mWall.restart();
+    frame(seconds);
+}
+
+void AppMain::Report()
+{
+    // The report viewer arrives with issue 5.
+}
+
+void AppMain::PT()
+{
+    // The information panel arrives with the welcome and intro screens.
+}
+
+void AppMain::restoreLab()
+{
+    ++mRestoreRequests;
+    // The bench restores the stored lab (issue 9).
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The root object: builds every top-level object in a fixed order, decides on the first-run
+// welcome and owns the tick.
+
+#include "app/cFrameStepper.h"
+#include "core/cRoot.h"
+#include "platform/cPlatform.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QSize>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class cDb;
+class cDesk;
+class cDomain;
+class iKeyStore;
+class iLoc;
+
+class AppMain final : public cRoot {
+public:
+    /// `languageTag` is the device's ("zh_CN", "pt_BR"); `windowSize` the window's size in
+    /// device-independent pixels, which decides the resolution factors.
+    AppMain(const cPlatform& platform, std::string languageTag, QSize windowSize = {1024, 768});
+    ~AppMain() override;
+    AppMain(const AppMain&) = delete;
+    AppMain& operator=(const AppMain&) = delete;
+
+    /// Launch and start-up, in order; ends by starting the frame timer.
+    void start();
+    /// One fixed 1/60 s step of the lab; does nothing until the start-up has set Life.
+    void tick();
+    /// One display frame after `seconds` of wall time: runs the ticks it calls for (at most 4).
+    int frame(double seconds);
+
+    /// Makes the report viewer visible (called by the settings screen).
+    void Report();
+    /// Makes the information panel visible (called by the settings screen).
+    void PT();
+
+    // cRoot
+    void restoreLab() override;
+
+    /// The design scene (1024 × 768 units) that the window shows.
+    QGraphicsScene& scene() { return mScene; }
+    const cPlatform& platform() const { return mPlatform; }
+
+    std::unique_ptr<iLoc> lc;             ///< language chooser, created first
+    bool Life = false;                    ///< the tick works only when true
+    std::unique_ptr<cDomain> myDomain;    ///< the simulation domain
+    std::unique_ptr<cDb> myDb;            ///< the chemical database
+    iKeyStore* wso = nullptr;             ///< first-run flag store "KolbrinWelcome3"
+
+    // What the start-up did, for tests and for the pieces that are not built yet.
+    /// Start-up steps in the order they ran ("lc", "Window", "myDomain", "myDb", "wso",
+    /// "welcome" or "iStart", "tick").
+    const std::vector<std::string>& startLog() const { return mStartLog; }
+    bool welcomeShown() const { return mWelcomeShown; }
+    /// The panel's iStart() was called (the first-run welcome was skipped).
+    bool panelStarted() const { return mPanelStarted; }
+    /// Times the database asked for the stored lab to come back.
+    int restoreRequests() const { return mRestoreRequests; }
+    /// Ticks run since the start.
+    long ticks() const { return mTicks; }
+    bool timerActive() const { return mTimer.isActive(); }
+
+private:
+    void launch();
+    void startUp();
+    void onTimer();
+
+    cPlatform mPlatform;
+    std::string mLanguageTag;
+    QSize mWindowSize;
+    QGraphicsScene mScene;
+    cDesk* mDesk = nullptr;  ///< owned by the scene
+    QTimer mTimer;
+    QElapsedTimer mWall;
+    cFrameStepper mStepper;
+
+    std::vector<std::string> mStartLog;
+    bool mWelcomeShown = false;
+    bool mPanelStarted = false;
+    int mRestoreRequests = 0;
+    long mTicks = 0;
+};

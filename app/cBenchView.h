@@ -1,0 +1,15 @@
+#pragma once
+// The window's view of the 1024 × 768 design scene: scaled to fit with its proportions kept,
+// centred across and aligned to the top.
+
+#include <QGraphicsView>
+
+class cBenchView final : public QGraphicsView {
+public:
+    explicit cBenchView(QGraphicsScene* scene, QWidget* parent = nullptr);
+    /// The scale from design units to the view's pixels for a given view size.
+    static double fitScale(QSize viewSize);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};

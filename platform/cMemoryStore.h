@@ -1,0 +1,18 @@
+#pragma once
+// Stores that live only as long as the object: for tests and for running without a writable disk.
+
+#include "platform/cMapStore.h"
+
+#include <map>
+#include <memory>
+
+class cMemoryStore final : public iStoreService {
+public:
+    iKeyStore& open(const std::string& name) override;
+    std::vector<std::string> names() const override;
+    /// The store if it was opened, else nullptr (tests look without creating).
+    cMapStore* find(const std::string& name) const;
+
+private:
+    std::map<std::string, std::unique_ptr<cMapStore>> mStores;
+};
