@@ -32,7 +32,7 @@ cDevice::cDevice(cDomain& domain, std::shared_ptr<cGroup> group, const std::stri
     cVol = domain.cData(*this, "Vol");
     copyAtmosphere();
     // Every new vessel, the dropper included, starts full of air.
-    pushAir(cVol + extraSpace() - cMt->cTotalVol);
+    pushAir(cVol + extraSpace() - cMt->cTotalVol - cMt->queuedVol());
 }
 
 double cDevice::extraSpace() const { return isOpenDish(cType) ? 20 : 0; }
@@ -60,7 +60,9 @@ void cDevice::cExist()
 
 void cDevice::exchange()
 {
-    const double v = cMt->cTotalVol;
+    // What waits in the queue joins before anything else happens; counting it keeps a new or
+    // just-filled vessel from taking in air twice.
+    const double v = cMt->cTotalVol + cMt->queuedVol();
     const double extra = extraSpace();
     const bool linked = !cLinkTo.empty();
     const bool open = !cLid && cType != "Dropper" && !linked && !cIsLeak;

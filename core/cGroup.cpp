@@ -368,6 +368,15 @@ void cGroup::stepPortions()
 
 // --- questions -----------------------------------------------------------------------------
 
+double cGroup::queuedVol() const
+{
+    double v = 0;
+    for (const auto& [pos, p] : cAddSubList)
+        if (p->cLife && !(p->cState == 4 && p->cStateInit == 2))
+            v += p->cVol;
+    return v;
+}
+
 int cGroup::indexOf(const cMatter* p) const
 {
     for (std::size_t i = 0; i < cStack.size(); ++i)

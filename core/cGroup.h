@@ -94,6 +94,8 @@ public:
     /// Removes a portion's key from the domain registry.
     void Dispose(const std::string& key);
 
+    /// mL of the portions waiting in the queue, counted like cTotalVol.
+    double queuedVol() const;
     /// Applies a matched reaction for this tick.
     void cReact(const cReaction& r);
     /// The display name of the vessel's view, "" without one (the dropper).
