@@ -229,8 +229,10 @@ void cMatter::cPreFlow(double x, const cMatter& partner)
     const double c2 = std::max(partner.cMass, 0.0) * partner.heatCapacity();
     double pass = e;
     if (c2 > 0) {
+        // The partner moves the other way by the same energy; where the two would cross, only
+        // the energy that equalises them passes.
         const double r1 = 1000 * e / c1;
-        const double r2 = 1000 * e / c2;
+        const double r2 = -1000 * e / c2;
         const double eq = (partner.cTemp - cTemp) / 1000 * c1 * c2 / (c1 + c2);
         if (e > 0 ? cTemp + r1 > partner.cTemp + r2 : cTemp + r1 < partner.cTemp + r2)
             pass = eq;

@@ -1,0 +1,239 @@
+// Substance portions: phase changes, energy flows, death, and finite numbers on bad input.
+
+#include "support/LabFixture.h"
+
+#include <cmath>
+
+namespace {
+
+/// A lidded vessel with the air taken out, so one portion can be watched alone.
+class PortionFixture : public LabFixture {
+protected:
+    std::shared_ptr<cDevice> emptyVessel()
+    {
+        auto v = makeVessel("Beaker1");
+        v->cLid = true;
+        v->cClear();
+        return v;
+    }
+};
+
+struct PhaseCase {
+    const char* name;
+    double startTemp;  ///< °C of 20 g of water
+    double target;     ///< °C the portion's layer is driven toward every tick
+    double heldAt;     ///< °C the original portion is held at while it changes state
+    int newState;      ///< state of the portion that takes the mass
+    int ticks;
+};
+
+void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
+
+class PhaseChange : public PortionFixture, public ::testing::WithParamInterface<PhaseCase> {};
+
+TEST_P(PhaseChange, HoldsTheTransitionPointWhileMassMovesAndNoneIsLost)
+{
+    const PhaseCase& c = GetParam();
+    auto v = emptyVessel();
+    auto p = add(*v, "H2O", 20, c.startTemp);
+    for (int t = 0; t < c.ticks; ++t) {
+        v->cMt->cHeat(c.target, p->cDepth);
+        simulate(1);
+    }
+    ASSERT_TRUE(p->cLife);
+    EXPECT_DOUBLE_EQ(p->cTemp, c.heldAt);
+    auto grown = find(*v, "H2O", c.newState);
+    ASSERT_TRUE(grown);
+    EXPECT_GT(grown->cMass, 0.01);
+    EXPECT_NEAR(massOf(*v, "H2O"), 20, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Water, PhaseChange,
+                         ::testing::Values(PhaseCase{"IceMelts", -1, 100, 0, 2, 60},
+                                           PhaseCase{"WaterBoils", 99.9, 150, 100, 3, 60},
+                                           PhaseCase{"SteamCondenses", 101, 50, 100, 2, 10},
+                                           PhaseCase{"WaterFreezes", 1, -100, 0, 1, 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PortionFixture, IceMeltsCompletelyInWarmWaterAndLeavesRegistryAndStack)
+{
+    auto v = emptyVessel();
+    auto water = add(*v, "H2O", 100, 60);
+    auto ice = add(*v, "H2O", 10, -10);
+    simulate(1);
+    ASSERT_EQ(ice->cState, 1);
+    bool heldAtZero = false;
+    for (int t = 0; t < 20000 && ice->cLife; ++t) {
+        simulate(1);
+        heldAtZero = heldAtZero || (ice->cLife && ice->cTemp == 0);
+    }
+    EXPECT_TRUE(heldAtZero);
+    EXPECT_FALSE(ice->cLife);
+    EXPECT_EQ(domain.matter(ice->cKey), nullptr);
+    for (const auto& p : v->cMt->cStack)
+        EXPECT_NE(p, ice);
+    EXPECT_NEAR(massOf(*v, "H2O"), 110, 1e-6);
+}
+
+TEST_F(PortionFixture, BoilingMovesPointZeroTwoGramsPerJouleAndEvaporationCreatesSteamAt101)
+{
+    auto v = emptyVessel();
+    auto water = add(*v, "H2O", 100, 99.99);
+    simulate(1);
+    water->flowEnergy(50);  // past 100 °C; 50 / 1000 g evaporates at once
+    auto vapour = find(*v, "H2O", 3);
+    EXPECT_FALSE(vapour);  // queued, joins at the next step
+    ASSERT_EQ(v->cMt->cAddSubList.size(), 1u);
+    EXPECT_DOUBLE_EQ(v->cMt->cAddSubList[0].second->cTemp, 101);
+    simulate(1);
+    auto steam = find(*v, "H2O", 3);
+    ASSERT_TRUE(steam);
+    EXPECT_NEAR(steam->cMass, 50 * 0.02 + 50 / 1000.0, 1e-9);
+    EXPECT_DOUBLE_EQ(water->cTemp, 100);
+}
+
+struct EvaporationCase {
+    const char* name;
+    double joules;
+    double evaporated;  ///< g
+};
+
+void PrintTo(const EvaporationCase& c, std::ostream* os) { *os << c.name; }
+
+class Evaporation : public PortionFixture, public ::testing::WithParamInterface<EvaporationCase> {};
+
+TEST_P(Evaporation, OnlyAboveATenthOfAJoule)
+{
+    auto v = emptyVessel();
+    auto water = add(*v, "H2O", 100, 25);
+    simulate(1);
+    water->flowEnergy(GetParam().joules);
+    double queued = 0;
+    for (const auto& [pos, p] : v->cMt->cAddSubList)
+        queued += p->cMass;
+    EXPECT_NEAR(queued, GetParam().evaporated, 1e-12);
+    EXPECT_NEAR(water->cMass + queued, 100, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Threshold, Evaporation,
+                         ::testing::Values(EvaporationCase{"TenthOfAJoule", 0.1, 0},
+                                           EvaporationCase{"HalfAJoule", 0.5, 0.0005},
+                                           EvaporationCase{"Cooling", -5, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PortionFixture, NoEvaporationBeforeThePortionHasStepped)
+{
+    auto p = domain.matter(domain.cCreatMatter("H2O", 10, 25));
+    p->flowEnergy(100);
+    EXPECT_DOUBLE_EQ(p->cMass, 10);
+}
+
+struct DeathCase {
+    const char* name;
+    const char* chem;
+    double temp;
+    double mass;
+    bool alive;
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+
+class Death : public PortionFixture, public ::testing::WithParamInterface<DeathCase> {};
+
+TEST_P(Death, TinyGasLivesTinyLiquidDies)
+{
+    auto v = emptyVessel();
+    auto p = add(*v, GetParam().chem, GetParam().mass, GetParam().temp);
+    simulate(3);
+    EXPECT_EQ(p->cLife, GetParam().alive);
+    EXPECT_EQ(domain.matter(p->cKey) != nullptr, GetParam().alive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, Death,
+                         ::testing::Values(DeathCase{"TinyGas", "O2", 25, 0.000005, true},
+                                           DeathCase{"TinyLiquid", "H2O", 25, 0.000005, false},
+                                           DeathCase{"NegativeMass", "H2O", 25, -3, false},
+                                           DeathCase{"EmptyGas", "O2", 25, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PortionFixture, EnergyFlowsUseTheMassFloorsAndGasTakesTenfoldHeat)
+{
+    auto half = domain.matter(domain.cCreatMatter("H2O", 0.5, 20));
+    half->flowEnergy(4.12);  // as if 1 g: +1 °C
+    EXPECT_NEAR(half->cTemp, 21, 1e-12);
+
+    auto liquid = domain.matter(domain.cCreatMatter("H2O", 1000, 50));
+    auto gas = domain.matter(domain.cCreatMatter("H2O", 1000, 150));
+    liquid->cPreFlowHeat(1, 500);
+    gas->cPreFlowHeat(1, 500);
+    EXPECT_DOUBLE_EQ(gas->cEva, 10 * liquid->cEva);
+
+    // Heat exchange caps at the equalising energy instead of overshooting the partner.
+    auto hot = domain.matter(domain.cCreatMatter("H2O", 1, 80));
+    auto cold = domain.matter(domain.cCreatMatter("H2O", 1, 20));
+    hot->cPreFlow(-1e6, *cold);
+    EXPECT_NEAR(hot->cTemp, 50, 1e-9);
+}
+
+TEST_F(PortionFixture, UnknownChemicalsAndExactTransitionPointsGetAFiniteVolume)
+{
+    for (double t : {0.0, 100.0}) {
+        auto p = domain.matter(domain.cCreatMatter("H2O", 10, t));
+        EXPECT_NE(p->cState, 0) << t;
+        EXPECT_TRUE(std::isfinite(p->cVol) && p->cVol > 0) << t;
+    }
+    auto ghost = domain.matter(domain.cCreatMatter("Unobtainium", 10, 25));
+    EXPECT_NE(ghost->cState, 0);
+    EXPECT_TRUE(std::isfinite(ghost->cVol) && ghost->cVol > 0);
+    auto v = makeVessel("Beaker1");
+    v->cMt->cAddSub(ghost, 1);
+    ghost->flowEnergy(10);
+    simulate(10);
+    EXPECT_TRUE(std::isfinite(ghost->cTemp));
+    EXPECT_DOUBLE_EQ(ghost->cMolar, 0);
+}
+
+struct BadInputCase {
+    const char* name;
+    double mass;
+    double temp;
+};
+
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
+
+class BadInput : public PortionFixture, public ::testing::WithParamInterface<BadInputCase> {};
+
+TEST_P(BadInput, KeepsEveryPortionFinite)
+{
+    auto v = makeVessel("Beaker1");
+    add(*v, "H2O", 50, 25);
+    add(*v, "NaCl", 5, 25);
+    auto p = add(*v, "H2O", GetParam().mass, GetParam().temp);
+    auto q = add(*v, "Zn", GetParam().mass, GetParam().temp);
+    for (int t = 0; t < 200; ++t) {
+        v->cHeat(GetParam().temp);
+        simulate(1);
+    }
+    for (const auto& s : v->cMt->cStack) {
+        EXPECT_TRUE(std::isfinite(s->cMass)) << s->cKey;
+        EXPECT_TRUE(std::isfinite(s->cVol)) << s->cKey;
+        EXPECT_GE(s->cTemp, -273) << s->cKey;
+        EXPECT_LE(s->cTemp, 1e6) << s->cKey;
+    }
+    EXPECT_TRUE(std::isfinite(v->cGetTemp()));
+    EXPECT_TRUE(std::isfinite(v->cGetpH()));
+    EXPECT_TRUE(std::isfinite(v->cMt->cTotalVol));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, BadInput,
+    ::testing::Values(BadInputCase{"FarBelowAbsoluteZero", 10, -1e9},
+                      BadInputCase{"FarAboveAMillion", 10, 1e9},
+                      BadInputCase{"NaNTemperature", 10, std::nan("")},
+                      BadInputCase{"InfiniteTemperature", 10, INFINITY},
+                      BadInputCase{"NegativeMass", -40, 25},
+                      BadInputCase{"NaNMass", std::nan(""), 25},
+                      BadInputCase{"InfiniteMass", INFINITY, 25}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
