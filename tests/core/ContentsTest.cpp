@@ -1,0 +1,299 @@
+// Vessel contents: dissolving and dilution, merging and settling, depths, heat exchange, pH,
+// label texts and the mean temperature.
+
+#include "support/LabFixture.h"
+
+#include <cmath>
+
+namespace {
+
+class ContentsFixture : public LabFixture {
+protected:
+    /// A lidded vessel without air: nothing overflows and nothing but the test's portions.
+    std::shared_ptr<cDevice> closedVessel(const std::string& type = "Beaker1")
+    {
+        auto v = makeVessel(type);
+        v->cLid = true;
+        v->cClear();
+        return v;
+    }
+    double dissolved(const cDevice& v, const std::string& id)
+    {
+        double m = 0;
+        for (const auto& p : v.cMt->cStack)
+            if (p->cName == id && p->cState == 4)
+                m += p->cMass;
+        return m;
+    }
+};
+
+struct DissolveCase {
+    const char* name;
+    double salt;       ///< g of NaCl added to 50 g of water
+    double dissolved;  ///< g dissolved after one step
+};
+
+void PrintTo(const DissolveCase& c, std::ostream* os) { *os << c.name; }
+
+class Dissolving : public ContentsFixture, public ::testing::WithParamInterface<DissolveCase> {};
+
+TEST_P(Dissolving, UpToTheSolubilityAtOnce)
+{
+    auto v = makeVessel("Beaker1");
+    add(*v, "H2O", 50, 25);
+    add(*v, "NaCl", GetParam().salt, 25);
+    simulate(2);
+    EXPECT_NEAR(dissolved(*v, "NaCl"), GetParam().dissolved, 1e-9);
+    EXPECT_NEAR(massOf(*v, "NaCl"), GetParam().salt, 1e-9);
+    auto solid = find(*v, "NaCl", 1);
+    EXPECT_EQ(solid != nullptr, GetParam().salt > GetParam().dissolved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Salt, Dissolving,
+                         ::testing::Values(DissolveCase{"AllOfTenGrams", 10, 10},
+                                           DissolveCase{"TwentyGramsSaturate", 20, 17.999}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentsFixture, NothingDissolvesWhilePouring)
+{
+    auto v = makeVessel("Beaker1");
+    v->cMt->cIsPour = true;
+    add(*v, "H2O", 50, 25);
+    add(*v, "NaCl", 5, 25);
+    simulate(3);
+    EXPECT_DOUBLE_EQ(dissolved(*v, "NaCl"), 0);
+}
+
+TEST_F(ContentsFixture, DissolvingHeatWarmsWaterAndSolute)
+{
+    auto v = closedVessel();
+    auto water = add(*v, "H2O", 50, 25);
+    add(*v, "NaOH", 1, 25);
+    simulate(2);
+    auto solute = find(*v, "NaOH", 4);
+    ASSERT_TRUE(solute);
+    EXPECT_NEAR(water->cTemp, 25 + 1000 * 20 / (50 * 4120.0), 1e-3);
+    EXPECT_GT(solute->cTemp, 25);
+}
+
+TEST_F(ContentsFixture, BoilingASolutionDryBringsTheSaltBackAsSolid)
+{
+    auto v = makeVessel("Boiler");
+    add(*v, "H2O", 30, 99);
+    add(*v, "NaCl", 8, 99);
+    simulate(2);
+    ASSERT_NEAR(dissolved(*v, "NaCl"), 8, 1e-9);
+    bool solidWhileWet = false;
+    for (int t = 0; t < 3000 && v->cMt->cGetWater(); ++t) {
+        const double waterBefore = v->cMt->cGetWater()->cMass;
+        v->cHeat(800);
+        simulate(1);
+        if (v->cMt->cGetWater() && find(*v, "NaCl", 1)) {
+            solidWhileWet = true;
+            // The tick's dilution leaves no more dissolved than the water held when it began.
+            EXPECT_LE(dissolved(*v, "NaCl"), waterBefore * 0.36 + 0.0011);
+        }
+    }
+    ASSERT_EQ(v->cMt->cGetWater(), nullptr);
+    simulate(2);
+    EXPECT_TRUE(solidWhileWet);
+    EXPECT_DOUBLE_EQ(dissolved(*v, "NaCl"), 0);
+    EXPECT_NEAR(massOf(*v, "NaCl"), 8, 1e-9);
+}
+
+struct MergeCase {
+    const char* name;
+    double m1, t1, m2, t2;
+    double temp;  ///< °C after merging
+};
+
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+
+class Merging : public ContentsFixture, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(Merging, TouchingPortionsCombineAtTheMassWeightedMean)
+{
+    const MergeCase& c = GetParam();
+    auto v = closedVessel();
+    add(*v, "H2O", c.m1, c.t1);
+    add(*v, "H2O", c.m2, c.t2);
+    simulate(1);
+    ASSERT_EQ(v->cMt->cStack.size(), 1u);
+    EXPECT_NEAR(v->cMt->cStack[0]->cMass, c.m1 + c.m2, 1e-12);
+    EXPECT_NEAR(v->cMt->cStack[0]->cTemp, c.temp, 1e-9);
+    EXPECT_EQ(domain.cCore.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Water, Merging,
+                         ::testing::Values(MergeCase{"ColdIntoHot", 10, 20, 90, 80, 74},
+                                           MergeCase{"HotIntoCold", 90, 80, 10, 20, 74},
+                                           MergeCase{"EqualMasses", 50, 10, 50, 30, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentsFixture, MergeKeepsThePortionWithTheSmallerSerialAsText)
+{
+    auto v = closedVessel();
+    while (domain.cCoreN < 9)
+        domain.cCreatMatter("N2", 0, 25);
+    auto nine = add(*v, "H2O", 10, 25);
+    auto ten = add(*v, "H2O", 10, 25);
+    ASSERT_EQ(nine->cSign, "9");
+    simulate(1);
+    EXPECT_TRUE(ten->cLife);
+    EXPECT_FALSE(nine->cLife);
+}
+
+TEST_F(ContentsFixture, SettlingSinksSolidsAndLiftsGasThroughLiquidWithBubbles)
+{
+    auto v = makeVessel("Beaker1");
+    auto water = add(*v, "H2O", 50, 25);
+    simulate(1);
+    auto salt = add(*v, "Zn", 5, 25);  // queued at 1: between the air and the water
+    simulate(1);
+    EXPECT_GT(salt->cNumber, water->cNumber);
+
+    auto gas = domain.matter(domain.cCreatMatter("H2", 0.001, 25));
+    v->cMt->cAddSub(gas, 99);  // below everything
+    water->cBubbleD = false;
+    simulate(3);
+    EXPECT_LT(gas->cNumber, water->cNumber);
+    EXPECT_TRUE(water->cBubbleD);
+}
+
+TEST_F(ContentsFixture, DepthsAndSurface)
+{
+    auto v = makeVessel("Beaker1");
+    auto oil = add(*v, "C8H18", 20, 25);
+    auto water = add(*v, "H2O", 50, 25);
+    auto salt = add(*v, "NaCl", 5, 25);
+    auto zinc = add(*v, "Zn", 5, 25);
+    auto lime = add(*v, "CaCO3", 5, 25);
+    simulate(4);
+    auto air = find(*v, "O2");
+    auto brine = find(*v, "NaCl", 4);
+    ASSERT_TRUE(air && brine);
+    EXPECT_EQ(air->cDepth, 0);
+    EXPECT_EQ(oil->cDepth, 1);
+    EXPECT_EQ(water->cDepth, 2);
+    EXPECT_EQ(brine->cDepth, water->cDepth);
+    EXPECT_EQ(zinc->cDepth, 3);
+    EXPECT_EQ(lime->cDepth, 3);  // consecutive solids share a depth
+    EXPECT_TRUE(oil->cIsSurf);
+    EXPECT_FALSE(water->cIsSurf);
+    EXPECT_EQ(v->cMt->cGetMaxDepth(), 3);
+    EXPECT_FALSE(salt->cLife);  // all of it dissolved
+
+    v->cMix(true);
+    simulate(2);
+    for (const auto& p : v->cMt->cStack)
+        EXPECT_EQ(p->cDepth, 1) << p->cKey;
+}
+
+TEST_F(ContentsFixture, OnlySolidsDrawTheSurfaceOnTheTop)
+{
+    auto v = closedVessel();
+    auto zinc = add(*v, "Zn", 5, 25);
+    add(*v, "NaCl", 5, 25);
+    simulate(2);
+    EXPECT_TRUE(v->cMt->cStack[0]->cIsSurf);
+    EXPECT_EQ(v->cMt->cStack.size(), 2u);
+    (void)zinc;
+}
+
+TEST_F(ContentsFixture, HeatExchangeConservesEnergyAndStirringSpeedsItUp)
+{
+    // A group without a vessel: nothing cools it, so only the exchange moves heat.
+    auto run = [&](bool stir) {
+        auto g = std::dynamic_pointer_cast<cGroup>(
+            domain.cCreate(stir ? "stirred" : "calm", "cGroup"));
+        auto oil = domain.matter(domain.cCreatMatter("C8H18", 50, 20));
+        auto water = domain.matter(domain.cCreatMatter("H2O", 50, 80));
+        g->cAddSub(oil, 0);
+        g->cAddSub(water, 1);
+        g->cMix(stir);
+        g->cExist();
+        const double before = oil->cMass * 2230 * oil->cTemp + water->cMass * 4120 * water->cTemp;
+        for (int t = 0; t < 50; ++t)
+            g->cExist();
+        const double after = oil->cMass * 2230 * oil->cTemp + water->cMass * 4120 * water->cTemp;
+        EXPECT_NEAR(after, before, std::abs(before) * 1e-12);
+        return 80 - water->cTemp;
+    };
+    const double calm = run(false);
+    const double stirred = run(true);
+    EXPECT_GT(calm, 0);
+    EXPECT_NEAR(stirred / calm, 1.5, 0.01);
+}
+
+struct PhCase {
+    const char* name;
+    const char* chem;  ///< 0.1 mol of it per litre of 100 g water
+    double mm;
+    double pH;
+};
+
+void PrintTo(const PhCase& c, std::ostream* os) { *os << c.name; }
+
+class Ph : public ContentsFixture, public ::testing::WithParamInterface<PhCase> {};
+
+TEST_P(Ph, FromTheNetProtonBalance)
+{
+    auto v = closedVessel();
+    add(*v, "H2O", 100, 25);
+    if (GetParam().mm > 0)
+        add(*v, GetParam().chem, 0.01 * GetParam().mm, 25);
+    simulate(3);
+    EXPECT_NEAR(v->cGetpH(), GetParam().pH, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TenthMolar, Ph,
+    ::testing::Values(PhCase{"PureWater", "H2O", 0, 7.0}, PhCase{"StrongAcid", "HCl", 36.46, 1.0},
+                      PhCase{"StrongBase", "NaOH", 40.00, 13.0},
+                      PhCase{"WeakAcid", "CH3COOH", 60.05, 2.87},
+                      PhCase{"WeakBase", "NH3", 17.03, 11.13}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentsFixture, EmptyVesselReadsItsOwnTemperature)
+{
+    auto v = closedVessel();
+    domain.sTemp = 40;
+    simulate(1);
+    EXPECT_DOUBLE_EQ(v->cGetTemp(), 25);
+    EXPECT_DOUBLE_EQ(v->cGetpH(), 7);
+}
+
+struct ShowCase {
+    const char* name;
+    const char* chem;
+    double mass;
+    double temp;
+    const char* field;
+    const char* text;
+};
+
+void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.name; }
+
+class Label : public ContentsFixture, public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(Label, RoundsHalvesUpward)
+{
+    auto v = closedVessel();
+    add(*v, GetParam().chem, GetParam().mass, GetParam().temp);
+    simulate(1);
+    EXPECT_EQ(v->cMt->cShow(0, GetParam().field), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, Label,
+    ::testing::Values(ShowCase{"TinyMass", "Zn", 0.05, 25, "cMass", "<0.1"},
+                      ShowCase{"Mass", "Zn", 12.345, 25, "cMass", "12.3"},
+                      ShowCase{"ColdTemperature", "H2O", 10, -5.24, "cTemp", "-5.2"},
+                      ShowCase{"HalfDownward", "H2O", 10, -2.25, "cTemp", "-2.2"},
+                      ShowCase{"FewMoles", "Zn", 3.2, 25, "cMolar", "≈0"},
+                      ShowCase{"Moles", "Zn", 65.38, 25, "cMolar", "1"},
+                      ShowCase{"NotDissolved", "Zn", 5, 25, "cMol", "-"},
+                      ShowCase{"Name", "Zn", 5, 25, "cName", "Zn"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
