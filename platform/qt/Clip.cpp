@@ -50,6 +50,23 @@ void Clip::setArea(const QRectF& rect)
     refreshBounds();
 }
 
+void Clip::setMaskArt(const QString& file, const QString& id)
+{
+    mMaskFile = file;
+    mMaskId = id;
+    refreshBounds();
+}
+
+QVariant Clip::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    // A masked clip's bounds are the mask's, fixed in the parent: they move against this clip.
+    if (change == ItemPositionChange && !mMaskFile.isEmpty())
+        prepareGeometryChange();
+    if (change == ItemPositionHasChanged && !mMaskFile.isEmpty())
+        refreshBounds();
+    return QGraphicsObject::itemChange(change, value);
+}
+
 void Clip::setBlur(double radius)
 {
     mBlur = radius;
@@ -71,6 +88,10 @@ void Clip::refreshBounds()
     QRectF b;
     if (!mArea && !mFile.isEmpty())
         b = ArtCache::instance().bounds(mFile, artId());
+    if (!mMaskFile.isEmpty() && !b.isEmpty()) {
+        const QRectF m = ArtCache::instance().bounds(mMaskFile, mMaskId).translated(-pos());
+        b = m.isEmpty() ? b : b.intersected(m);
+    }
     if (b.isEmpty())
         b = mFallback;
     else if (mBlur > 0)
@@ -257,6 +278,10 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
         return;
     }
     const QPixmap& pm = looked(pc->pixmap);
+    if (plain && !mMaskFile.isEmpty()) {
+        paintMasked(painter, pm, pc->offset, scale);
+        return;
+    }
     if (plain) {
         const QPointF o = wt.map(QPointF(0, 0));
         painter->save();
@@ -269,4 +294,34 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawPixmap(QPointF(pc->offset), pm);
     }
+}
+
+void Clip::paintMasked(QPainter* painter, const QPixmap& pm, QPoint offset, double scale)
+{
+    const ArtCache::Piece* mask = ArtCache::instance().piece(mMaskFile, mMaskId, scale);
+    if (!mask)
+        return;
+    const QPoint shift(static_cast<int>(std::lround(pos().x() * scale)),
+                       static_cast<int>(std::lround(pos().y() * scale)));
+    const QString key = QString::number(pm.cacheKey()) + '|' +
+                        QString::number(mask->pixmap.cacheKey()) + '|' +
+                        QString::number(shift.x()) + ',' + QString::number(shift.y());
+    if (key != mMaskedKey) {
+        QImage img(mask->pixmap.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.drawPixmap(0, 0, mask->pixmap);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.drawPixmap(offset + shift - mask->offset, pm);
+        p.end();
+        mMasked = QPixmap::fromImage(img);
+        mMaskedKey = key;
+    }
+    const QPointF o = painter->worldTransform().map(QPointF(0, 0));
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(QPoint(static_cast<int>(std::lround(o.x())) - shift.x() + mask->offset.x(),
+                               static_cast<int>(std::lround(o.y())) - shift.y() + mask->offset.y()),
+                        mMasked);
+    painter->restore();
 }

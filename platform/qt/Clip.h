@@ -33,6 +33,9 @@ public:
     void setArea(const QRectF& rect);
     /// Blur radius in local units baked into the pixmaps (a blurred copy of a picture).
     void setBlur(double radius);
+    /// Shows the picture only inside element `id` of `file`, which stays fixed in the parent's
+    /// coordinates while this clip moves (a highlight sliding behind the glass outline).
+    void setMaskArt(const QString& file, const QString& id);
     QString artFile() const { return mFile; }
     QString artId() const;
     bool hasArt() const;
@@ -85,8 +88,12 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
                QWidget* widget = nullptr) override;
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
     void enter(int frame);
+    void paintMasked(QPainter* painter, const QPixmap& pm, QPoint offset, double scale);
     void refreshBounds();
     const QPixmap& looked(const QPixmap& src);
 
@@ -107,6 +114,10 @@ private:
     QColor mFallbackLine;
     bool mArea = false;
     double mBlur = 0;
+    QString mMaskFile;
+    QString mMaskId;
+    QPixmap mMasked;
+    QString mMaskedKey;
 
     QColor mTint;
     double mTintAmount = 0;

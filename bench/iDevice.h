@@ -1,0 +1,172 @@
+#pragma once
+// The vessel on the bench: a beaker, flask, funnel, gas bottle, test tube, watch glass or dish.
+// It turns touches into carrying, holding and pouring, closes with lids and stoppers, runs
+// ignition and freezing into its model, explodes, and shows the depth look of its place.
+//
+// Picture parts (element ids of assets/vessels/<type>.svg, all at the picture's registration
+// point, the bottom centre): the body iD holds Device_1 (back glass), the layer container iCtn,
+// Device_2 (with iLid and iCap), the effect clip iEffect, Device_3 (front glass), iRef (inside
+// iRefMask), Blurs, iRTP and the touch area; the view holds iShadow, iExp, the hit areas
+// iHitObj and iHitObj2, iPour with btnPour, movLeak and the label place iLb.
+
+#include "bench/iBase.h"
+#include "core/iDeviceView.h"
+#include "platform/qt/PointerEvent.h"
+
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <string>
+
+class cDevice;
+class cGroup;
+
+class iDevice : public iBase, public iDeviceView {
+    Q_OBJECT
+public:
+    iDevice(iLab& lab, const std::string& name, const std::shared_ptr<cDevice>& model);
+    ~iDevice() override;
+
+    /// The English or Chinese stem of a vessel type's display name, with its real capacity.
+    static std::string typeName(const std::string& type, const std::string& lang);
+
+    // --- fields -------------------------------------------------------------------------------
+    int iSign = 0;                 ///< unique among vessels (iSignAll)
+    static int iSignAll;           ///< the shared counter, incremented before use
+    /// One layer view per portion sign (filled by the layer layout).
+    std::map<std::string, QPointer<Clip>> iBox;
+    Clip* iCtn = nullptr;          ///< the layer container, origin at the slot's bottom centre
+    Clip* iLb = nullptr;           ///< place of the data label, at (-55, -130)
+    double iHt = 0, iWater = 0, iTemp = 0;  ///< layer layout state
+    bool iHasWater = false;
+    int iCircle = 0;               ///< frame counter of the layer refresh cycle
+    bool iIsCap = false;           ///< carries a removable lid
+    unsigned iLidNum = 0;          ///< tube stoppers in the mouth
+    bool isSmall = false, isSmallOpen = false;
+    bool isLeging = false;         ///< drawn lifted (carried)
+    bool iMove = false;            ///< the current touch has become a drag
+    int iTID = -1;                 ///< id of the touch that carries the vessel, -1 none
+    bool iPouringReported = false;
+    QPointer<iDevice> iPotObj;     ///< pour target candidate under the carried vessel
+    QPointer<iDevice> leakToObj;   ///< the vessel being poured into
+    QPointer<iDevice> leakMeObj;   ///< the vessel pouring into this one
+    bool iReadytoPour = false;     ///< hovered long enough to accept a pour
+    int flashtime = -5;            ///< hover frame counter, -5 idle
+    bool iIsLeak = false;          ///< substance flows out this frame
+    double mixTime = 0, pastx = 0, pasty = 0;  ///< stirring detector
+    bool iBlasted = false;         ///< a hydrogen blast was signalled for this ignition contact
+    std::string iEffect;           ///< effect state: "", "Glow", "Smoke", "Det", "LDet", "E1", "Ele", "BB"
+    double iValue = 1;             ///< sound volume from the place on the bench
+    double iValueX = 0;            ///< sound pan from the place on the bench
+    static constexpr double MixDistance = 10;  ///< stirring threshold in units per frame
+    /// Distance in units a touch must travel before a press becomes a drag.
+    static constexpr double kDragThreshold = 10;
+
+    std::shared_ptr<cDevice> device() const;
+    cGroup* group() const;
+
+    // --- parts --------------------------------------------------------------------------------
+    Clip* iD = nullptr;            ///< the body
+    Clip* iShadow = nullptr;
+    Clip* iExp = nullptr;          ///< the explosion clip (frames 2 ... shards, 15 ... flash)
+    Clip* iPour = nullptr;         ///< the pour control (btnPour its handle)
+    Clip* btnPour = nullptr;
+    Clip* movLeak = nullptr;       ///< marker whose opacity the tools change
+    Clip* iEffectClip = nullptr;   ///< the effect clip iEffect of the body
+    Clip* iRTP = nullptr;          ///< ready-to-pour indicator
+    Clip* iLid = nullptr;
+    Clip* iCapPic = nullptr;       ///< the stopper picture iCap
+    Clip* Blurs = nullptr;
+    /// The contents slot iSubInst in body coordinates.
+    QRectF slot() const { return mSlot; }
+    Clip* iHitObj() const override { return mHitObj; }
+    Clip* iHitObj2() const override { return mHitObj2; }
+    /// The touch area of the body (takes the touches that carry the vessel).
+    Clip* touchArea() const { return mTouch; }
+
+    // --- operations ---------------------------------------------------------------------------
+    /// Called by the bench right after entering the view: starts listening for touches.
+    void iConnect();
+    void iProg() override;
+    /// Starts carrying the vessel with that touch.
+    void iDrag(int touchId);
+    void iTestHit() override;
+    void iSetDown() override;
+    void iPutDown();
+    void iPutDownQuick();
+    void iLidUp();
+    void iSetLid(bool flag);
+    void iRot(bool flag);
+    /// A holder places the held vessel each frame: body at (0, 0), shadow at (0, 5), depth look
+    /// from the holder's y.
+    void ref(double y);
+    void iFlash();
+    void iStopFlash();
+    void iClear();
+    void iDelete(bool quiet) override;
+    void iDoIgn(bool on);
+    void iDoFrz(bool on);
+    double getpH() const;
+    double iGetTemp() const;
+    /// Refreshes every layer view (the layer layout fills this).
+    void iSubRefresh();
+    /// Drops the layer view of that portion sign.
+    void iRemove(const std::string& sign);
+    /// Effect state machine of the effect clip.
+    void doEffect(Clip* layer, const std::string& state);
+    /// The depth look for a place on the bench (scale, brightness, blur, sound volume and pan).
+    void changeScale(double y);
+    /// Starts the pouring lift into `target` (the pouring Part moves and tilts from here).
+    void iStartPour(iDevice* target);
+
+    /// Current body scale of the depth look (1 at y 644.5).
+    double depthScale() const { return mScale; }
+    /// Blur amount of the depth look: the blurred copy's opacity.
+    double blurAmount() const { return mBlur; }
+    /// Opacity of the contents from the depth look.
+    double contentsOpacity() const { return mCtnOpacity; }
+    /// Body lift in units (0 resting, -10 carried, -150 pouring).
+    double lift() const;
+
+    // iDeviceView
+    std::string iUID() const override { return iBase::iUID; }
+
+private:
+    void buildParts();
+    Clip* makePart(Clip* parent, const QString& id, double z);
+    void onTouchBegin(const PointerEvent& e);
+    void onPointer(const PointerEvent& e);
+    void onToolDrop(const PointerEvent& e);
+    void startListening();
+    void stopListening();
+    void iStopDrag();
+    void hoverTest();
+    void checkExplosion();
+    void explode(bool gas);
+    void stepLift();
+    void stopSounds();
+    void leaveHolder();
+    void setRTP(bool on);
+
+    std::weak_ptr<cDevice> mModel;
+    QString mFile;
+    QRectF mSlot;
+    Clip* mHitObj = nullptr;
+    Clip* mHitObj2 = nullptr;
+    Clip* mTouch = nullptr;
+    Clip* mRef = nullptr;
+    Clip* mEle = nullptr;
+    Clip* mDev1 = nullptr;
+    Clip* mDev2 = nullptr;
+    Clip* mDev3 = nullptr;
+    double mScale = 1, mBlur = 0, mCtnOpacity = 1;
+    double mLiftTarget = 0;     ///< body y the lift moves toward, 3 units per frame
+    bool mSinking = false;      ///< setting down: isLeging ends when the body reaches 0
+    bool mFlashing = false;     ///< armed as a pour target, counting frames
+    bool mPendingDrag = false;  ///< a touch began: the drag starts next frame
+    int mPendingId = -1;
+    int mListen = 0;            ///< pointer listener token
+    QPointF mDragStart;         ///< scene point where the drag started
+    int mFlameSound = 0;        ///< handle of a looping effect sound
+};

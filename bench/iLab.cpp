@@ -1,0 +1,443 @@
+#include "bench/iLab.h"
+
+#include "bench/iDesk.h"
+#include "bench/iDevice.h"
+#include "core/cDevice.h"
+#include "core/cDomain.h"
+#include "core/cObject.h"
+#include "platform/iStore.h"
+#include "platform/qt/iSound.h"
+
+#include <QGraphicsScene>
+
+#include <algorithm>
+
+namespace {
+
+std::map<std::string, iLab::ViewFactory>& factories()
+{
+    static std::map<std::string, iLab::ViewFactory> table;
+    return table;
+}
+
+const std::map<std::string, std::string> kSounds{
+    {"inmLeak", "mLeak"},   {"inmSLeak", "mSLeak"},   {"inmTap", "mDrip"},
+    {"inmDrop", "mDrop"},   {"inmDropHeater", "mDropHeater"}, {"inmIgn", "mIgn"},
+    {"inmIr", "mIr"},       {"inmPreIgn", "mPreIgn"}, {"inmFrz", "mFrz"},
+    {"inmFreeze", "mFreeze"}, {"inmFlame", "mFlame"}, {"inmFlame2", "mFlame2"},
+    {"inmClear", "mClear"}, {"inmReset", "mReset"},   {"inmDelete", "mDelete"},
+    {"inmAch", "mAch"},
+};
+
+bool live(const QPointer<iBase>& b) { return b && b->iLife; }
+
+}  // namespace
+
+iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, QGraphicsItem* parent)
+    : Clip(parent), cDm(domain), mSd(kSounds), mSound(sound), mPanel(&mNoPanel)
+{
+    setFlag(ItemHasNoContents, true);
+    iDsk = new iDesk(this);
+    iDsk->setPos(512, 384);
+    addPart(QStringLiteral("iDsk"), iDsk);
+    iDeviceBox = new Clip(this);
+    iDeviceBox->setFlag(ItemHasNoContents, true);
+    addPart(QStringLiteral("iDeviceBox"), iDeviceBox);
+    iCtrl = new Clip(this);
+    iCtrl->setFlag(ItemHasNoContents, true);
+    iCtrl->setVisible(false);
+    addPart(QStringLiteral("iCtrl"), iCtrl);
+    iFmls = new Clip(this);
+    iFmls->setFlag(ItemHasNoContents, true);
+    iFmls->setPos(512, 220);
+    addPart(QStringLiteral("iFmls"), iFmls);
+    if (store)
+        LabSo = &store->open("Kolbrin_Lab50");
+
+    // A tap on the bare table clears the selection.
+    mPointer.onBegin(iDsk, [this](const PointerEvent& e) {
+        if (iDsk->onTable(e.pos))
+            cancelAll();
+    });
+}
+
+iLab::~iLab()
+{
+    // Views go with their Qt parent; the router must not call into them meanwhile.
+    mPointer.setScene(nullptr);
+}
+
+void iLab::registerKind(const std::string& kind, ViewFactory factory)
+{
+    factories()[kind] = factory;
+}
+
+iBase* iLab::iBox(const std::string& name) const
+{
+    auto it = mByName.find(name);
+    return it == mByName.end() ? nullptr : it->second.data();
+}
+
+int iLab::liveCount() const
+{
+    return static_cast<int>(std::count_if(mEntries.begin(), mEntries.end(), live));
+}
+
+iBase* iLab::iCreate(const std::string& name, const std::string& kind,
+                     const std::shared_ptr<cObject>& model)
+{
+    if (!model)
+        return nullptr;
+    iBase* view = nullptr;
+    if (kind == "iDevice") {
+        auto dev = std::dynamic_pointer_cast<cDevice>(model);
+        if (!dev)
+            return nullptr;
+        view = new iDevice(*this, name, dev);
+    } else if (auto it = factories().find(kind); it != factories().end()) {
+        view = it->second(*this, name, model);
+    }
+    if (!view)
+        return nullptr;
+    view->setParentItem(iDeviceBox);
+    view->setZValue(++mTop);
+    view->iKind = kind;
+    // A name used again (a restored lab) replaces the old entry's lookup, not its slot.
+    mByName[name] = view;
+    mEntries.emplace_back(view);
+    if (auto* d = qobject_cast<iDevice*>(view))
+        d->iConnect();
+    return view;
+}
+
+void iLab::iRemove(iBase* view)
+{
+    if (!view)
+        return;
+    cancelAll();
+    mPointer.forget(view);
+    view->setVisible(false);
+    view->iLife = false;
+    if (view->cDv)
+        view->cDv->cLife = false;
+}
+
+void iLab::iDvNumSet(int n)
+{
+    iDvNum = std::max(0, iDvNum + n);
+    mPanel->showReset(iDvNum != 0);
+}
+
+void iLab::setSelected(iBase* view)
+{
+    if (view && !view->iLife)
+        view = nullptr;
+    mSelect = view;
+    if (onSelect)
+        onSelect(view);
+}
+
+void iLab::setIgn(bool on)
+{
+    iIsIgn = on;
+    if (on)
+        iIsFrz = false;
+}
+
+void iLab::setFrz(bool on)
+{
+    iIsFrz = on;
+    if (on)
+        iIsIgn = false;
+}
+
+void iLab::iLink(iBase* holder, iBase* held, int type)
+{
+    if (!holder || !held)
+        return;
+    holder->iLinkTo(held, type);
+    held->iLink = holder;
+    held->iLinked = holder->iType;
+    record("Put", {holder->iUID, held->iUID});
+    held->iIsLink = !(holder->iType == "Tripod" && held->iType == "Heater");
+    holder->iIsLink = true;
+    iSortDepth();
+}
+
+void iLab::iInitLink()
+{
+    if (iTheLink && iDoLink1)
+        iTheLink->iLinkTo1(iDoLink1);
+}
+
+void iLab::iCreateLink()
+{
+    if (!iTheLink || !iDoLink1 || !iDoLink2)
+        return;
+    iTheLink->iLinkTo2(iDoLink2);
+    record("Link tube", {iDoLink1->iUID, iDoLink2->iUID});
+    iSortDepth();
+}
+
+// --- hit tests ------------------------------------------------------------------------------
+
+bool iLab::iHitDsk(QPointF scenePoint) const { return iDsk->onTable(scenePoint); }
+
+iDevice* iLab::iHitTap() const { return iHitTool(const_cast<iLab*>(this)->mPointer.lastPosition()); }
+
+iDevice* iLab::iHitTool(QPointF p) const
+{
+    for (const auto& e : mEntries) {
+        auto* d = live(e) ? qobject_cast<iDevice*>(e.data()) : nullptr;
+        if (d && d->iHitObj2() && d->iHitObj2()->hitBox(p))
+            return d;
+    }
+    return nullptr;
+}
+
+iDevice* iLab::iHitToolPoint(double x, double y) const
+{
+    for (const auto& e : mEntries) {
+        auto* d = live(e) ? qobject_cast<iDevice*>(e.data()) : nullptr;
+        if (d && !d->iPouring && d->iHitObj2() && d->iHitObj2()->hitBox(QPointF(x, y)))
+            return d;
+    }
+    return nullptr;
+}
+
+iDevice* iLab::iHitToolPointDr(double x, double y) const
+{
+    for (const auto& e : mEntries) {
+        auto* d = live(e) ? qobject_cast<iDevice*>(e.data()) : nullptr;
+        if (d && !d->iPouring && d->iHitObj() && d->iHitObj()->hitBox(QPointF(x, y)))
+            return d;
+    }
+    return nullptr;
+}
+
+iBase* iLab::iHitToolPointHeat(double x, double y) const
+{
+    const QPointF p(x, y);
+    for (const auto& e : mEntries) {
+        if (!live(e))
+            continue;
+        if (qobject_cast<iDevice*>(e.data())) {
+            if (e->iHitObj2() && e->iHitObj2()->hitBox(p))
+                return e.data();
+        } else if (e->iGenr == "Heater" && e->iHitObj() && e->iHitObj()->hitBox(p)) {
+            return e.data();
+        }
+    }
+    return nullptr;
+}
+
+iLab::DevHit iLab::iHitDev(const iBase* dragged) const
+{
+    const auto* dv = qobject_cast<const iDevice*>(dragged);
+    if (!dv)
+        return {};
+    const QPointF at = dv->scenePos();
+    const Clip* body = dv->iHitObj();
+    for (const auto& e : mEntries) {
+        if (!live(e) || e == dragged)
+            continue;
+        iBase* b = e.data();
+        if (auto* v = qobject_cast<iDevice*>(b)) {
+            if (v->iHitObj2() && v->iHitObj2()->hitBox(at) && !v->iIsLid && !dv->iIsTube)
+                return {DevHit::Vessel, v};
+            continue;
+        }
+        if (b->iGenr != "Structure" || !body)
+            continue;
+        if (b->iHitObj2() && b->iHitObj2()->hitBox(*body)) {
+            if (b->iScanLink(dragged, 0) || b->iType == "Tripod")
+                return {};
+            return {DevHit::Stand, b};
+        }
+        if (iBase* sr = b->iSr(); sr && sr->hitBox(*body)) {
+            if (b->iScanLink(dragged, 1))
+                return {};
+            if (b->iType == "Tripod") {
+                if (dv->iType == "Funnel" || dv->iType == "TT")
+                    return {};
+                return {DevHit::TripodTop, b};
+            }
+            return {DevHit::Ring, b};
+        }
+    }
+    return {};
+}
+
+iBase* iLab::iHitForHeater(const iBase* burner) const
+{
+    if (!burner || !burner->iHitObj2())
+        return nullptr;
+    const Clip& area = *burner->iHitObj2();
+    for (const auto& e : mEntries) {
+        if (!live(e) || e == burner)
+            continue;
+        const bool meets = (e->iType == "SteelStand" && e->iHitObj2() && e->iHitObj2()->hitBox(area)) ||
+                           (e->iType == "Tripod" && e->iHitObj() && e->iHitObj()->hitBox(area));
+        if (!meets)
+            continue;
+        return e->iScanLink(burner, 0) ? nullptr : e.data();
+    }
+    return nullptr;
+}
+
+iBase* iLab::iHitTripod(const iBase* tripod) const
+{
+    if (!tripod || !tripod->iHitObj())
+        return nullptr;
+    for (const auto& e : mEntries) {
+        if (!live(e) || e == tripod || e->iGenr != "Heater")
+            continue;
+        if (e->iHitObj2() && e->iHitObj2()->hitBox(*tripod->iHitObj()) && e->iLinked.empty())
+            return e.data();
+    }
+    return nullptr;
+}
+
+// --- other operations -------------------------------------------------------------------------
+
+void iLab::iCleanMove(double distance)
+{
+    for (const auto& e : mEntries)
+        if (e && e->iIsExp)
+            e->setX(e->x() + distance);
+}
+
+void iLab::iClear(int mode)
+{
+    bool removed = false;
+    // Deleting may record or create nothing new; walk a copy so the registry may change.
+    const auto snapshot = mEntries;
+    for (const auto& e : snapshot) {
+        if (!e)
+            continue;
+        if (e->iIsExp || (mode == 2 && e->iLife)) {
+            e->iDelete(true);
+            removed = true;
+        }
+    }
+    if (removed)
+        playSound(mode == 2 ? "inmReset" : "inmClear");
+    cancelAll();
+    if (mode == 1) {
+        record("Clean");
+    } else if (mode == 2) {
+        mPanel->iRollingClear();
+        mActions.clear();
+        if (NewReport)
+            NewReport();
+    }
+}
+
+void iLab::iSortDepth()
+{
+    std::vector<iBase*> lower, upper;
+    for (const auto& e : mEntries) {
+        if (!e)
+            continue;
+        const bool held = e->iLink && e->iLinked != "Tripod";
+        (held || e->iType == "Dropper" ? upper : lower).push_back(e.data());
+    }
+    if (lower.empty() && upper.empty())
+        return;
+    auto byY = [](const iBase* a, const iBase* b) { return a->y() < b->y(); };
+    std::stable_sort(lower.begin(), lower.end(), byY);
+    std::stable_sort(upper.begin(), upper.end(), byY);
+    for (auto* group : {&lower, &upper})
+        for (iBase* b : *group)
+            if (b->iLife)
+                b->setZValue(++mTop);
+}
+
+void iLab::iProg()
+{
+    ++mFrame;
+    // Steps may create views (a tube from the popup): walk the entries present at the start.
+    const size_t n = mEntries.size();
+    for (size_t i = 0; i < n && i < mEntries.size(); ++i) {
+        QPointer<iBase> e = mEntries[i];
+        if (!e)
+            continue;
+        e->iProg();
+        if (e && e->iLife)
+            e->advanceTree();
+    }
+    iDsk->advanceTree();
+
+    if (cDm.sFml) {
+        iFmls->setVisible(true);
+        iFmls->setOpacity(1);
+        if (!cDm.cFmlBoxId.empty() && cDm.cFmlBoxId != iFmlBox) {
+            iFmlBox = cDm.cFmlBoxId;
+            playSound("inmAch");
+            if (iShowFml)
+                iShowFml(cDm.cFmlBoxId, cDm.cFmlBoxIdD);
+            cDm.cFmlBoxId.clear();
+            cDm.cFmlBoxIdD.clear();
+            if (mPanel->page() == 3)
+                mPanel->doblack2(0);
+        }
+    } else {
+        iFmls->setVisible(false);
+    }
+
+    if (++iStoreTime > 30) {
+        if (iStore)
+            iStore();
+        iStoreTime = 0;
+    }
+    sweepDead();
+}
+
+void iLab::sweepDead()
+{
+    // A dead view leaves the registry once nobody is stepping it: memory stays flat.
+    const auto dead = [](const QPointer<iBase>& e) { return !e || (!e->iLife && !e->iIsExp); };
+    if (std::none_of(mEntries.begin(), mEntries.end(), dead))
+        return;
+    for (auto& e : mEntries)
+        if (e && dead(e)) {
+            auto it = mByName.find(e->iName);
+            if (it != mByName.end() && it->second == e)
+                mByName.erase(it);
+            e->deleteLater();
+        }
+    std::erase_if(mEntries, [](const QPointer<iBase>& e) { return !e || (!e->iLife && !e->iIsExp); });
+}
+
+void iLab::setPanel(iPanel* panel)
+{
+    mPanel = panel ? panel : &mNoPanel;
+    for (const auto& e : mEntries)
+        if (e)
+            e->iPans = mPanel;
+}
+
+int iLab::playSound(const std::string& key, double volume, double pan, bool loop)
+{
+    if (!mSound)
+        return 0;
+    auto it = mSd.find(key);
+    return mSound->play(it == mSd.end() ? key : it->second, volume, pan, loop);
+}
+
+void iLab::stopSound(int handle)
+{
+    if (mSound && handle)
+        mSound->stop(handle);
+}
+
+void iLab::setSoundVolumePan(int handle, double volume, double pan)
+{
+    if (mSound && handle)
+        mSound->setVolumePan(handle, volume, pan);
+}
+
+void iLab::record(const std::string& action, std::vector<std::string> args)
+{
+    mActions.push_back({action, std::move(args)});
+}

@@ -1,0 +1,168 @@
+#pragma once
+// The bench: owner of every apparatus view on the lab table. It keeps their registry, creates
+// them, answers what lies under a point or under a dragged apparatus, links apparatus to
+// holders, keeps the drawing order believable, runs every apparatus's per-frame step, and owns
+// the selection, the tool modes, the sound table and the report recorder.
+
+#include "bench/iBase.h"
+#include "bench/iNoPanel.h"
+#include "platform/qt/Clip.h"
+#include "platform/qt/PointerRouter.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class cDomain;
+class cObject;
+class iDesk;
+class iDevice;
+class iKeyStore;
+class iSound;
+class iStoreService;
+
+/// One recorded action (until the recorder is wired, the bench keeps them here as well).
+struct iLabAction {
+    std::string action;
+    std::vector<std::string> args;
+};
+
+class iLab : public Clip {
+    Q_OBJECT
+public:
+    /// `sound` may be null (silent); `store` may be null (nothing kept).
+    iLab(cDomain& domain, iSound* sound, iStoreService* store, QGraphicsItem* parent = nullptr);
+    ~iLab() override;
+
+    cDomain& cDm;  ///< the simulation domain
+
+    // --- children, back to front --------------------------------------------------------------
+    iDesk* iDsk;        ///< the desk at (512, 384)
+    Clip* iDeviceBox;   ///< the apparatus layer; every apparatus view is its child
+    Clip* iCtrl;        ///< place of the device popup (hidden at start)
+    Clip* iFmls;        ///< place of the formula notebook, at (512, 220)
+
+    iKeyStore* LabSo = nullptr;  ///< the lab store "Kolbrin_Lab50"; null without a store
+    /// Sound key ("inmDrop") to sound asset ("mDrop").
+    const std::map<std::string, std::string> mSd;
+
+    // --- registry -----------------------------------------------------------------------------
+    /// The apparatus by name; null when absent.
+    iBase* iBox(const std::string& name) const;
+    /// Every entry in registry (creation) order, dead ones included until the step sweeps them.
+    const std::vector<QPointer<iBase>>& entries() const { return mEntries; }
+    /// Number of live entries.
+    int liveCount() const;
+
+    /// Makes the view of `kind` for `model`, enters it under `name`, puts it on top of the
+    /// apparatus layer; the caller positions it. Null for an unknown kind or a missing model.
+    iBase* iCreate(const std::string& name, const std::string& kind,
+                   const std::shared_ptr<cObject>& model);
+    using ViewFactory = iBase* (*)(iLab& lab, const std::string& name,
+                                   const std::shared_ptr<cObject>& model);
+    /// Lets an apparatus Part add its kind ("iHeater1", "iTube", ...) to iCreate.
+    static void registerKind(const std::string& kind, ViewFactory factory);
+    /// Clears the selection, takes the view off the layer, marks it and its model dead.
+    void iRemove(iBase* view);
+    /// Adds to the apparatus count; the panel's reset button shows exactly when it is not 0.
+    void iDvNumSet(int n);
+    int iDvNum = 0;  ///< apparatus on the bench (vessels, burners, stands, tripods)
+
+    // --- selection and modes --------------------------------------------------------------------
+    iBase* iSelected() const { return mSelect; }
+    void setSelected(iBase* view);
+    void cancelAll() { setSelected(nullptr); }
+    bool iIgn() const { return iIsIgn; }
+    bool iFrz() const { return iIsFrz; }
+    void setIgn(bool on);
+    void setFrz(bool on);
+    bool iIsIgn = false;  ///< igniter mode (never together with iIsFrz)
+    bool iIsFrz = false;  ///< freezer mode
+    bool ipH = false, iGr = false, iDt = false, iDr = false;  ///< pH paper, rod, thermometer, dropper
+    bool iIsTube = false;  ///< a connecting tube is dragged from the panel
+    bool iIsLid = false;   ///< a lid is dragged from the panel
+    int iDoLink = 0;       ///< tube linking: 0 idle, 1 tube made, 2 free end pressed
+    QPointer<iBase> iDoLink1, iDoLink2;  ///< first and second vessel of the tube being linked
+    QPointer<iBase> iTheLink;            ///< the tube being linked
+    bool iDrag = false;   ///< some apparatus is being dragged
+    int iStoreTime = 0;   ///< frames since the last autosave
+    std::string iFmlBox;  ///< id of the last formula shown
+
+    // --- linking ----------------------------------------------------------------------------------
+    /// Holder takes held; type 0 tripod onto burner, 1 at a stand's base or burner under a
+    /// tripod, 2 in a ring clamp or on a tripod's top.
+    void iLink(iBase* holder, iBase* held, int type);
+    void iInitLink();
+    void iCreateLink();
+
+    // --- hit tests (skip dead entries, first match in registry order) -------------------------
+    struct DevHit {
+        enum Kind { None, Vessel, Stand, Ring, TripodTop };
+        Kind kind = None;
+        iBase* obj = nullptr;  ///< the vessel, the stand, or the holder owning the holding part
+    };
+    bool iHitDsk(QPointF scenePoint) const;
+    iDevice* iHitTap() const;
+    iDevice* iHitTool(QPointF scenePoint) const;
+    iDevice* iHitToolPoint(double x, double y) const;
+    iDevice* iHitToolPointDr(double x, double y) const;
+    iBase* iHitToolPointHeat(double x, double y) const;
+    DevHit iHitDev(const iBase* dragged) const;
+    iBase* iHitForHeater(const iBase* burner) const;
+    iBase* iHitTripod(const iBase* tripod) const;
+
+    // --- other operations -----------------------------------------------------------------------
+    void iCleanMove(double distance);
+    /// 1: sweep the debris ("Clean" line); 2: reset the bench (new report, counters zeroed).
+    void iClear(int mode);
+    void iSortDepth();
+    /// The per-frame step: every apparatus, their clips, the formula mailbox, the autosave.
+    void iProg();
+
+    // --- services -------------------------------------------------------------------------------
+    PointerRouter& pointer() { return mPointer; }
+    iPanel& panel() { return *mPanel; }
+    /// Installs the control panel (null: back to the bench's stand-in).
+    void setPanel(iPanel* panel);
+    /// Plays a sound of mSd by key with volume and pan; returns a handle for stopSound.
+    int playSound(const std::string& key, double volume = 1, double pan = 0, bool loop = false);
+    void stopSound(int handle);
+    void setSoundVolumePan(int handle, double volume, double pan);
+    iSound* sounds() const { return mSound; }
+
+    /// Records one report line (action text of ActionType, up to four arguments).
+    void record(const std::string& action, std::vector<std::string> args = {});
+    /// Every action recorded in this run, oldest first (cleared by a reset).
+    const std::vector<iLabAction>& actions() const { return mActions; }
+
+    // --- hooks that later views fill ------------------------------------------------------------
+    /// The device popup's iSet: shows the popup for a view, hides it for none.
+    std::function<void(iBase*)> onSelect;
+    /// The notebook's iShowFml (formula id, vessel name); it records the report line.
+    std::function<void(const std::string&, const std::string&)> iShowFml;
+    /// The lab save (iStore, every 31st frame).
+    std::function<void()> iStore;
+    /// Starts a new report (bench reset).
+    std::function<void()> NewReport;
+
+    /// Frames stepped since the bench was made.
+    long frame() const { return mFrame; }
+
+private:
+    void sweepDead();
+
+    std::vector<QPointer<iBase>> mEntries;
+    std::map<std::string, QPointer<iBase>> mByName;
+    QPointer<iBase> mSelect;
+    iSound* mSound;
+    PointerRouter mPointer;
+    iNoPanel mNoPanel;
+    iPanel* mPanel;
+    std::vector<iLabAction> mActions;
+    long mFrame = 0;
+    double mTop = 0;  ///< next z value for bringing an entry to the front
+};

@@ -1,0 +1,49 @@
+#pragma once
+// What the bench and its apparatus ask of the control panel. The panel implements it; until it is
+// installed (iLab::setPanel) the bench's own iNoPanel answers, which keeps the per-type name
+// counters and otherwise does nothing.
+
+#include <map>
+#include <string>
+
+class iBase;
+class iDevice;
+
+class iPanel {
+public:
+    virtual ~iPanel() = default;
+
+    // --- per-type name counters (stored with the report) -------------------------------------
+    /// The counters by type key ("Beaker1", "TT", "Heater", ...).
+    virtual std::map<std::string, int>& iRolling() = 0;
+    /// Adds 1 to the counter of that type and returns it (called just before a view is made).
+    virtual int iRollingAdd(const std::string& type) { return ++iRolling()[type]; }
+    /// Zeroes every counter (bench reset).
+    virtual void iRollingClear() { iRolling().clear(); }
+
+    // --- pages and readouts -------------------------------------------------------------------
+    /// The open page: 0 none, 2 the equipment tray, 3 the chemical shelf.
+    virtual int page() const { return 0; }
+    /// Closes the open tray or shelf (doblack2(0)).
+    virtual void doblack2(int) {}
+    /// Hides the amount readout (Ams).
+    virtual void closeAms() {}
+    /// The reset button (bset.pRefresh) is shown exactly when apparatus stand on the bench.
+    virtual void showReset(bool) {}
+
+    // --- apparatus events ---------------------------------------------------------------------
+    /// A new apparatus's first placement ended.
+    virtual void iReset() {}
+    /// The igniter found nothing to burn.
+    virtual void iStopIgn() {}
+    /// The igniter met hydrogen.
+    virtual void iBlastIgn() {}
+    /// The igniter met pure oxygen: the bigger flame.
+    virtual void iMoreIgn() {}
+    /// A vessel exploded: the dropper stops.
+    virtual void iStopByExp() {}
+    /// Debris lies on the bench: the cleaning brush shows.
+    virtual void doExp(iBase*) {}
+    /// The panel's tube dropped on a vessel: make the tube view; null when it cannot.
+    virtual iBase* cCreateTube(iDevice*) { return nullptr; }
+};
