@@ -50,6 +50,17 @@ public:
     /// The reaction, or nullptr.
     const cRct* reaction(const std::string& id) const;
 
+    // ---- Formula texts (chemdb/cDbFormula.cpp) ----
+    /// The ring glyph of an identifier as UTF-8 text, "" when it has none.
+    std::string iSb(const std::string& id) const;
+    /// The size factor of the identifier's ring glyph, 1 when it has none.
+    double iSbs(const std::string& id) const;
+    /// The reaction equation as markup ("AgNO₃ + NaCl = AgCl + NaNO₃"); ring compounds appear as
+    /// a font element of 60 × factor points (11 × factor when `small`) holding the glyph; "" when
+    /// RDb holds no such reaction.
+    std::string iGetFml(const std::string& id, bool small = false) const;
+    // ---- end of formula texts ----
+
     /// Star store (Tubrax_star): writes one key at once.
     void cSaveStar(const std::string& id, bool flag);
     /// Marks every chemical whose stored star is true.
