@@ -135,9 +135,265 @@ def explosion():
     frames_doc("explosion", groups, defs, (-160, -220, 320, 240), "Vessel explosion")
 
 
+# ---- Puff fields: smoke and mist ---------------------------------------------------------------
+
+def puff_field(t, name, period, slots, life, rise, r0, r1, op, drift, colour, spawn_until=None,
+               first_spawn=None, x_spread=4.0):
+    """Puffs spawned every period/slots frames (periodic in t with `period`), each rising `rise`
+    units over `life` frames while growing from r0 to r1 and fading in then out."""
+    out = []
+    step = period / slots
+    k0 = math.floor((t - life) / step) - 1
+    for k in range(k0, k0 + int(life / step) + 3):
+        s_k = k * step
+        if first_spawn is not None and s_k < first_spawn:
+            continue
+        if spawn_until is not None and s_k > spawn_until:
+            continue
+        age = t - s_k
+        if age < 0 or age >= life:
+            continue
+        u = age / life
+        idx = k % (slots * 7)
+        rng = seeded(f"{name}{idx}")
+        r = lerp(r0, r1, ease_out(u)) * rng.uniform(0.8, 1.15)
+        x = rng.uniform(-x_spread, x_spread) + drift * math.sin(u * 3.0 + idx) * u
+        y = -rise * ease_out(u) - 2
+        a = op * math.sin(math.pi * min(1.0, u * 1.0)) ** 0.8 * rng.uniform(0.75, 1.0)
+        if a <= 0.01:
+            continue
+        out.append(f'<path d="{blob(x, y, r, rng, 8, 0.2)}" fill="{colour}" opacity="{f(a)}"/>')
+    return "".join(out)
+
+
+def soft(gid, colour):
+    """A puff fill: solid in the middle, fading out at the rim."""
+    return rad_grad(gid, [(0, colour, 1), (0.55, colour, 0.8), (1, colour, 0)])
+
+
+def mist():
+    groups = [""]
+    for fr in range(2, 61):
+        u = (fr - 2) / 58
+        g = []
+        for i in range(7):
+            rng = seeded(f"mist{i}")
+            cx = (-32 + 64 * i / 6 + rng.uniform(-5, 5)) * (0.7 + 0.4 * u)
+            cy = -22 - (i % 3) * 9 - 12 * u + rng.uniform(-3, 3)
+            r = (8 + 12 * ease_out(u)) * rng.uniform(0.85, 1.15)
+            a = 0.55 * math.sin(math.pi * u) ** 0.7 * rng.uniform(0.75, 1.0)
+            g.append(f'<path d="{blob(cx, cy, r, rng, 9, 0.18)}" fill="url(#mistg)" opacity="{f(a)}"/>')
+        groups.append("".join(g))
+    defs = rad_grad("mistg", [(0, "#ffffff", 1), (0.6, "#ffffff", 0.7), (1, "#ffffff", 0)])
+    frames_doc("Mist", groups, defs, (-60, -90, 120, 100), "Mist puff (tinted)")
+
+
+def smoke(name, frames, loop_back, colour, op, rise, r1, title):
+    period = frames - loop_back  # frame `frames` shows the same picture as `loop_back`
+    groups = []
+    for fr in range(1, frames + 1):
+        t = fr - 1
+        if fr >= loop_back:
+            t = (loop_back - 1) + ((fr - loop_back) % period)
+        groups.append(puff_field(t, name, period, 6, period, rise, 4, r1, op, 10, "url(#puff)",
+                                 first_spawn=0))
+    frames_doc(name, groups, soft("puff", colour), (-60, -rise - 40, 120, rise + 50), title)
+
+
+def smoke_star():
+    groups = []
+    n = 48
+    for fr in range(1, n + 1):
+        u = (fr - 1) / (n - 1)
+        rng = seeded("star")
+        r = 5 + 14 * ease_out(u)
+        y = -40 * ease_out(u)
+        a = 0.7 * (1 - u) ** 1.3
+        g = f'<path d="{blob(0, y, r, rng, 8, 0.2)}" fill="url(#puff)" opacity="{f(a)}"/>'
+        if u < 0.35:
+            sz = 9 * (1 - u / 0.35)
+            g += (f'<path d="M0,{f(y - sz)} L{f(sz * 0.22)},{f(y - sz * 0.22)} L{f(sz)},{f(y)} '
+                  f'L{f(sz * 0.22)},{f(y + sz * 0.22)} L0,{f(y + sz)} L{f(-sz * 0.22)},{f(y + sz * 0.22)} '
+                  f'L{f(-sz)},{f(y)} L{f(-sz * 0.22)},{f(y - sz * 0.22)} Z" fill="#ffffff" '
+                  f'opacity="{f(0.9 * (1 - u / 0.35))}"/>')
+        groups.append(g)
+    frames_doc("SmokeStar", groups, soft("puff", "#ecece8"), (-30, -70, 60, 80), "Smoke puff with a glint")
+
+
+# ---- Splash, precipitate -------------------------------------------------------------------
+
+def water_exp():
+    rng = seeded("splash")
+    drops = [(rng.uniform(-2.3, -0.85), rng.uniform(3, 6.5), rng.uniform(1.4, 3.2)) for _ in range(16)]
+    groups = []
+    for fr in range(1, 28):
+        t = fr - 1
+        g = []
+        if t < 12:
+            h = 22 * math.sin(math.pi * t / 12)
+            w = 10 + t * 1.6
+            g.append(f'<path d="M{f(-w)},0 Q{f(-w * 0.6)},{f(-h)} {f(-w * 0.35)},{f(-h * 1.1)} '
+                     f'Q0,{f(-h * 0.4)} {f(w * 0.35)},{f(-h * 1.1)} Q{f(w * 0.6)},{f(-h)} {f(w)},0 Z" '
+                     f'fill="#dff1fb" stroke="#8cc3df" stroke-width="0.8" opacity="{f(0.8 * (1 - t / 12))}"/>')
+        for a, v, r in drops:
+            x = math.cos(a) * v * t
+            y = math.sin(a) * v * t + 0.3 * t * t
+            if y > 4:
+                continue
+            op = 0.95 * (1 - t / 27)
+            g.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(r)}" ry="{f(r * 1.25)}" fill="#e6f5fc" '
+                     f'stroke="#7fb8d6" stroke-width="0.7" opacity="{f(op)}"/>')
+        groups.append("".join(g))
+    frames_doc("WaterExp", groups, "", (-90, -110, 180, 120), "Water splash")
+
+
+def precipitation():
+    rng = seeded("prec")
+    specks = [(rng.uniform(-42, 42), rng.uniform(-58, -6), rng.uniform(0.8, 1.8), rng.uniform(0.6, 1.4))
+              for _ in range(11)]
+    clouds = [(rng.uniform(-26, 26), rng.uniform(-46, -18), rng.uniform(16, 26)) for _ in range(4)]
+    groups = []
+    n = 371
+    for fr in range(1, n + 1):
+        t = fr - 1
+        form = clamp01(t / 50)  # the cloud appears
+        settle = clamp01((t - 40) / 260)  # and sinks
+        s2 = settle * settle * (3 - 2 * settle)
+        g = []
+        for cx, cy, r in clouds:
+            y = lerp(cy, -4, s2)
+            ry = r * lerp(1.0, 0.25, s2)
+            a = 0.5 * form * (1 - s2 * 0.9)
+            if a > 0.01:
+                g.append(f'<ellipse cx="{f(cx * lerp(1, 1.15, s2))}" cy="{f(y)}" rx="{f(r * 1.3)}" '
+                         f'ry="{f(ry)}" fill="url(#cloud)" opacity="{f(a)}"/>')
+        for i, (x, y0, r, speed) in enumerate(specks):
+            rest = -2 - (i % 3) * 1.2 - 5 * s2
+            y = lerp(y0, rest, clamp01(s2 * speed * 1.2))
+            a = 0.85 * form
+            g.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#e4e4e4" opacity="{f(a)}"/>')
+        layer = 7 * s2
+        if layer > 0.3:
+            top = -layer
+            g.append(f'<path d="M-47,0 L-47,{f(top + 1)} Q-30,{f(top - 1.5)} -14,{f(top + 0.5)} '
+                     f'Q2,{f(top - 1.8)} 18,{f(top + 0.3)} Q34,{f(top - 1.2)} 47,{f(top + 0.8)} L47,0 Z" '
+                     f'fill="#f4f4f4" opacity="{f(0.9)}"/>')
+            g.append(f'<path d="M-47,{f(top + 1)} Q-30,{f(top - 1.5)} -14,{f(top + 0.5)} '
+                     f'Q2,{f(top - 1.8)} 18,{f(top + 0.3)} Q34,{f(top - 1.2)} 47,{f(top + 0.8)}" '
+                     f'fill="none" stroke="#bdbdbd" stroke-width="0.6" opacity="0.8"/>')
+        groups.append("".join(g))
+    defs = rad_grad("cloud", [(0, "#ffffff", 1), (0.55, "#f4f4f4", 0.75), (1, "#ffffff", 0)])
+    frames_doc("PrecipitationBall", groups, defs, (-50, -70, 100, 74),
+               "Precipitate clouding and settling (tinted)")
+
+
+# ---- Flame and freeze particles, bubbles -----------------------------------------------------
+
+def flame_tongue(x, y, h, w, op, gid="flameg"):
+    return (f'<path d="M{f(x)},{f(y - h)} C{f(x + w * 0.3)},{f(y - h * 0.6)} {f(x + w)},{f(y - h * 0.35)} '
+            f'{f(x + w * 0.55)},{f(y)} Q{f(x)},{f(y + w * 0.45)} {f(x - w * 0.55)},{f(y)} '
+            f'C{f(x - w)},{f(y - h * 0.35)} {f(x - w * 0.3)},{f(y - h * 0.6)} {f(x)},{f(y - h)} Z" '
+            f'fill="url(#{gid})" opacity="{f(op)}"/>')
+
+
+def flame_dot():
+    groups = []
+    for fr in range(1, 20):
+        phase = (fr - 1) % 9 if fr < 19 else 0
+        u = phase / 8
+        y = -26 * u
+        h = lerp(14, 6, u)
+        w = lerp(5, 2.5, u)
+        op = 1 - u * 0.85
+        groups.append(flame_tongue(math.sin(u * 5) * 1.5, y, h, w, op))
+    defs = lin_grad("flameg", [(0, "#fff6c8", 1), (0.45, "#ffc23a", 0.95), (0.85, "#ff6a1a", 0.75),
+                               (1, "#3d7bff", 0.6)], 0, 0, 0, 1)
+    frames_doc("FlameDot", groups, defs, (-12, -44, 24, 50), "Igniter flame particle")
+
+
+def freeze_dot():
+    groups = []
+    rng0 = seeded("frz")
+    for fr in range(1, 20):
+        phase = (fr - 1) % 9 if fr < 19 else 0
+        u = phase / 8
+        y = 30 * ease_out(u)
+        r = lerp(3, 11, u)
+        op = 0.9 * (1 - u) + 0.05
+        rng = seeded("frzp")
+        g = f'<path d="{blob(0, y, r, rng, 8, 0.2)}" fill="url(#frzg)" opacity="{f(op)}"/>'
+        for i in range(3):
+            sx = rng0.uniform(-r, r)
+            sy = y + rng0.uniform(-r, r) * 0.6
+            sz = 1.6 * (1 - u) + 0.4
+            g += (f'<path d="M{f(sx - sz)},{f(sy)} L{f(sx + sz)},{f(sy)} M{f(sx)},{f(sy - sz)} '
+                  f'L{f(sx)},{f(sy + sz)}" stroke="#ffffff" stroke-width="0.7" opacity="{f(op)}"/>')
+        groups.append(g)
+    defs = rad_grad("frzg", [(0, "#ffffff", 1), (0.6, "#d8f1ff", 0.8), (1, "#a8dcff", 0)])
+    frames_doc("FreezeDot", groups, defs, (-16, -8, 32, 54), "Freezer spray particle")
+
+
+def bubble_shape(x, y, r, op=1.0):
+    return (f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="url(#bub)" stroke="#ffffff" '
+            f'stroke-width="{f(max(0.4, r * 0.14))}" opacity="{f(op)}"/>'
+            f'<circle cx="{f(x - r * 0.35)}" cy="{f(y - r * 0.38)}" r="{f(r * 0.26)}" fill="#ffffff" '
+            f'opacity="{f(0.9 * op)}"/>')
+
+
+BUB = rad_grad("bub", [(0, "#ffffff", 0.05), (0.75, "#ffffff", 0.2), (1, "#ffffff", 0.65)])
+
+
+def bubbles():
+    groups = []
+    for fr in range(1, 26):
+        if fr < 15:
+            u = (fr - 1) / 13
+            groups.append(bubble_shape(0, -4 * u, lerp(0.6, 4, ease_out(u))))
+        else:
+            k = fr - 15
+            groups.append(bubble_shape(math.sin(k * 1.7) * 0.6, -4 + math.cos(k * 2.3) * 0.5,
+                                       4 + math.sin(k * 2.9) * 0.35))
+    frames_doc("Bubble1", groups, BUB, (-8, -12, 16, 16), "Bubble")
+    groups = []
+    for fr in range(1, 51):
+        if fr < 30:
+            u = (fr - 1) / 28
+            groups.append(bubble_shape(math.sin(u * 9) * 2.2, -70 * u, lerp(2.4, 3.6, u)))
+        else:
+            u = (fr - 30) / 20
+            if u < 0.6:
+                r = 3.6 + 8 * (u / 0.6)
+                a = 0.9 * (1 - u / 0.6)
+                g = (f'<circle cx="0" cy="-70" r="{f(r)}" fill="none" stroke="#ffffff" '
+                     f'stroke-width="0.9" opacity="{f(a)}"/>')
+                for i in range(5):
+                    ang = -math.pi * (0.15 + 0.7 * i / 4)
+                    d = 2 + 10 * (u / 0.6)
+                    g += (f'<circle cx="{f(math.cos(ang) * d)}" cy="{f(-70 + math.sin(ang) * d + 6 * u * u)}" '
+                          f'r="0.8" fill="#ffffff" opacity="{f(a)}"/>')
+                groups.append(g)
+            else:
+                groups.append("")
+    frames_doc("Bubble2", groups, BUB, (-14, -84, 28, 90), "Rising bubble that bursts")
+
+
+def main_small():
+    mist()
+    smoke("Smoke", 78, 35, "#f2f2f0", 0.5, 110, 18, "Rising smoke")
+    smoke("Smoke2", 67, 35, "#a3a3a0", 0.55, 90, 16, "Rising dark smoke")
+    smoke("SmokeFlame", 78, 35, "#5d5a56", 0.45, 70, 9, "Soot rising from a flame")
+    smoke_star()
+    water_exp()
+    precipitation()
+    flame_dot()
+    freeze_dot()
+    bubbles()
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     explosion()
+    main_small()
 
 
 if __name__ == "__main__":
