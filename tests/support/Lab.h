@@ -187,6 +187,13 @@ public:
         files.drain();
     }
 
+    /// Installs further reaction rows (CSV text without header), replacing rows with the same id.
+    void addReactions(const std::string& rows)
+    {
+        for (const CsvRecord& r : CsvReader::read(std::string(labdata::kRctHeader) + rows))
+            db->cAddReaction(r);
+    }
+
     /// A vessel as the panel's factory makes it: group "g"+n, then vessel "d"+n around it.
     std::shared_ptr<cDevice> makeVessel(const std::string& type)
     {
