@@ -390,10 +390,175 @@ def main_small():
     bubbles()
 
 
+# ---- The vessel effect clip and the foam column ------------------------------------------------
+
+MOUTH = -100  # the effect clip is drawn for a vessel about 80 wide whose mouth is 100 up
+
+
+def glow_frame(level, wobble):
+    rx = 62 + 6 * wobble
+    ry = 70 + 5 * wobble
+    return (f'<ellipse cx="0" cy="-50" rx="{f(rx)}" ry="{f(ry)}" fill="url(#glow)" '
+            f'opacity="{f(level)}"/>'
+            f'<ellipse cx="0" cy="-38" rx="{f(rx * 0.55)}" ry="{f(ry * 0.45)}" fill="url(#glowcore)" '
+            f'opacity="{f(level * 0.8)}"/>')
+
+
+def flames(level, seed, height=85):
+    rng = seeded(f"e1{seed}")
+    out = []
+    for i in range(5):
+        x = -22 + 11 * i + rng.uniform(-3, 3)
+        h = height * level * rng.uniform(0.55, 1.0) * (1.0 - abs(i - 2) * 0.15)
+        w = 12 * rng.uniform(0.8, 1.2) * (0.6 + 0.4 * level)
+        if h > 2:
+            out.append(flame_tongue(x, MOUTH + 4, h, w, 0.9, "fireg"))
+    out.append(f'<ellipse cx="0" cy="{f(MOUTH + 2)}" rx="{f(26 * level + 2)}" ry="4" fill="#6ea8ff" '
+               f'opacity="{f(0.6 * level)}"/>')
+    return "".join(out)
+
+
+def flash(t, total, big):
+    u = t / total
+    r = (20 + 70 * ease_out(u)) * (1.7 if big else 1.0)
+    a = clamp01(1.2 * (1 - u))
+    g = (f'<circle cx="0" cy="{f(MOUTH - 10 - 30 * u * (1.5 if big else 1))}" r="{f(r)}" fill="url(#fireball)" '
+         f'opacity="{f(a)}"/>')
+    rng = seeded("sparks")
+    for i in range(10 if big else 7):
+        ang = -math.pi * rng.uniform(0.05, 0.95)
+        d0 = 10 + 80 * ease_out(u) * rng.uniform(0.6, 1.0) * (1.4 if big else 1.0)
+        x, y = math.cos(ang) * d0, MOUTH + math.sin(ang) * d0 + 30 * u * u
+        x2, y2 = math.cos(ang) * (d0 - 9), MOUTH + math.sin(ang) * (d0 - 9) + 30 * u * u
+        g += (f'<path d="M{f(x2)},{f(y2)} L{f(x)},{f(y)}" stroke="#ffe9a0" stroke-width="1.6" '
+              f'stroke-linecap="round" opacity="{f(a)}"/>')
+    return g
+
+
+def vessel_effect():
+    groups = {1: ""}
+    # Glow: in at 2..14, flickering 15..30 (31 repeats 15), ending 32..43.
+    for fr in range(2, 15):
+        groups[fr] = glow_frame((fr - 1) / 14, 0)
+    for fr in range(15, 31):
+        rng = seeded(f"glow{fr}")
+        groups[fr] = glow_frame(rng.uniform(0.78, 1.0), rng.uniform(-1, 1))
+    groups[31] = groups[15]
+    for fr in range(32, 44):
+        groups[fr] = glow_frame(0.9 * (1 - (fr - 31) / 12), 0)
+    # Smoke from the mouth: in at 44..63, loop 64..120 (121 repeats 64), ending 122..141.
+    period = 57
+
+    def smoke_at(t, ramp=1.0, until=None):
+        g = puff_field(t, "vsmoke", period, 8, 40, 120, 6, 26, 0.55 * ramp, 16, "url(#vpuff)",
+                       spawn_until=until, x_spread=14)
+        return f'<g transform="translate(0,{MOUTH})">{g}</g>' if g else ""
+
+    for fr in range(44, 64):
+        t = 20 + (fr - 64)  # the same puff field, coming in
+        groups[fr] = smoke_at(t + period, ramp=(fr - 43) / 20)
+    for fr in range(64, 122):
+        t = 20 + ((fr - 64) % period)
+        groups[fr] = smoke_at(t + period)
+    end0 = 20 + period
+    for fr in range(122, 142):
+        t = end0 + (fr - 122) * 1.0
+        groups[fr] = smoke_at(t + period, until=end0 + period)
+    # Det: a quick flash at the mouth, 142..157.
+    for fr in range(142, 158):
+        groups[fr] = flash(fr - 142, 16, False)
+    # LDet: a bigger fireball that leaves smoke, 158..193.
+    for fr in range(158, 194):
+        t = fr - 158
+        g = flash(min(t, 20), 20, True) if t < 20 else ""
+        if t > 8:
+            g += smoke_at(200 + t * 1.2, ramp=clamp01(1 - (t - 8) / 28) * 1.3)
+        groups[fr] = g
+    # E1: flames out of the mouth: in at 194..207, flicker 208..223, ending 225..236.
+    for fr in range(194, 208):
+        groups[fr] = flames((fr - 193) / 14, fr)
+    for fr in range(208, 225):
+        rng = seeded(f"e1l{fr}")
+        groups[fr] = flames(rng.uniform(0.8, 1.0), fr)
+    for fr in range(225, 237):
+        groups[fr] = flames(1 - (fr - 224) / 12, fr)
+    for fr in range(237, 332):
+        groups[fr] = ""
+    # Ele: the foam that stands in the mouth while the column (Elephant) rises from it.
+    rng = seeded("elefoam")
+    groups[332] = (f'<path d="{blob(0, MOUTH - 3, 16, rng, 10, 0.22)}" fill="url(#foam)" '
+                   'stroke="#d8cfa8" stroke-width="0.8"/>')
+    ordered = [groups[i] for i in range(1, 333)]
+    defs = "".join([
+        rad_grad("glow", [(0, "#ffffff", 0.7), (0.5, "#ffffff", 0.35), (1, "#ffffff", 0)]),
+        rad_grad("glowcore", [(0, "#ffffff", 0.9), (1, "#ffffff", 0)]),
+        soft("vpuff", "#f4f4f2"),
+        lin_grad("fireg", [(0, "#ffefb0", 1), (0.5, "#ffae2e", 0.95), (0.9, "#ff5a14", 0.8),
+                           (1, "#ff5a14", 0.3)], 0, 0, 0, 1),
+        rad_grad("fireball", [(0, "#ffffff", 1), (0.3, "#fff1a8", 0.95), (0.65, "#ff9a2e", 0.6),
+                              (1, "#ff5a00", 0)]),
+        rad_grad("foam", [(0, "#ffffff", 1), (0.7, "#fbf6e4", 1), (1, "#efe4bd", 1)], 0.4, 0.35, 0.7),
+        lin_grad("flameg", [(0, "#fff6c8", 1), (0.45, "#ffc23a", 0.95), (0.85, "#ff6a1a", 0.75),
+                            (1, "#3d7bff", 0.6)], 0, 0, 0, 1),
+    ])
+    frames_doc("VesselEffect", ordered, defs, (-130, -330, 260, 340), "Vessel effect clip")
+
+
+def elephant():
+    """The foam column: it bursts out of the mouth, shoots up, then leans and settles."""
+    groups = []
+    n = 237
+    rng0 = seeded("ele")
+    cells = [(rng0.uniform(-0.8, 0.8), rng0.uniform(0.05, 0.98), rng0.uniform(1.2, 2.6)) for _ in range(10)]
+    for fr in range(1, n + 1):
+        t = fr - 1
+        height = 6 + 250 * (1 - math.exp(-max(0, t - 2) / 16))
+        lean = 26 * clamp01((t - 60) / 170) ** 1.2  # the top bends over as the foam tires
+        sag = 14 * clamp01((t - 90) / 140)
+        half = 11 + 1.5 * math.sin(t * 0.3) * math.exp(-t / 40)
+        top = -height + sag
+        steps = 14
+        left, right = [], []
+        for i in range(steps + 1):
+            v = i / steps
+            y = top * v
+            bulge = half * (1 + 0.35 * math.exp(-((v - 0.02) / 0.08) ** 2))  # fat at the mouth
+            wob = 1.6 * math.sin(v * 17 + t * 0.25) + 1.1 * math.sin(v * 47 + i * 1.3)
+            x = lean * v * v
+            left.append((x - bulge + wob, y))
+            right.append((x + bulge + wob * 0.6, y))
+        tip = right[-1][0] - half, top - half * 0.9
+        d = f"M{pt(left[0])} " + " ".join(f"L{pt(p)}" for p in left[1:])
+        d += (f" Q{f(left[-1][0])},{f(top - half * 1.6)} {f(tip[0])},{f(tip[1])}"
+              f" Q{f(right[-1][0])},{f(top - half * 1.6)} {f(right[-1][0])},{f(right[-1][1])} ")
+        d += " ".join(f"L{pt(p)}" for p in reversed(right)) + " Z"
+        g = [f'<path d="{d}" fill="url(#foamcol)" stroke="#d3c79c" stroke-width="0.9"/>']
+        hl = " ".join(f"L{f(p[0] + half * 0.55)},{f(p[1])}" for p in left[1:-1])
+        g.append(f'<path d="M{f(left[0][0] + half * 0.55)},{f(left[0][1])} {hl}" fill="none" '
+                 'stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
+        for cx, cv, r in cells:
+            y = top * cv
+            x = lean * cv * cv + cx * half * 0.8
+            if -y < height - sag - 3:
+                g.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="none" stroke="#d9cda2" '
+                         'stroke-width="0.6" opacity="0.8"/>')
+        # Foam spilling down around the mouth.
+        spill = clamp01((t - 8) / 60)
+        if spill > 0:
+            g.append(f'<ellipse cx="0" cy="2" rx="{f(half + 10 * spill)}" ry="{f(4 + 3 * spill)}" '
+                     'fill="url(#foamcol)" stroke="#d3c79c" stroke-width="0.8"/>')
+        groups.append("".join(g))
+    defs = lin_grad("foamcol", [(0, "#f3ead0", 1), (0.3, "#fffdf5", 1), (0.75, "#f8f0d8", 1),
+                                (1, "#e0d3a8", 1)])
+    frames_doc("Elephant", groups, defs, (-40, -290, 100, 300), "Foam column")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     explosion()
     main_small()
+    vessel_effect()
+    elephant()
 
 
 if __name__ == "__main__":
