@@ -82,11 +82,8 @@ cSqliteStore::OpenResult cSqliteStore::openFile()
     sqlite3_busy_timeout(mDb, 2000);
     sqlite3_extended_result_codes(mDb, 1);
 
-    // The first statement that reads the file is what finds out that it is not a database.
-    if (!exec(mDb, "PRAGMA journal_mode=WAL"))
-        return isDamage(sqlite3_errcode(mDb)) ? OpenResult::Damaged : OpenResult::Unavailable;
-    exec(mDb, "PRAGMA synchronous=NORMAL");
-
+    // Nothing is written before the file has passed its checks: a damaged file is moved aside
+    // exactly as it was found.
     sqlite3_stmt* check = nullptr;
     if (sqlite3_prepare_v2(mDb, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
         return isDamage(sqlite3_errcode(mDb)) ? OpenResult::Damaged : OpenResult::Unavailable;
@@ -97,10 +94,30 @@ cSqliteStore::OpenResult cSqliteStore::openFile()
     if (!healthy)
         return (rc == SQLITE_ROW || isDamage(rc)) ? OpenResult::Damaged : OpenResult::Unavailable;
 
+    sqlite3_stmt* has = nullptr;
+    if (sqlite3_prepare_v2(mDb, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'kv'",
+                           -1, &has, nullptr) != SQLITE_OK)
+        return isDamage(sqlite3_errcode(mDb)) ? OpenResult::Damaged : OpenResult::Unavailable;
+    const bool hasTable = sqlite3_step(has) == SQLITE_ROW && sqlite3_column_int(has, 0) > 0;
+    sqlite3_finalize(has);
+    if (hasTable) {
+        const OpenResult r = readRows();
+        if (r != OpenResult::Ok)
+            return r;
+    }
+
+    if (!exec(mDb, "PRAGMA journal_mode=WAL"))
+        return OpenResult::Unavailable;
+    exec(mDb, "PRAGMA synchronous=NORMAL");
     if (!exec(mDb, "CREATE TABLE IF NOT EXISTS kv (store TEXT NOT NULL, key TEXT NOT NULL, "
                    "type TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (store, key)) WITHOUT ROWID"))
-        return isDamage(sqlite3_errcode(mDb)) ? OpenResult::Damaged : OpenResult::Unavailable;
+        return OpenResult::Unavailable;
+    return OpenResult::Ok;
+}
 
+cSqliteStore::OpenResult cSqliteStore::readRows()
+{
+    int rc = SQLITE_OK;
     sqlite3_stmt* all = nullptr;
     if (sqlite3_prepare_v2(mDb, "SELECT store, key, value FROM kv", -1, &all, nullptr) != SQLITE_OK)
         // A kv table of another shape is a file some other program wrote: not ours to change.

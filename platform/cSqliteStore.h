@@ -32,6 +32,7 @@ public:
 private:
     enum class OpenResult { Ok, Damaged, Unavailable };
     OpenResult openFile();
+    OpenResult readRows();
     void closeFile();
     void moveAside();
     bool write(const std::string& store, const std::map<std::string, cValue>& values,

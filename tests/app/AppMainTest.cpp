@@ -1,0 +1,214 @@
+#include "app/AppMain.h"
+#include "app/cBenchView.h"
+#include "app/cFrameStepper.h"
+#include "chemdb/cDb.h"
+#include "core/cDomain.h"
+#include "platform/cFixedClock.h"
+#include "platform/cMemoryFileReader.h"
+#include "platform/cMemoryStore.h"
+#include "platform/iRandom.h"
+#include "settings/Window.h"
+#include "settings/iLoc.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+QApplication& qtApp()
+{
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: Qt's own globals may be gone by the time static objects are.
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+std::string fixture(const std::string& name)
+{
+    std::ifstream in(std::string(KOLBRIN_SOURCE_DIR) + "/tests/chemdb/fixtures/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// The whole root on in-memory services with a fixed seed.
+class AppFixture : public testing::Test {
+protected:
+    void SetUp() override { qtApp(); }
+
+    std::unique_ptr<AppMain> makeApp(const std::string& tag = "en_US", QSize size = {1024, 768})
+    {
+        return std::make_unique<AppMain>(cPlatform {stores, files, random, clock}, tag, size);
+    }
+    void addTables()
+    {
+        for (const char* f : {"cdb.csv", "odb.csv", "rdb.csv", "ordb.csv"})
+            files.add(std::string("/CSV/") + f, fixture(f));
+    }
+
+    cMemoryStore stores;
+    cMemoryFileReader files;
+    cSeededRandom random {42};
+    cFixedClock clock;
+};
+
+TEST_F(AppFixture, FirstRunShowsTheWelcomeAndWritesTheFlagAtOnce)
+{
+    auto app = makeApp("zh_CN");
+    app->start();
+    EXPECT_EQ(app->startLog(),
+              (std::vector<std::string> {"lc", "Window", "myDomain", "myLab", "myDb", "wso", "welcome", "tick"}));
+    EXPECT_TRUE(app->welcomeShown());
+    EXPECT_FALSE(app->panelStarted());
+    EXPECT_EQ(iLoc::LG, "zh");
+    EXPECT_DOUBLE_EQ(Window::getRes(), 1);
+    EXPECT_TRUE(app->Life);
+    EXPECT_TRUE(app->timerActive());
+    EXPECT_EQ(app->myDomain->cDbs, app->myDb.get());
+    cMapStore* wso = stores.find("KolbrinWelcome3");
+    ASSERT_NE(wso, nullptr);
+    EXPECT_DOUBLE_EQ(wso->get("pass")->toNumber(), 1);
+    EXPECT_EQ(wso->flushes(), 1) << "written before anything else can go wrong";
+}
+
+TEST_F(AppFixture, LaterRunsSkipTheWelcomeAndStartThePanel)
+{
+    makeApp()->start();
+    auto second = makeApp();
+    second->start();
+    EXPECT_EQ(second->startLog(),
+              (std::vector<std::string> {"lc", "Window", "myDomain", "myLab", "myDb", "wso", "iStart", "tick"}));
+    EXPECT_FALSE(second->welcomeShown());
+    EXPECT_TRUE(second->panelStarted());
+}
+
+TEST_F(AppFixture, TablesArriveAfterStartAndTheLastAsksForTheLab)
+{
+    addTables();
+    auto app = makeApp();
+    app->start();
+    EXPECT_EQ(app->myDb->loadedTables(), 0) << "loading is asynchronous";
+    files.deliverAll();
+    EXPECT_EQ(app->myDb->loadedTables(), 4);
+    EXPECT_EQ(app->restoreRequests(), 1);
+    EXPECT_DOUBLE_EQ(app->myDb->cLoadNum("H2O", "cState"), 2);
+}
+
+TEST_F(AppFixture, MissingTablesLeaveARunningLab)
+{
+    auto app = makeApp();
+    app->start();
+    testing::internal::CaptureStderr();
+    files.deliverAll();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(app->restoreRequests(), 0);
+    app->tick();
+    EXPECT_EQ(app->ticks(), 1);
+}
+
+TEST_F(AppFixture, TickWaitsForTheStartAndStepsTheDomain)
+{
+    auto app = makeApp();
+    app->tick();
+    EXPECT_EQ(app->ticks(), 0) << "nothing happens before Life";
+    app->start();
+    auto g = app->myDomain->cCreate("g1", "cGroup");
+    app->myDomain->cCreate("d1", "cDevice", g, "Beaker1");
+    for (int i = 0; i < 10; ++i)
+        app->tick();
+    EXPECT_EQ(app->ticks(), 10);
+}
+
+TEST_F(AppFixture, PhoneSizedWindowGetsThePhoneFactors)
+{
+    auto app = makeApp("pt_BR", {1334, 750});
+    app->start();
+    EXPECT_DOUBLE_EQ(Window::getRes(), 1.4);
+    EXPECT_EQ(iLoc::LG, "po");
+}
+
+TEST_F(AppFixture, FrameRunsTheTicksWallTimeCallsFor)
+{
+    auto app = makeApp();
+    app->start();
+    EXPECT_EQ(app->frame(1.0 / 60), 1);
+    EXPECT_EQ(app->frame(1.0), 4) << "a long stall runs at most four ticks";
+    EXPECT_EQ(app->ticks(), 5);
+}
+
+struct StepCase {
+    const char* name;
+    std::vector<double> frames;  ///< wall seconds of each frame
+    std::vector<int> ticks;      ///< ticks each frame runs
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class Accumulator : public testing::TestWithParam<StepCase> {};
+
+TEST_P(Accumulator, RunsFixedTicks)
+{
+    cFrameStepper s;
+    std::vector<int> got;
+    for (double f : GetParam().frames)
+        got.push_back(s.advance(f));
+    EXPECT_EQ(got, GetParam().ticks);
+    EXPECT_LT(s.carried(), cFrameStepper::kTick);
+    EXPECT_GE(s.carried(), 0);
+}
+
+constexpr double k60 = 1.0 / 60;
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, Accumulator,
+    testing::Values(
+        StepCase {"SixtyHertz", {k60, k60, k60, k60}, {1, 1, 1, 1}},
+        StepCase {"ThirtyHertz", {2 * k60, 2 * k60, 2 * k60}, {2, 2, 2}},
+        StepCase {"OneFortyFourHertz", std::vector<double>(12, 1.0 / 144), {0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1}},
+        StepCase {"StallIsCappedAndForgotten", {10.0, k60}, {4, 1}},
+        StepCase {"ExactlyFourTicks", {4 * k60}, {4}},
+        StepCase {"ClockGoesBackwards", {-1.0, k60}, {0, 1}},
+        StepCase {"NotANumber", {NAN, k60}, {0, 1}},
+        StepCase {"HalfTicksAddUp", {k60 / 2, k60 / 2, k60 / 2}, {0, 1, 0}}),
+    [](const testing::TestParamInfo<StepCase>& i) { return std::string(i.param.name); });
+
+TEST(BenchView, FitsTheDesignAreaKeepingItsProportions)
+{
+    EXPECT_DOUBLE_EQ(cBenchView::fitScale({1024, 768}), 1);
+    EXPECT_DOUBLE_EQ(cBenchView::fitScale({2048, 1536}), 2);
+    EXPECT_DOUBLE_EQ(cBenchView::fitScale({2048, 768}), 1) << "a wide window is limited by its height";
+    EXPECT_DOUBLE_EQ(cBenchView::fitScale({512, 768}), 0.5);
+    EXPECT_DOUBLE_EQ(cBenchView::fitScale({0, 0}), 1);
+}
+
+TEST_F(AppFixture, WindowShowsTheDeskTopAligned)
+{
+    auto app = makeApp();
+    app->start();
+    cBenchView view(&app->scene());
+    view.resize(1024, 1000);  // taller than the design: the spare room goes below
+    view.show();
+    QApplication::processEvents();
+    const QImage shot = view.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    const double dpr = shot.devicePixelRatio();
+    // The desk fills the design area from the very top; the black backdrop takes the room below.
+    const auto lit = [&](int x, int y) {
+        const QColor c = shot.pixelColor(int(x * dpr), int(y * dpr));
+        return c.red() + c.green() + c.blue();
+    };
+    EXPECT_GT(lit(500, 3), 60);
+    EXPECT_GT(lit(500, 760), 60);
+    EXPECT_LT(lit(500, 780), 30);
+    EXPECT_LT(lit(500, 990), 30);
+}
+
+}  // namespace
