@@ -546,7 +546,9 @@ def leak(v):
             f'{f(x + 2)},{f(y + 2)} Z" fill="#9fd3e6" opacity="0.75"/>'
             "</g>"
             f'<rect id="iLip" x="{f(x - 0.5)}" y="{f(y - 0.5)}" width="1" height="1" fill="#ff00ff" '
-            'opacity="0"/>')
+            'opacity="0"/>'
+            f'<rect id="iMouth" x="{f(-v.mouth)}" y="{f(v.rim_y - 0.5)}" width="{f(2 * v.mouth)}" '
+            'height="1" fill="#ff00ff" opacity="0"/>')
 
 
 def defs(v):
