@@ -1,0 +1,85 @@
+#pragma once
+// The lab report recorder: the numbered protocol of the user's actions, kept across runs in the
+// "ReportSO3" store and rendered as coloured markup for the viewer and as plain text for e-mail.
+
+#include "report/cReportCounters.h"
+#include "report/iReportQuery.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class iClock;
+class iKeyStore;
+class iReportSettings;
+
+class iReport {
+public:
+    /// The store the report lives in.
+    static constexpr const char* kStoreName = "ReportSO3";
+    static constexpr const char* kMainKey = "Main";
+    static constexpr const char* kStepKey = "Step";
+
+    /// `store` is the "ReportSO3" store. `counters` are the panel's per-type name counters; when
+    /// null the report keeps its own (counters()). The date is taken from `clock` now.
+    iReport(iKeyStore& store, const iClock& clock, const iReportSettings& settings,
+            iReportCounters* counters = nullptr);
+
+    /// Records one action and saves the report.
+    void NewAction(std::string_view action, cReportArg a = {}, cReportArg b = {},
+                   cReportArg c = {}, cReportArg d = {});
+    /// Starts a new report: numbering from 1, earlier runs dropped, a "Set lab" line with the
+    /// current settings first, today's date. Nothing is stored until the next action.
+    void NewReport();
+    /// Restores the stored report at start-up; with none (or a damaged one) the report starts
+    /// with a "Set lab" line.
+    void load();
+    /// Stores the rendered report, the name counters and the last step number, and flushes.
+    void save();
+
+    /// The rendered report: the earlier runs' text, then this run's part in grey, one line per
+    /// action, each ended by "\n". Lines already rendered are kept; only new ones are added, unless
+    /// the language changed since.
+    const std::string& DoReport();
+    /// The report date shown in the viewer (5/3/2013).
+    const std::string& ddate() const { return mDate; }
+    /// The plain form for e-mail: "Lab Report", the date, a blank line, the rendered report.
+    std::string PlainTxt();
+
+    /// The actions recorded in this run (or since the last new report).
+    const std::vector<iReportQuery>& dlist() const { return mList; }
+    /// The report of earlier runs, as restored.
+    const std::string& MainTxt() const { return mMain; }
+    /// The last step number of MainTxt.
+    std::int64_t StepStart() const { return mStepStart; }
+    /// The last step number used by the rendering.
+    std::int64_t Step();
+    /// The counters the report stores: the panel's, or its own.
+    iReportCounters& counters() { return *mCounters; }
+    /// The report's own counters (used when no panel's were given).
+    cReportCounters& ownCounters() { return mOwnCounters; }
+
+private:
+    void startWithSetLab();
+    void invalidate();
+
+    iKeyStore& mStore;
+    const iClock& mClock;
+    const iReportSettings& mSettings;
+    cReportCounters mOwnCounters;
+    iReportCounters* mCounters;
+
+    std::vector<iReportQuery> mList;
+    std::string mMain;
+    std::int64_t mStepStart = 0;
+    std::string mDate;
+
+    // Rendering cache: mFull holds mMain, the grey tag and the first mRendered lines of mList,
+    // numbered up to mStep, in the language mZh.
+    std::string mFull;
+    std::size_t mRendered = 0;
+    std::int64_t mStep = 0;
+    bool mZh = false;
+    bool mCacheValid = false;
+};
