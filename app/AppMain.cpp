@@ -1,11 +1,38 @@
 #include "app/AppMain.h"
 
 #include "app/cDesk.h"
+#include "bench/iLab.h"
 #include "chemdb/cDb.h"
 #include "core/cDomain.h"
 #include "platform/iStore.h"
+#include "platform/qt/ArtCache.h"
+#include "platform/qt/cAppPaths.h"
+#include "platform/qt/cQtSound.h"
 #include "settings/Window.h"
 #include "settings/iLoc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+// The synthesiser writes the sounds beside the build, the install puts them with the data.
+QString soundDir()
+{
+    const QString shipped = cAppPaths::dataDir() + QStringLiteral("/assets/sounds");
+    if (QDir(shipped).exists(QStringLiteral("mDrop.wav")))
+        return shipped;
+    QDir d(QCoreApplication::applicationDirPath());
+    for (int up = 0; up < 3; ++up) {
+        if (d.exists(QStringLiteral("assets/sounds/mDrop.wav")))
+            return d.filePath(QStringLiteral("assets/sounds"));
+        if (!d.cdUp())
+            break;
+    }
+    return shipped;
+}
+
+}  // namespace
 
 AppMain::AppMain(const cPlatform& platform, std::string languageTag, QSize windowSize)
     : mPlatform(platform), mLanguageTag(std::move(languageTag)), mWindowSize(windowSize)
@@ -24,6 +51,9 @@ AppMain::~AppMain()
 {
     mTimer.stop();
     Life = false;
+    // The bench's views read the domain: they go first.
+    delete myLab;
+    myLab = nullptr;
     // The database goes before the domain it registered with.
     myDb.reset();
     myDomain.reset();
@@ -53,8 +83,17 @@ void AppMain::startUp()
     myDomain = std::make_unique<cDomain>(this, 0, mPlatform.random);
     mStartLog.emplace_back("myDomain");
 
-    // The bench iLab (issue 6) is created here, before the database, so that a lab restored
-    // from the last table finds it.
+    // The bench comes before the database, so that a lab restored from the last table finds it.
+    if (ArtCache::instance().root().isEmpty())
+        ArtCache::instance().setRoot(cAppPaths::dataDir() + QStringLiteral("/assets"));
+    if (!Sounder) {
+        mOwnSound = std::make_unique<cQtSound>(soundDir());
+        Sounder = mOwnSound.get();
+    }
+    myLab = new iLab(*myDomain, Sounder, &mPlatform.stores);
+    mScene.addItem(myLab);
+    myLab->pointer().setScene(&mScene);
+    mStartLog.emplace_back("myLab");
 
     myDb = std::make_unique<cDb>(*myDomain, mPlatform.files, mPlatform.random,
                                  &mPlatform.stores.open("Tubrax_star"));
@@ -93,7 +132,8 @@ void AppMain::tick()
 {
     if (!Life)
         return;
-    // The bench's progress step (issue 6) runs first, then the domain.
+    // The bench's step first, so the model sees this tick's lids, pours and lives.
+    myLab->iProg();
     myDomain->cExist();
     ++mTicks;
 }

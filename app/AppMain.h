@@ -19,6 +19,8 @@ class cDb;
 class cDesk;
 class cDomain;
 class iKeyStore;
+class iLab;
+class iSound;
 class iLoc;
 
 class AppMain final : public cRoot {
@@ -53,6 +55,9 @@ public:
     bool Life = false;                    ///< the tick works only when true
     std::unique_ptr<cDomain> myDomain;    ///< the simulation domain
     std::unique_ptr<cDb> myDb;            ///< the chemical database
+    iLab* myLab = nullptr;                ///< the bench, owned by the scene
+    /// The sound service; set before start() to replace the device's (tests record instead).
+    iSound* Sounder = nullptr;
     iKeyStore* wso = nullptr;             ///< first-run flag store "KolbrinWelcome3"
 
     // What the start-up did, for tests and for the pieces that are not built yet.
@@ -81,6 +86,7 @@ private:
     QTimer mTimer;
     QElapsedTimer mWall;
     cFrameStepper mStepper;
+    std::unique_ptr<iSound> mOwnSound;
 
     std::vector<std::string> mStartLog;
     bool mWelcomeShown = false;

@@ -1,5 +1,6 @@
 #include "app/AppMain.h"
 #include "app/cBenchView.h"
+#include "bench/iLab.h"
 #include "platform/cSqliteStore.h"
 #include "platform/cSystemClock.h"
 #include "platform/iRandom.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     cBenchView view(&root.scene());
     view.setWindowTitle(QStringLiteral("Kolbrin"));
     view.resize(windowSize);
+    root.myLab->pointer().attach(&view);
     view.show();
     return QApplication::exec();
 }

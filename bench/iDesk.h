@@ -12,8 +12,11 @@ public:
     bool onTable(QPointF scenePoint) const;
     /// The desk colour picture (the `deskColor` part of `Bmp`), moved by the chosen colour.
     Clip* deskColor() const { return mColor; }
+    /// The area that takes taps on the table.
+    Clip* hitArea() const { return mHit; }
 
 private:
     Clip* mHit = nullptr;
     Clip* mColor = nullptr;
+    bool mExact = false;
 };

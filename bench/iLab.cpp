@@ -55,7 +55,7 @@ iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, QGraphicsItem* 
         LabSo = &store->open("Kolbrin_Lab50");
 
     // A tap on the bare table clears the selection.
-    mPointer.onBegin(iDsk, [this](const PointerEvent& e) {
+    mPointer.onBegin(iDsk->hitArea(), [this](const PointerEvent& e) {
         if (iDsk->onTable(e.pos))
             cancelAll();
     });
@@ -63,8 +63,11 @@ iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, QGraphicsItem* 
 
 iLab::~iLab()
 {
-    // Views go with their Qt parent; the router must not call into them meanwhile.
+    // The views reach the router and the panel when they go: delete them while both exist.
     mPointer.setScene(nullptr);
+    const auto views = iDeviceBox->childItems();
+    for (QGraphicsItem* v : views)
+        delete v;
 }
 
 void iLab::registerKind(const std::string& kind, ViewFactory factory)

@@ -84,7 +84,7 @@ QByteArray opaqueCopy(const QString& path)
                     n == QLatin1String("display") || n == QLatin1String("visibility") ||
                     n == QLatin1String("style"))
                     continue;
-                if (n == QLatin1String("fill") && a.value() == QLatin1String("none"))
+                if (n == QLatin1String("fill"))
                     continue;
                 w.writeAttribute(a);
             }

@@ -135,6 +135,8 @@ void PointerRouter::tell(const PointerEvent& e)
 
 void PointerRouter::feed(const PointerEvent& e)
 {
+    if (qEnvironmentVariableIsSet("KOLBRIN_DEBUG_POINTER"))
+        qDebug("pointer %d id %d at %.1f,%.1f", int(e.phase), e.id, e.pos.x(), e.pos.y());
     mLast = e.pos;
     switch (e.phase) {
     case PointerEvent::Begin: {

@@ -29,7 +29,9 @@ QString cQtFileReader::resolve(const std::string& path) const
 void cQtFileReader::read(const std::string& path, std::function<void(bool ok, std::string text)> done)
 {
     const QString file = resolve(path);
-    QTimer::singleShot(0, &mContext, [file, done = std::move(done)] {
+    ++*mPending;
+    QTimer::singleShot(0, &mContext, [file, pending = mPending, done = std::move(done)] {
+        --*pending;
         if (!done)
             return;
         QFile f(file);

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class cQtFileReader final : public iFileReader {
 public:
     /// `dataDir` is the folder that holds CSV/ and assets/ (see cAppPaths::dataDir()).
@@ -16,9 +18,12 @@ public:
     /// ("..", a symbolic link pointing out) or names no regular file.
     QString resolve(const std::string& path) const;
     const QString& dataDir() const { return mDataDir; }
+    /// Reads asked for and not yet answered.
+    int pending() const { return *mPending; }
 
 private:
     QString mDataDir;
     /// Owner of the pending deliveries: when the reader goes, they are dropped.
     QObject mContext;
+    std::shared_ptr<int> mPending = std::make_shared<int>(0);
 };

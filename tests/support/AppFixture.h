@@ -1,0 +1,184 @@
+#pragma once
+// The whole app headless: AppMain on in-memory stores and files, a fixed seed and date, a
+// recorded sound, and a 1024 x 768 view whose input goes through real Qt touch and mouse events.
+// Helpers press, drag and release at bench coordinates as a person would, and tick the lab.
+
+#include "app/AppMain.h"
+#include "bench/iDevice.h"
+#include "bench/iLab.h"
+#include "core/cDevice.h"
+#include "core/cDomain.h"
+#include "core/cGroup.h"
+#include "platform/cFixedClock.h"
+#include "platform/cMemoryFileReader.h"
+#include "platform/cMemoryStore.h"
+#include "platform/iRandom.h"
+#include "platform/qt/ArtCache.h"
+#include "platform/qt/cSoundRecorder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QPointingDevice>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+/// One QApplication for the whole test program, offscreen unless a platform was chosen.
+inline QApplication& testApp()
+{
+    static int argc = 1;
+    static char name[] = "kolbrin-test";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class AppHarness {
+public:
+    explicit AppHarness(std::uint64_t seed = 12345)
+        : random(seed), platform{stores, files, random, clock}
+    {
+        testApp();
+        ArtCache::instance().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
+        app = std::make_unique<AppMain>(platform, "en_US");
+        app->Sounder = &sound;
+        app->start();
+        view = std::make_unique<QGraphicsView>(&app->scene());
+        view->setFrameShape(QFrame::NoFrame);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setSceneRect(0, 0, 1024, 768);
+        view->resize(1024, 768);
+        view->show();
+        lab().pointer().attach(view.get());
+        // Qt 6.4 keeps touch points alive on a shared device: every harness has its own.
+        touch = QTest::createTouchDevice();
+    }
+    ~AppHarness()
+    {
+        view.reset();
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    iLab& lab() { return *app->myLab; }
+    cDomain& domain() { return *app->myDomain; }
+
+    /// Runs n ticks of the lab, then lets deferred deletions happen.
+    void tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            app->tick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// The panel's factory for a vessel: model objects "g"/"d" + n, the per-type counter, the
+    /// view "id" + n at `pos`. The view is new (first placement) and lifted, as when pulled out.
+    iDevice* makeVessel(const std::string& type, QPointF pos)
+    {
+        const std::string n = std::to_string(++num);
+        auto g = domain().cCreate("g" + n, "cGroup");
+        auto d = domain().cCreate("d" + n, "cDevice", g, type);
+        lab().panel().iRollingAdd(type);
+        auto* v = qobject_cast<iDevice*>(lab().iCreate("id" + n, "iDevice", d));
+        if (v)
+            v->setPos(pos);
+        return v;
+    }
+    /// A vessel standing on the bench at `pos`, at rest.
+    iDevice* placeVessel(const std::string& type, QPointF pos)
+    {
+        iDevice* v = makeVessel(type, pos);
+        if (v) {
+            v->iSetDown();
+            v->changeScale(pos.y());
+        }
+        return v;
+    }
+
+    // --- input through real Qt events (bench coordinates) ---------------------------------
+    // Touch ids here are the router's (1, 2, ...), the Qt point ids plus one; 0 is the mouse.
+    QPoint at(QPointF p) const { return view->mapFromScene(p); }
+    void touchPress(int id, QPointF p)
+    {
+        QTest::touchEvent(view->viewport(), touch).press(id - 1, at(p), view->viewport()).commit();
+        QCoreApplication::processEvents();
+    }
+    void touchMove(int id, QPointF p)
+    {
+        QTest::touchEvent(view->viewport(), touch).move(id - 1, at(p), view->viewport()).commit();
+        QCoreApplication::processEvents();
+    }
+    void touchRelease(int id, QPointF p)
+    {
+        QTest::touchEvent(view->viewport(), touch).release(id - 1, at(p), view->viewport()).commit();
+        QCoreApplication::processEvents();
+    }
+    void mousePress(QPointF p) { QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(p)); }
+    void mouseMove(QPointF p)
+    {
+        QMouseEvent e(QEvent::MouseMove, at(p), view->viewport()->mapToGlobal(at(p)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    }
+    void mouseRelease(QPointF p) { QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(p)); }
+
+    /// Press at `from`, one tick, then `steps` moves to `to` with a tick after each, then release
+    /// (and a tick). With `mouse` the mouse does it, else touch point `id`.
+    void drag(QPointF from, QPointF to, int steps = 8, bool mouse = false, int id = 1,
+              bool release = true)
+    {
+        mouse ? mousePress(from) : touchPress(id, from);
+        tick();
+        for (int i = 1; i <= steps; ++i) {
+            const QPointF p = from + (to - from) * (double(i) / steps);
+            mouse ? mouseMove(p) : touchMove(id, p);
+            tick();
+        }
+        if (release) {
+            mouse ? mouseRelease(to) : touchRelease(id, to);
+            tick();
+        }
+    }
+
+    /// Renders the whole screen.
+    QImage frame()
+    {
+        QImage img(1024, 768, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        app->scene().render(&p, QRectF(0, 0, 1024, 768), QRectF(0, 0, 1024, 768));
+        return img;
+    }
+    /// Writes the frame to $KOLBRIN_SNAPSHOT_DIR/<name>.png when that is set.
+    void snapshot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("KOLBRIN_SNAPSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        frame().save(QDir(dir).filePath(name + ".png"));
+    }
+
+    cMemoryStore stores;
+    cMemoryFileReader files;
+    cSeededRandom random;
+    cFixedClock clock;
+    cPlatform platform;
+    cSoundRecorder sound;
+    std::unique_ptr<AppMain> app;
+    std::unique_ptr<QGraphicsView> view;
+    QPointingDevice* touch = nullptr;
+    int num = 0;
+};
+
+/// gtest fixture: a fresh app per test.
+class AppFixture : public ::testing::Test, public AppHarness {};

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Kolbrin set-up for a fresh Debian 12 machine.
+#
+#   bash tools/setup.sh run    install what is missing, configure, build, start the lab
+#   bash tools/setup.sh test   install what is missing, configure, build, run every check
+#
+# The test command runs the steps listed in TEST_STEPS below, in order, and stops at the first
+# failure with a non-zero exit. To add a check, either append a function to TEST_STEPS or drop an
+# executable script into tools/checks.d/ (run in name order, with ROOT, BUILD_DIR and
+# SANITIZE_DIR in the environment; a non-zero exit fails the run).
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="$ROOT/build-main"
+SANITIZE_DIR="$ROOT/build-sanitize"
+JOBS="$(nproc)"
+export ROOT BUILD_DIR SANITIZE_DIR
+
+PACKAGES=(
+  build-essential cmake ninja-build
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev
+  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-noto-core fonts-noto-cjk fonts-thai-tlwg
+  xvfb xdotool clang libclang-rt-14-dev
+)
+
+TEST_STEPS=(unit_tests sanitizer_tests install_check registered_checks)
+
+say() { printf '\n== %s\n' "$*"; }
+
+install_packages() {
+  local missing=() p
+  for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  if ((${#missing[@]} == 0)); then
+    say "Debian packages: all present"
+    return
+  fi
+  say "Installing: ${missing[*]}"
+  local sudo=()
+  if [[ "$(id -u)" != 0 ]]; then
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# configure <dir> <cmake options...>
+configure() {
+  local dir="$1"
+  shift
+  cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+}
+
+build() {
+  say "Building $1"
+  cmake --build "$1" -j "$JOBS"
+}
+
+ctest_in() {
+  # Headless: Qt draws offscreen, and the suite never waits on a display.
+  (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS" --timeout 300)
+}
+
+unit_tests() {
+  say "Test suite"
+  ctest_in "$BUILD_DIR"
+}
+
+sanitizer_tests() {
+  say "Test suite under ASan and UBSan"
+  configure "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=Debug -DKOLBRIN_SANITIZE=ON -DKOLBRIN_WERROR=ON \
+    -DKOLBRIN_BENCHMARKS=OFF
+  build "$SANITIZE_DIR"
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \
+    LSAN_OPTIONS="suppressions=$ROOT/tools/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest_in "$SANITIZE_DIR"
+}
+
+# A subshell, so that its clean-up trap and its temporary folders end with it.
+install_check() (
+  say "Installed tree"
+  prefix="$(mktemp -d)"
+  home="$(mktemp -d)"
+  trap 'rm -rf "$prefix" "$home"' EXIT
+  cmake --install "$BUILD_DIR" --prefix "$prefix" >/dev/null
+  local share="$prefix/share/kolbrin"
+  test -x "$prefix/bin/kolbrin" || { echo "kolbrin binary not installed"; return 1; }
+  test -f "$prefix/share/applications/kolbrin.desktop" || { echo ".desktop entry not installed"; return 1; }
+  test -f "$prefix/share/icons/hicolor/scalable/apps/kolbrin.svg" || { echo "icon not installed"; return 1; }
+  test -d "$share/CSV" || { echo "tables folder not installed"; return 1; }
+  local f tables=0
+  for f in "$ROOT"/CSV/*.csv; do
+    [[ -e "$f" ]] || continue
+    tables=$((tables + 1))
+    # Byte for byte: the records are separated by carriage returns, which must survive git and
+    # the install.
+    cmp -s "$f" "$share/CSV/$(basename "$f")" || { echo "installed $(basename "$f") differs"; return 1; }
+    if [[ -s "$f" ]] && ! grep -q $'\r' "$share/CSV/$(basename "$f")"; then
+      echo "installed $(basename "$f") has no carriage returns"
+      return 1
+    fi
+  done
+  # The installed app must find its own tables: run it briefly and look for a table it could not
+  # read (it names the file on stderr).
+  local log="$home/stderr.txt"
+  set +e
+  XDG_DATA_HOME="$home" QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/kolbrin" 2>"$log"
+  local rc=$?
+  set -e
+  if [[ $rc != 124 && $rc != 0 ]]; then
+    echo "installed kolbrin exited with $rc"
+    cat "$log"
+    return 1
+  fi
+  for f in "$ROOT"/CSV/*.csv; do
+    [[ -e "$f" ]] || continue
+    if grep -q "cannot read table /CSV/$(basename "$f")" "$log"; then
+      echo "installed kolbrin did not find $(basename "$f"):"
+      cat "$log"
+      return 1
+    fi
+  done
+  echo "install ok: $tables table(s) byte-identical, binary, .desktop and icon in place"
+)
+
+registered_checks() {
+  local script
+  for script in "$ROOT"/tools/checks.d/*; do
+    [[ -f "$script" && -x "$script" ]] || continue
+    say "Check $(basename "$script")"
+    "$script"
+  done
+}
+
+main() {
+  local mode="${1:-}"
+  case "$mode" in
+    run)
+      install_packages
+      configure "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+      build "$BUILD_DIR"
+      say "Starting the lab"
+      exec "$BUILD_DIR/app/kolbrin"
+      ;;
+    test)
+      install_packages
+      configure "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLBRIN_WERROR=ON
+      build "$BUILD_DIR"
+      local step
+      for step in "${TEST_STEPS[@]}"; do
+        "$step"
+      done
+      say "All checks passed"
+      ;;
+    *)
+      echo "usage: bash tools/setup.sh run|test" >&2
+      exit 2
+      ;;
+  esac
+}
+
+main "$@"
