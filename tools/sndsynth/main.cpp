@@ -28,9 +28,13 @@ using Buffer = std::vector<double>;
 /// Small deterministic noise source (xorshift64*), seeded per sound.
 class Noise {
 public:
-    explicit Noise(uint64_t seed) : mState(seed * 2654435761ULL + 0x9E3779B97F4A7C15ULL) {}
+    explicit Noise(uint64_t seed)
+        : mState(seed * 2654435761ULL + 0x9E3779B97F4A7C15ULL)
+    {
+    }
     /// Uniform in [0, 1).
-    double uni() {
+    double uni()
+    {
         mState ^= mState >> 12;
         mState ^= mState << 25;
         mState ^= mState >> 27;
@@ -44,12 +48,16 @@ private:
     uint64_t mState;
 };
 
-int samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
+int samples(double seconds)
+{
+    return static_cast<int>(std::lround(seconds * kRate));
+}
 
 /// One-pole low-pass; `hz` is the corner frequency.
 struct LowPass {
     double y = 0;
-    double step(double x, double hz) {
+    double step(double x, double hz)
+    {
         const double a = 1 - std::exp(-kTwoPi * hz / kRate);
         y += a * (x - y);
         return y;
@@ -65,7 +73,8 @@ struct HighPass {
 /// Resonant band-pass (biquad, constant peak gain); coefficients recomputed when asked.
 struct BandPass {
     double b0 = 0, b2 = 0, a1 = 0, a2 = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    void tune(double hz, double q) {
+    void tune(double hz, double q)
+    {
         const double w = kTwoPi * hz / kRate;
         const double alpha = std::sin(w) / (2 * q);
         const double a0 = 1 + alpha;
@@ -74,7 +83,8 @@ struct BandPass {
         a1 = -2 * std::cos(w) / a0;
         a2 = (1 - alpha) / a0;
     }
-    double step(double x) {
+    double step(double x)
+    {
         const double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
         x2 = x1;
         x1 = x;
@@ -85,38 +95,46 @@ struct BandPass {
 };
 
 /// Attack-then-exponential-decay envelope at time t (seconds).
-double ad(double t, double attack, double decay) {
-    if (t < 0) return 0;
-    if (t < attack) return t / attack;
+double ad(double t, double attack, double decay)
+{
+    if (t < 0)
+        return 0;
+    if (t < attack)
+        return t / attack;
     return std::exp(-(t - attack) / decay);
 }
 
 /// Adds a struck resonator (a decaying sine) starting at `at` seconds.
-void strike(Buffer& b, double at, double hz, double amp, double decay, double attack = 0.0015) {
+void strike(Buffer& b, double at, double hz, double amp, double decay, double attack = 0.0015)
+{
     const int s0 = samples(at);
     const int n = samples(decay * 7 + attack);
     for (int i = 0; i < n && s0 + i < static_cast<int>(b.size()); ++i) {
-        if (s0 + i < 0) continue;
+        if (s0 + i < 0)
+            continue;
         const double t = static_cast<double>(i) / kRate;
         b[s0 + i] += amp * ad(t, attack, decay) * std::sin(kTwoPi * hz * t);
     }
 }
 
 /// A glass "tink": inharmonic partials of a small glass body, the higher ones dying first.
-void glassTink(Buffer& b, double at, double base, double amp, double decay) {
-    const double ratios[] = {1.0, 2.32, 4.25, 6.63};
-    const double amps[] = {1.0, 0.6, 0.35, 0.18};
+void glassTink(Buffer& b, double at, double base, double amp, double decay)
+{
+    const double ratios[] = { 1.0, 2.32, 4.25, 6.63 };
+    const double amps[] = { 1.0, 0.6, 0.35, 0.18 };
     for (int k = 0; k < 4; ++k)
         strike(b, at, base * ratios[k], amp * amps[k], decay / (1 + k * 0.8));
 }
 
 /// A water-drop bubble: a sine whose pitch rises quickly as the bubble closes.
-void bubble(Buffer& b, double at, double hz, double amp, double len) {
+void bubble(Buffer& b, double at, double hz, double amp, double len)
+{
     const int s0 = samples(at);
     const int n = samples(len);
     double phase = 0;
     for (int i = 0; i < n && s0 + i < static_cast<int>(b.size()); ++i) {
-        if (s0 + i < 0) continue;
+        if (s0 + i < 0)
+            continue;
         const double t = static_cast<double>(i) / n;
         const double f = hz * (1 + 1.6 * t * t);
         phase += kTwoPi * f / kRate;
@@ -126,7 +144,8 @@ void bubble(Buffer& b, double at, double hz, double amp, double len) {
 }
 
 /// Low thump: a sine sliding down in pitch (knocks, booms).
-void thump(Buffer& b, double at, double hzFrom, double hzTo, double amp, double decay) {
+void thump(Buffer& b, double at, double hzFrom, double hzTo, double amp, double decay)
+{
     const int s0 = samples(at);
     const int n = samples(decay * 6);
     double phase = 0;
@@ -140,7 +159,8 @@ void thump(Buffer& b, double at, double hzFrom, double hzTo, double amp, double 
 
 /// Filtered noise burst shaped by an envelope function of time.
 void noiseBurst(Buffer& b, Noise& rng, double at, double len, double lowHz, double highHz,
-                double amp, const std::function<double(double)>& env) {
+    double amp, const std::function<double(double)>& env)
+{
     const int s0 = samples(at);
     const int n = samples(len);
     LowPass lp;
@@ -153,7 +173,8 @@ void noiseBurst(Buffer& b, Noise& rng, double at, double len, double lowHz, doub
 }
 
 /// A short click (sparks, grains, ticks).
-void click(Buffer& b, Noise& rng, double at, double amp, double len = 0.0015) {
+void click(Buffer& b, Noise& rng, double at, double amp, double len = 0.0015)
+{
     const int s0 = samples(at);
     const int n = std::max(2, samples(len));
     for (int i = 0; i < n && s0 + i < static_cast<int>(b.size()); ++i) {
@@ -163,20 +184,23 @@ void click(Buffer& b, Noise& rng, double at, double amp, double len = 0.0015) {
 }
 
 /// Bell-like tone by two-operator FM: a soft chime.
-void chime(Buffer& b, double at, double hz, double amp, double decay) {
+void chime(Buffer& b, double at, double hz, double amp, double decay)
+{
     const int s0 = samples(at);
     const int n = samples(decay * 6);
     for (int i = 0; i < n && s0 + i < static_cast<int>(b.size()); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double env = ad(t, 0.004, decay);
         const double mod = 1.2 * std::exp(-t / (decay * 0.5)) * std::sin(kTwoPi * hz * 3.5 * t);
-        b[s0 + i] += amp * env * (std::sin(kTwoPi * hz * t + mod) +
-                                  0.25 * std::sin(kTwoPi * hz * 2.0 * t) * std::exp(-t * 3));
+        b[s0 + i] += amp * env
+            * (std::sin(kTwoPi * hz * t + mod)
+                + 0.25 * std::sin(kTwoPi * hz * 2.0 * t) * std::exp(-t * 3));
     }
 }
 
 /// Makes a buffer loop without a seam by folding its tail over its head.
-Buffer loopify(const Buffer& b, double fadeSeconds) {
+Buffer loopify(const Buffer& b, double fadeSeconds)
+{
     const int x = samples(fadeSeconds);
     const int n = static_cast<int>(b.size()) - x;
     Buffer out(b.begin(), b.begin() + n);
@@ -190,26 +214,36 @@ Buffer loopify(const Buffer& b, double fadeSeconds) {
 }
 
 /// Short fades at both ends so a one-shot never starts or stops with a click.
-void edges(Buffer& b, double in = 0.0008, double out = 0.01) {
+void edges(Buffer& b, double in = 0.0008, double out = 0.01)
+{
     const int ni = std::min<int>(samples(in), static_cast<int>(b.size()));
     const int no = std::min<int>(samples(out), static_cast<int>(b.size()));
-    for (int i = 0; i < ni; ++i) b[i] *= static_cast<double>(i) / ni;
-    for (int i = 0; i < no; ++i) b[b.size() - 1 - i] *= static_cast<double>(i) / no;
+    for (int i = 0; i < ni; ++i)
+        b[i] *= static_cast<double>(i) / ni;
+    for (int i = 0; i < no; ++i)
+        b[b.size() - 1 - i] *= static_cast<double>(i) / no;
 }
 
 /// Scales the buffer so its peak sits at `peak` (0..1 of full scale).
-void normalise(Buffer& b, double peak) {
+void normalise(Buffer& b, double peak)
+{
     double m = 0;
-    for (double v : b) m = std::max(m, std::fabs(v));
-    if (m <= 0) return;
-    for (double& v : b) v *= peak / m;
+    for (double v : b)
+        m = std::max(m, std::fabs(v));
+    if (m <= 0)
+        return;
+    for (double& v : b)
+        v *= peak / m;
 }
 
-bool writeWav(const std::string& path, const Buffer& b) {
+bool writeWav(const std::string& path, const Buffer& b)
+{
     std::ofstream out(path, std::ios::binary);
-    if (!out) return false;
+    if (!out)
+        return false;
     auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
     };
     auto u16 = [&](uint16_t v) {
         out.put(static_cast<char>(v & 0xFF));
@@ -220,8 +254,8 @@ bool writeWav(const std::string& path, const Buffer& b) {
     u32(36 + data);
     out.write("WAVEfmt ", 8);
     u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
+    u16(1); // PCM
+    u16(1); // mono
     u32(kRate);
     u32(kRate * 2);
     u16(2);
@@ -238,7 +272,8 @@ bool writeWav(const std::string& path, const Buffer& b) {
 // ---- The sounds ------------------------------------------------------------------------------
 
 /// A glass vessel set down on the bench: a soft knock on the top and the glass ringing briefly.
-Buffer setDown(Noise& rng) {
+Buffer setDown(Noise& rng)
+{
     Buffer b(samples(0.5));
     thump(b, 0, 190, 110, 0.5, 0.035);
     noiseBurst(b, rng, 0, 0.03, 300, 2500, 0.25, [](double t) { return ad(t, 0.001, 0.006); });
@@ -249,7 +284,8 @@ Buffer setDown(Noise& rng) {
 }
 
 /// Two glasses touching: the clear clink.
-Buffer clink(Noise& rng) {
+Buffer clink(Noise& rng)
+{
     Buffer b(samples(0.7));
     click(b, rng, 0, 0.3, 0.0008);
     glassTink(b, 0, 2480, 0.5, 0.22);
@@ -260,7 +296,8 @@ Buffer clink(Noise& rng) {
 }
 
 /// Liquid pouring from a lip into a vessel (looped): a steady splash with bubbles in it.
-Buffer pourLiquid(Noise& rng) {
+Buffer pourLiquid(Noise& rng)
+{
     const double len = 2.2;
     Buffer b(samples(len));
     LowPass lp;
@@ -278,12 +315,14 @@ Buffer pourLiquid(Noise& rng) {
 }
 
 /// A powder or granules sliding out of a vessel (looped): a dense dry rustle of grains.
-Buffer pourSolid(Noise& rng) {
+Buffer pourSolid(Noise& rng)
+{
     const double len = 2.2;
     Buffer b(samples(len));
     LowPass lp;
     HighPass hp;
-    for (size_t i = 0; i < b.size(); ++i) b[i] += 0.15 * hp.step(lp.step(rng.white(), 7000), 1800);
+    for (size_t i = 0; i < b.size(); ++i)
+        b[i] += 0.15 * hp.step(lp.step(rng.white(), 7000), 1800);
     for (double t = 0; t < len; t += rng.range(0.0008, 0.006))
         click(b, rng, t, rng.range(0.1, 0.6), rng.range(0.0004, 0.0016));
     Buffer out = loopify(b, 0.2);
@@ -292,7 +331,8 @@ Buffer pourSolid(Noise& rng) {
 }
 
 /// One drop from the dropper: the familiar rising "plink".
-Buffer drip(Noise&) {
+Buffer drip(Noise&)
+{
     Buffer b(samples(0.3));
     bubble(b, 0.0, 700, 0.9, 0.09);
     strike(b, 0.012, 1480, 0.12, 0.05);
@@ -302,23 +342,27 @@ Buffer drip(Noise&) {
 }
 
 /// A burner or tripod put down: a dull metal clunk.
-Buffer metalDown(Noise& rng) {
+Buffer metalDown(Noise& rng)
+{
     Buffer b(samples(0.6));
     thump(b, 0, 140, 80, 0.7, 0.05);
     noiseBurst(b, rng, 0, 0.04, 200, 3000, 0.3, [](double t) { return ad(t, 0.001, 0.01); });
-    const double partials[] = {412, 1003, 1641, 2390};
-    for (int k = 0; k < 4; ++k) strike(b, 0.002, partials[k], 0.16 / (1 + k), 0.08 / (1 + 0.5 * k));
+    const double partials[] = { 412, 1003, 1641, 2390 };
+    for (int k = 0; k < 4; ++k)
+        strike(b, 0.002, partials[k], 0.16 / (1 + k), 0.08 / (1 + 0.5 * k));
     normalise(b, 0.7);
     edges(b);
     return b;
 }
 
 /// Something clamped in a ring, set on a tripod or a tube pushed home: a bright metal clank.
-Buffer clank(Noise& rng) {
+Buffer clank(Noise& rng)
+{
     Buffer b(samples(0.6));
     click(b, rng, 0, 0.5, 0.002);
-    const double partials[] = {1210, 2745, 4130, 5570};
-    for (int k = 0; k < 4; ++k) strike(b, 0.0, partials[k], 0.3 / (1 + 0.6 * k), 0.12 / (1 + 0.4 * k));
+    const double partials[] = { 1210, 2745, 4130, 5570 };
+    for (int k = 0; k < 4; ++k)
+        strike(b, 0.0, partials[k], 0.3 / (1 + 0.6 * k), 0.12 / (1 + 0.4 * k));
     strike(b, 0.045, 1195, 0.12, 0.06);
     strike(b, 0.045, 2710, 0.08, 0.05);
     normalise(b, 0.6);
@@ -327,7 +371,8 @@ Buffer clank(Noise& rng) {
 }
 
 /// A burner lit or put out: the soft "whumpf" of gas catching.
-Buffer whoosh(Noise& rng) {
+Buffer whoosh(Noise& rng)
+{
     Buffer b(samples(0.8));
     LowPass lp;
     for (size_t i = 0; i < b.size(); ++i) {
@@ -343,29 +388,33 @@ Buffer whoosh(Noise& rng) {
 }
 
 /// The igniter's piezo: a sharp snap with a few sparks after it.
-Buffer ignitionClick(Noise& rng) {
+Buffer ignitionClick(Noise& rng)
+{
     Buffer b(samples(0.25));
     click(b, rng, 0, 1.0, 0.002);
     strike(b, 0, 3400, 0.25, 0.01);
-    for (int k = 0; k < 5; ++k) click(b, rng, 0.01 + rng.range(0, 0.09), rng.range(0.2, 0.5), 0.0006);
+    for (int k = 0; k < 5; ++k)
+        click(b, rng, 0.01 + rng.range(0, 0.09), rng.range(0.2, 0.5), 0.0006);
     normalise(b, 0.75);
     edges(b, 0.0002);
     return b;
 }
 
 /// The freezer spray opening: a short "pssht" with the valve's click.
-Buffer sprayStart(Noise& rng) {
+Buffer sprayStart(Noise& rng)
+{
     Buffer b(samples(0.45));
     click(b, rng, 0, 0.6, 0.0015);
     noiseBurst(b, rng, 0.004, 0.44, 2500, 12000, 0.9,
-               [](double t) { return (t < 0.02 ? t / 0.02 : 1) * std::exp(-t / 0.15); });
+        [](double t) { return (t < 0.02 ? t / 0.02 : 1) * std::exp(-t / 0.15); });
     normalise(b, 0.6);
     edges(b);
     return b;
 }
 
 /// The freezer spraying (looped): an even cold hiss with a slight flutter.
-Buffer sprayRun(Noise& rng) {
+Buffer sprayRun(Noise& rng)
+{
     Buffer b(samples(2.2));
     LowPass lp;
     HighPass hp;
@@ -380,7 +429,8 @@ Buffer sprayRun(Noise& rng) {
 }
 
 /// A gas flame (looped): a soft roar that breathes.
-Buffer flameSoft(Noise& rng) {
+Buffer flameSoft(Noise& rng)
+{
     Buffer b(samples(2.4));
     LowPass lp, lp2;
     LowPass slow;
@@ -394,7 +444,8 @@ Buffer flameSoft(Noise& rng) {
 }
 
 /// Contents burning in the vessel (looped): a fuller roar with crackles.
-Buffer flameStrong(Noise& rng) {
+Buffer flameStrong(Noise& rng)
+{
     Buffer b(samples(2.4));
     LowPass lp;
     LowPass slow;
@@ -410,7 +461,8 @@ Buffer flameStrong(Noise& rng) {
 }
 
 /// Debris swept off the bench: a brush stroke and a trickle of glass crumbs.
-Buffer sweep(Noise& rng) {
+Buffer sweep(Noise& rng)
+{
     Buffer b(samples(0.9));
     BandPass bp;
     for (size_t i = 0; i < b.size(); ++i) {
@@ -427,7 +479,8 @@ Buffer sweep(Noise& rng) {
 }
 
 /// The bench reset: an airy swoosh that settles into a bright rising arpeggio.
-Buffer reset(Noise& rng) {
+Buffer reset(Noise& rng)
+{
     Buffer b(samples(1.4));
     BandPass bp;
     for (int i = 0; i < samples(0.6); ++i) {
@@ -436,15 +489,17 @@ Buffer reset(Noise& rng) {
         const double env = std::sin(kPi * t / 0.6);
         b[i] += 0.5 * env * bp.step(rng.white());
     }
-    const double notes[] = {523.25, 659.25, 783.99, 1046.5};  // C5 E5 G5 C6
-    for (int k = 0; k < 4; ++k) chime(b, 0.28 + 0.08 * k, notes[k], 0.28, 0.35);
+    const double notes[] = { 523.25, 659.25, 783.99, 1046.5 }; // C5 E5 G5 C6
+    for (int k = 0; k < 4; ++k)
+        chime(b, 0.28 + 0.08 * k, notes[k], 0.28, 0.35);
     normalise(b, 0.6);
     edges(b);
     return b;
 }
 
 /// Apparatus taken away without a report line: a soft falling "bloop".
-Buffer removeSound(Noise& rng) {
+Buffer removeSound(Noise& rng)
+{
     Buffer b(samples(0.3));
     double phase = 0;
     for (int i = 0; i < samples(0.22); ++i) {
@@ -460,21 +515,24 @@ Buffer removeSound(Noise& rng) {
 }
 
 /// A new reaction's formula appears: a short two-note chime.
-Buffer note(Noise&) {
+Buffer note(Noise&)
+{
     Buffer b(samples(1.1));
-    chime(b, 0, 880.0, 0.5, 0.3);      // A5
-    chime(b, 0.11, 1318.5, 0.45, 0.4);  // E6
+    chime(b, 0, 880.0, 0.5, 0.3); // A5
+    chime(b, 0.11, 1318.5, 0.45, 0.4); // E6
     normalise(b, 0.55);
     edges(b);
     return b;
 }
 
 /// Boiling contents (looped): a low simmer with bubbles breaking the surface.
-Buffer boil(Noise& rng) {
+Buffer boil(Noise& rng)
+{
     const double len = 2.4;
     Buffer b(samples(len));
     LowPass lp;
-    for (size_t i = 0; i < b.size(); ++i) b[i] += 0.25 * lp.step(rng.white(), 250);
+    for (size_t i = 0; i < b.size(); ++i)
+        b[i] += 0.25 * lp.step(rng.white(), 250);
     for (double t = 0; t < len - 0.08; t += rng.range(0.01, 0.07))
         bubble(b, t, rng.range(180, 650), rng.range(0.2, 0.6), rng.range(0.03, 0.08));
     Buffer out = loopify(b, 0.25);
@@ -483,7 +541,8 @@ Buffer boil(Noise& rng) {
 }
 
 /// A vessel bursting: the boom, the crack of the glass, then shards raining down.
-Buffer explosion(Noise& rng) {
+Buffer explosion(Noise& rng)
+{
     Buffer b(samples(2.0));
     thump(b, 0, 110, 32, 1.0, 0.35);
     LowPass lp;
@@ -503,12 +562,13 @@ Buffer explosion(Noise& rng) {
 }
 
 /// A gas mixture detonating: a sharper, brighter bang with a short whoosh of flame.
-Buffer gasExplosion(Noise& rng) {
+Buffer gasExplosion(Noise& rng)
+{
     Buffer b(samples(1.8));
     thump(b, 0, 160, 45, 1.0, 0.25);
     noiseBurst(b, rng, 0, 0.6, 120, 6000, 1.0, [](double t) { return ad(t, 0.002, 0.09); });
     noiseBurst(b, rng, 0.02, 0.9, 200, 1500, 0.5,
-               [](double t) { return std::sin(kPi * std::min(1.0, t / 0.9)) * std::exp(-t * 2); });
+        [](double t) { return std::sin(kPi * std::min(1.0, t / 0.9)) * std::exp(-t * 2); });
     for (int k = 0; k < 18; ++k)
         glassTink(b, 0.06 + rng.range(0, 0.9), rng.range(2400, 5400), rng.range(0.04, 0.12), 0.05);
     normalise(b, 0.9);
@@ -517,7 +577,8 @@ Buffer gasExplosion(Noise& rng) {
 }
 
 /// Hydrogen meeting the flame: the squeaky "pop" of the school test.
-Buffer pop(Noise& rng) {
+Buffer pop(Noise& rng)
+{
     Buffer b(samples(0.3));
     noiseBurst(b, rng, 0, 0.12, 400, 6000, 0.8, [](double t) { return ad(t, 0.0008, 0.018); });
     double phase = 0;
@@ -533,24 +594,25 @@ Buffer pop(Noise& rng) {
 }
 
 /// A solid shaken out of the shelf's jar into a vessel.
-Buffer addSolid(Noise& rng) {
+Buffer addSolid(Noise& rng)
+{
     Buffer b(samples(0.55));
     for (double t = 0; t < 0.42; t += rng.range(0.0015, 0.009)) {
         const double env = std::sin(kPi * t / 0.42);
         click(b, rng, t, env * rng.range(0.2, 0.8), rng.range(0.0004, 0.002));
     }
     noiseBurst(b, rng, 0, 0.45, 1500, 7000, 0.12,
-               [](double t) { return std::sin(kPi * std::min(1.0, t / 0.45)); });
+        [](double t) { return std::sin(kPi * std::min(1.0, t / 0.45)); });
     normalise(b, 0.55);
     edges(b);
     return b;
 }
 
 /// A liquid poured from the shelf's bottle into a vessel: a short splash and glug.
-Buffer addLiquid(Noise& rng) {
+Buffer addLiquid(Noise& rng)
+{
     Buffer b(samples(0.6));
-    noiseBurst(b, rng, 0, 0.35, 400, 3500, 0.35,
-               [](double t) { return ad(t, 0.01, 0.12); });
+    noiseBurst(b, rng, 0, 0.35, 400, 3500, 0.35, [](double t) { return ad(t, 0.01, 0.12); });
     for (int k = 0; k < 6; ++k)
         bubble(b, 0.02 + 0.06 * k + rng.range(0, 0.02), rng.range(300, 650), 0.5, 0.06);
     normalise(b, 0.55);
@@ -559,7 +621,8 @@ Buffer addLiquid(Noise& rng) {
 }
 
 /// A light tap: buttons and small confirmations.
-Buffer tap(Noise& rng) {
+Buffer tap(Noise& rng)
+{
     Buffer b(samples(0.12));
     click(b, rng, 0, 0.4, 0.001);
     strike(b, 0, 1600, 0.5, 0.018);
@@ -572,29 +635,49 @@ Buffer tap(Noise& rng) {
 using Maker = Buffer (*)(Noise&);
 
 /// Seed from the name, the same on every compiler (std::hash is not).
-uint64_t fnv1a(const std::string& s) {
+uint64_t fnv1a(const std::string& s)
+{
     uint64_t h = 1469598103934665603ULL;
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
+    for (unsigned char c : s)
+        h = (h ^ c) * 1099511628211ULL;
     return h;
 }
 
-const std::map<std::string, Maker>& sounds() {
-    static const std::map<std::string, Maker> table{
-        {"mLeak", pourLiquid},     {"mSLeak", pourSolid},   {"mDrip", drip},
-        {"mDrop", setDown},        {"mDropHeater", metalDown}, {"mIgn", whoosh},
-        {"mIr", clank},            {"mPreIgn", ignitionClick}, {"mFrz", sprayStart},
-        {"mFreeze", sprayRun},     {"mFlame", flameSoft},   {"mFlame2", flameStrong},
-        {"mClear", sweep},         {"mReset", reset},       {"mDelete", removeSound},
-        {"mAch", note},            {"mBoil1", boil},        {"mClink", clink},
-        {"mExplode", explosion},   {"mExplode2", gasExplosion}, {"mPop", pop},
-        {"Solid", addSolid},       {"Liquid", addLiquid},   {"te", tap},
+const std::map<std::string, Maker>& sounds()
+{
+    static const std::map<std::string, Maker> table {
+        { "mLeak", pourLiquid },
+        { "mSLeak", pourSolid },
+        { "mDrip", drip },
+        { "mDrop", setDown },
+        { "mDropHeater", metalDown },
+        { "mIgn", whoosh },
+        { "mIr", clank },
+        { "mPreIgn", ignitionClick },
+        { "mFrz", sprayStart },
+        { "mFreeze", sprayRun },
+        { "mFlame", flameSoft },
+        { "mFlame2", flameStrong },
+        { "mClear", sweep },
+        { "mReset", reset },
+        { "mDelete", removeSound },
+        { "mAch", note },
+        { "mBoil1", boil },
+        { "mClink", clink },
+        { "mExplode", explosion },
+        { "mExplode2", gasExplosion },
+        { "mPop", pop },
+        { "Solid", addSolid },
+        { "Liquid", addLiquid },
+        { "te", tap },
     };
     return table;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 2) {
         std::fprintf(stderr, "usage: sndsynth <out-dir> <name>...\n");
         return 2;
@@ -604,8 +687,8 @@ int main(int argc, char** argv) {
     int status = 0;
     for (const auto& [name, make] : sounds()) {
         if (!asked.count(name)) {
-            std::fprintf(stderr, "sndsynth: %s is made here but not listed by the build\n",
-                         name.c_str());
+            std::fprintf(
+                stderr, "sndsynth: %s is made here but not listed by the build\n", name.c_str());
             status = 1;
         }
     }

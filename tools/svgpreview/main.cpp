@@ -23,40 +23,47 @@ struct Tile {
     QString caption;
 };
 
-QRectF unitedBounds(QSvgRenderer &r, const QStringList &ids) {
+QRectF unitedBounds(QSvgRenderer& r, const QStringList& ids)
+{
     QRectF u;
-    for (const QString &id : ids)
-        if (r.elementExists(id)) u = u.united(r.boundsOnElement(id));
+    for (const QString& id : ids)
+        if (r.elementExists(id))
+            u = u.united(r.boundsOnElement(id));
     return u;
 }
 
 // Draws the named parts into one picture, each at its own bounds, the way the clip layer does.
-Tile compose(QSvgRenderer &r, const QStringList &ids, const QString &caption, bool checker) {
+Tile compose(QSvgRenderer& r, const QStringList& ids, const QString& caption, bool checker)
+{
     QRectF b = unitedBounds(r, ids).adjusted(-4, -4, 4, 4);
     QImage img(QSize(std::ceil(b.width() * gScale), std::ceil(b.height() * gScale)),
-               QImage::Format_ARGB32_Premultiplied);
+        QImage::Format_ARGB32_Premultiplied);
     img.fill(QColor(236, 232, 222));
     QPainter p(&img);
     if (checker) {
         for (int y = 0; y < img.height(); y += 16)
             for (int x = 0; x < img.width(); x += 16)
-                if (((x + y) / 16) % 2) p.fillRect(x, y, 16, 16, QColor(214, 210, 200));
+                if (((x + y) / 16) % 2)
+                    p.fillRect(x, y, 16, 16, QColor(214, 210, 200));
     }
     p.scale(gScale, gScale);
     p.translate(-b.topLeft());
-    for (const QString &id : ids) {
-        if (!r.elementExists(id)) continue;
+    for (const QString& id : ids) {
+        if (!r.elementExists(id))
+            continue;
         r.render(&p, id, r.boundsOnElement(id));
     }
     // Registration point.
     p.setPen(QPen(QColor(220, 0, 0), 0));
     p.drawLine(QPointF(-3, 0), QPointF(3, 0));
     p.drawLine(QPointF(0, -3), QPointF(0, 3));
-    return {img, caption};
+    return { img, caption };
 }
 
-void outline(QPainter &p, QSvgRenderer &r, const QString &id, QColor c) {
-    if (!r.elementExists(id)) return;
+void outline(QPainter& p, QSvgRenderer& r, const QString& id, QColor c)
+{
+    if (!r.elementExists(id))
+        return;
     p.setPen(QPen(c, 0, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.boundsOnElement(id));
@@ -64,7 +71,8 @@ void outline(QPainter &p, QSvgRenderer &r, const QString &id, QColor c) {
 
 // An element painted alone into a transparent image (the renderer draws with its own
 // composition mode, so masks are applied as images).
-QImage alphaOf(QSvgRenderer &r, const QString &id, const QTransform &t, QSize size) {
+QImage alphaOf(QSvgRenderer& r, const QString& id, const QTransform& t, QSize size)
+{
     QImage m(size, QImage::Format_ARGB32_Premultiplied);
     m.fill(Qt::transparent);
     QPainter q(&m);
@@ -75,8 +83,9 @@ QImage alphaOf(QSvgRenderer &r, const QString &id, const QTransform &t, QSize si
 }
 
 // The moving highlight as the view shows it: slid by -x/2 and kept inside iRefMask.
-Tile reflected(QSvgRenderer &r, double slide) {
-    const QStringList glass{"Device_1", "Device_2", "Device_3"};
+Tile reflected(QSvgRenderer& r, double slide)
+{
+    const QStringList glass { "Device_1", "Device_2", "Device_3" };
     Tile t = compose(r, glass, QStringLiteral("iRef at x=%1").arg(slide * 2), false);
     QRectF b = unitedBounds(r, glass).adjusted(-4, -4, 4, 4);
     QImage ref(t.img.size(), QImage::Format_ARGB32_Premultiplied);
@@ -99,8 +108,9 @@ Tile reflected(QSvgRenderer &r, double slide) {
     return t;
 }
 
-QList<Tile> vesselTiles(QSvgRenderer &r, const QString &name) {
-    const QStringList order{"iShadow", "Device_1", "iSubInst", "Device_2", "Device_3"};
+QList<Tile> vesselTiles(QSvgRenderer& r, const QString& name)
+{
+    const QStringList order { "iShadow", "Device_1", "iSubInst", "Device_2", "Device_3" };
     QList<Tile> t;
     Tile all = compose(r, order, name + " composed", false);
     {
@@ -114,31 +124,34 @@ QList<Tile> vesselTiles(QSvgRenderer &r, const QString &name) {
         outline(p, r, "iSubInst", QColor(255, 0, 255));
     }
     t << all;
-    t << compose(r, {"iShadow", "Blurs"}, "Blurs", false);
-    t << compose(r, {"iShadow", "Device_1", "Device_2", "Device_3", "iLid", "btnDelete"}, "iLid",
-                 false);
-    t << compose(r, {"iShadow", "Device_1", "Device_2", "Device_3", "iCap"}, "iCap", false);
-    t << compose(r, {"Device_1", "Device_2", "Device_3", "iRTP"}, "iRTP", false);
-    t << compose(r, {"Device_1", "Device_2", "Device_3", "iPour", "btnPour", "movLeak"},
-                 "pour", false);
+    t << compose(r, { "iShadow", "Blurs" }, "Blurs", false);
+    t << compose(
+        r, { "iShadow", "Device_1", "Device_2", "Device_3", "iLid", "btnDelete" }, "iLid", false);
+    t << compose(r, { "iShadow", "Device_1", "Device_2", "Device_3", "iCap" }, "iCap", false);
+    t << compose(r, { "Device_1", "Device_2", "Device_3", "iRTP" }, "iRTP", false);
+    t << compose(
+        r, { "Device_1", "Device_2", "Device_3", "iPour", "btnPour", "movLeak" }, "pour", false);
     t << reflected(r, 256);
     t << reflected(r, 0);
     return t;
 }
 
-QList<Tile> frameTiles(QSvgRenderer &r, const QString &name) {
+QList<Tile> frameTiles(QSvgRenderer& r, const QString& name)
+{
     QList<Tile> t;
     int n = 0;
-    while (r.elementExists(QStringLiteral("f%1").arg(n + 1))) ++n;
+    while (r.elementExists(QStringLiteral("f%1").arg(n + 1)))
+        ++n;
     // Frames share one box so that motion between them shows.
     QStringList all;
-    for (int i = 1; i <= n; ++i) all << QStringLiteral("f%1").arg(i);
+    for (int i = 1; i <= n; ++i)
+        all << QStringLiteral("f%1").arg(i);
     QRectF b = unitedBounds(r, all).adjusted(-2, -2, 2, 2);
     const int step = n > 60 ? (n + 59) / 60 : 1;
     for (int i = 1; i <= n; i += step) {
         const QString id = QStringLiteral("f%1").arg(i);
         QImage img(QSize(std::ceil(b.width() * gScale), std::ceil(b.height() * gScale)),
-                   QImage::Format_ARGB32_Premultiplied);
+            QImage::Format_ARGB32_Premultiplied);
         img.fill(QColor(60, 64, 70));
         QPainter p(&img);
         p.scale(gScale, gScale);
@@ -147,18 +160,21 @@ QList<Tile> frameTiles(QSvgRenderer &r, const QString &name) {
         p.setPen(QPen(QColor(255, 80, 80), 0));
         p.drawLine(QPointF(-3, 0), QPointF(3, 0));
         p.drawLine(QPointF(0, -3), QPointF(0, 3));
-        t << Tile{img, QStringLiteral("%1 %2").arg(name, id)};
+        t << Tile { img, QStringLiteral("%1 %2").arg(name, id) };
     }
     return t;
 }
 
 // Draws one vessel part at the bench position the way the clip layer does.
-void drawPart(QPainter &p, QSvgRenderer &r, const QString &id) {
-    if (r.elementExists(id)) r.render(&p, id, r.boundsOnElement(id));
+void drawPart(QPainter& p, QSvgRenderer& r, const QString& id)
+{
+    if (r.elementExists(id))
+        r.render(&p, id, r.boundsOnElement(id));
 }
 
 // A liquid filling `fill` (0..1) of the contents slot, kept inside the glass by iSubMask.
-void drawContents(QPainter &p, QSvgRenderer &r, double fill, QColor c) {
+void drawContents(QPainter& p, QSvgRenderer& r, double fill, QColor c)
+{
     const QRectF slot = r.boundsOnElement("iSubInst");
     const QRectF mb = r.boundsOnElement("iSubMask");
     const QTransform t = p.worldTransform();
@@ -169,13 +185,15 @@ void drawContents(QPainter &p, QSvgRenderer &r, double fill, QColor c) {
         QPainter q(&layer);
         q.setRenderHint(QPainter::Antialiasing);
         q.setTransform(t * QTransform::fromTranslate(-dev.left(), -dev.top()));
-        QRectF band(slot.left(), slot.bottom() - slot.height() * fill, slot.width(),
-                    slot.height() * fill);
+        QRectF band(
+            slot.left(), slot.bottom() - slot.height() * fill, slot.width(), slot.height() * fill);
         q.fillRect(band, c);
         q.fillRect(QRectF(band.left(), band.top(), band.width(), 1.2), c.lighter(130));
         q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         q.resetTransform();
-        q.drawImage(0, 0, alphaOf(r, "iSubMask", t * QTransform::fromTranslate(-dev.left(), -dev.top()), layer.size()));
+        q.drawImage(0, 0,
+            alphaOf(r, "iSubMask", t * QTransform::fromTranslate(-dev.left(), -dev.top()),
+                layer.size()));
     }
     p.save();
     p.resetTransform();
@@ -184,7 +202,8 @@ void drawContents(QPainter &p, QSvgRenderer &r, double fill, QColor c) {
 }
 
 // The bench with every vessel standing on it, scaled by the depth look.
-QImage scene(const QString &assets) {
+QImage scene(const QString& assets)
+{
     QImage img(1024, 768, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::black);
     QPainter p(&img);
@@ -195,25 +214,25 @@ QImage scene(const QString &assets) {
     drawPart(p, desk, "desk");
     p.restore();
     struct Place {
-        const char *type;
+        const char* type;
         double x, y, fill;
         QColor c;
     };
     const Place places[] = {
-        {"Beaker1", 110, 660, 0.6, QColor(90, 160, 230, 150)},
-        {"Beaker2", 230, 690, 0.5, QColor(240, 240, 240, 60)},
-        {"Awl", 350, 650, 0.45, QColor(230, 90, 140, 170)},
-        {"Awl2", 455, 700, 0.7, QColor(250, 210, 60, 170)},
-        {"Boiler", 570, 640, 0.5, QColor(70, 190, 110, 160)},
-        {"Boiler2", 680, 700, 0.4, QColor(150, 90, 200, 150)},
-        {"GasBottle", 790, 650, 0.0, QColor(0, 0, 0, 0)},
-        {"TT", 880, 690, 0.5, QColor(240, 140, 40, 180)},
-        {"Watch", 960, 720, 0.8, QColor(255, 255, 255, 200)},
-        {"Bowl", 250, 450, 0.5, QColor(60, 120, 220, 150)},
-        {"Funnel", 520, 430, 0.0, QColor(0, 0, 0, 0)},
-        {"Beaker1", 760, 400, 0.3, QColor(200, 60, 40, 160)},
+        { "Beaker1", 110, 660, 0.6, QColor(90, 160, 230, 150) },
+        { "Beaker2", 230, 690, 0.5, QColor(240, 240, 240, 60) },
+        { "Awl", 350, 650, 0.45, QColor(230, 90, 140, 170) },
+        { "Awl2", 455, 700, 0.7, QColor(250, 210, 60, 170) },
+        { "Boiler", 570, 640, 0.5, QColor(70, 190, 110, 160) },
+        { "Boiler2", 680, 700, 0.4, QColor(150, 90, 200, 150) },
+        { "GasBottle", 790, 650, 0.0, QColor(0, 0, 0, 0) },
+        { "TT", 880, 690, 0.5, QColor(240, 140, 40, 180) },
+        { "Watch", 960, 720, 0.8, QColor(255, 255, 255, 200) },
+        { "Bowl", 250, 450, 0.5, QColor(60, 120, 220, 150) },
+        { "Funnel", 520, 430, 0.0, QColor(0, 0, 0, 0) },
+        { "Beaker1", 760, 400, 0.3, QColor(200, 60, 40, 160) },
     };
-    for (const Place &pl : places) {
+    for (const Place& pl : places) {
         QSvgRenderer r(assets + "/vessels/" + pl.type + ".svg");
         const double s = (pl.y - 274) / (768.0 - 274) * 0.4 + 0.7;
         p.save();
@@ -221,7 +240,8 @@ QImage scene(const QString &assets) {
         p.scale(s, s);
         drawPart(p, r, "iShadow");
         drawPart(p, r, "Device_1");
-        if (pl.fill > 0) drawContents(p, r, pl.fill, pl.c);
+        if (pl.fill > 0)
+            drawContents(p, r, pl.fill, pl.c);
         drawPart(p, r, "Device_2");
         drawPart(p, r, "Device_3");
         p.restore();
@@ -229,9 +249,10 @@ QImage scene(const QString &assets) {
     return img;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv)
+{
     QGuiApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: svgpreview out.png [--scale S] [--ids a,b] file.svg...\n");
@@ -247,7 +268,7 @@ int main(int argc, char **argv) {
             continue;
         }
         if (a == "--scene" && i + 1 < argc) {
-            tiles << Tile{scene(QString::fromLocal8Bit(argv[++i])), "bench"};
+            tiles << Tile { scene(QString::fromLocal8Bit(argv[++i])), "bench" };
             continue;
         }
         if (a == "--ids" && i + 1 < argc) {
@@ -269,18 +290,18 @@ int main(int argc, char **argv) {
         else {
             const QRectF vb = r.viewBoxF();
             QImage img(QSize(std::ceil(vb.width() * gScale), std::ceil(vb.height() * gScale)),
-                       QImage::Format_ARGB32_Premultiplied);
+                QImage::Format_ARGB32_Premultiplied);
             img.fill(QColor(236, 232, 222));
             QPainter p(&img);
             r.render(&p);
-            tiles << Tile{img, name};
+            tiles << Tile { img, name };
         }
     }
     // Shelf the tiles in rows no wider than 1600 px.
     const int maxW = 1600, cap = 16, pad = 6;
     int x = 0, y = 0, rowH = 0, sheetW = 0;
     QList<QPoint> pos;
-    for (const Tile &t : tiles) {
+    for (const Tile& t : tiles) {
         if (x > 0 && x + t.img.width() > maxW) {
             x = 0;
             y += rowH + cap + pad;
