@@ -2,6 +2,7 @@
 
 #include "app/cDesk.h"
 #include "bench/iLab.h"
+#include "report/iReport.h"
 #include "chemdb/cDb.h"
 #include "core/cDomain.h"
 #include "platform/iStore.h"
@@ -90,7 +91,7 @@ void AppMain::startUp()
         mOwnSound = std::make_unique<cQtSound>(soundDir());
         Sounder = mOwnSound.get();
     }
-    myLab = new iLab(*myDomain, Sounder, &mPlatform.stores);
+    myLab = new iLab(*myDomain, Sounder, &mPlatform.stores, mPlatform.clock);
     mScene.addItem(myLab);
     myLab->pointer().setScene(&mScene);
     mStartLog.emplace_back("myLab");
@@ -121,7 +122,8 @@ void AppMain::startUp()
     }
 
     // Then the panel loads the stored settings and atmosphere and puts the dropper on the
-    // bench (issue 8), and the report loads its stored state (issue 5).
+    // bench (issue 8), and the report loads its stored state.
+    myLab->myReport->load();
 
     mWall.start();
     mTimer.start();

@@ -7,6 +7,7 @@
 #include "core/cGroup.h"
 #include "core/cMatter.h"
 #include "platform/iRandom.h"
+#include "report/ActionType.h"
 #include "platform/qt/ArtCache.h"
 #include "settings/iLoc.h"
 
@@ -608,7 +609,7 @@ void iDevice::onToolDrop(const PointerEvent&)
         iLabs->cancelAll();
     }
     if (iLabs->iIsLid) {
-        iLabs->record("Add lid", {iBase::iUID});
+        iLabs->record(ActionType::ADDLID, iBase::iUID);
         iLabs->iIsLid = false;
         movLeak->setOpacity(1);
         iLidUp();
@@ -746,7 +747,7 @@ void iDevice::explode(bool gas)
 {
     iLife = false;
     iIsExp = true;
-    iLabs->record("Explode", {iBase::iUID});
+    iLabs->record(ActionType::EXPLODE, iBase::iUID);
     if (cGroup* g = group())
         g->cStopMix();
     iPans->iStopByExp();
@@ -889,7 +890,7 @@ void iDevice::iClear()
     iEffectClip->gotoAndStop(1);
     mEle->gotoAndStop(1);
     iEffect.clear();
-    iLabs->record("Clear sub", {iBase::iUID});
+    iLabs->record(ActionType::CLEARSUB, iBase::iUID);
 }
 
 void iDevice::iSubRefresh() {}
@@ -912,7 +913,7 @@ void iDevice::iDelete(bool quiet)
     if (quiet)
         iLabs->playSound("inmDelete");
     else
-        iLabs->record("Delete", {iBase::iUID});
+        iLabs->record(ActionType::DELETE, iBase::iUID);
     iIsExp = false;
     while (!iBox.empty())
         iRemove(std::prev(iBox.end())->first);

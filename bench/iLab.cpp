@@ -5,12 +5,18 @@
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cObject.h"
+#include "platform/cMemoryStore.h"
 #include "platform/iStore.h"
+#include "report/ActionType.h"
+#include "report/iReport.h"
+#include "report/iReportCounters.h"
+#include "report/iReportSettings.h"
 #include "platform/qt/iSound.h"
 
 #include <QGraphicsScene>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -33,7 +39,40 @@ bool live(const QPointer<iBase>& b) { return b && b->iLife; }
 
 }  // namespace
 
-iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, QGraphicsItem* parent)
+/// The lab settings the report's "Set lab" line shows.
+class iLab::Settings final : public iReportSettings {
+public:
+    explicit Settings(const cDomain& d) : mD(d) {}
+    double roomTemp() const override { return mD.sTemp; }
+    int atmosphere() const override { return mD.sAtmN; }
+    double timeSpeed() const override { return mD.cSpeed; }
+
+private:
+    const cDomain& mD;
+};
+
+/// The panel's per-type name counters as the report stores them, whichever panel is installed.
+class iLab::Counters final : public iReportCounters {
+public:
+    explicit Counters(iLab& lab) : mLab(lab) {}
+    std::map<std::string, double> rollingCounts() const override
+    {
+        std::map<std::string, double> out;
+        for (const auto& [k, v] : mLab.panel().iRolling())
+            out[k] = v;
+        return out;
+    }
+    void setRollingCount(const std::string& key, double count) override
+    {
+        mLab.panel().iRolling()[key] = std::isfinite(count) ? static_cast<int>(count) : 0;
+    }
+
+private:
+    iLab& mLab;
+};
+
+iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& clock,
+           QGraphicsItem* parent)
     : Clip(parent), cDm(domain), mSd(kSounds), mSound(sound), mPanel(&mNoPanel)
 {
     setFlag(ItemHasNoContents, true);
@@ -51,8 +90,15 @@ iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, QGraphicsItem* 
     iFmls->setFlag(ItemHasNoContents, true);
     iFmls->setPos(512, 220);
     addPart(QStringLiteral("iFmls"), iFmls);
-    if (store)
-        LabSo = &store->open("Kolbrin_Lab50");
+    if (!store) {
+        mOwnStore = std::make_unique<cMemoryStore>();
+        store = mOwnStore.get();
+    }
+    LabSo = &store->open("Kolbrin_Lab50");
+    mSettings = std::make_unique<Settings>(cDm);
+    mCounters = std::make_unique<Counters>(*this);
+    myReport = std::make_unique<iReport>(store->open(iReport::kStoreName), clock, *mSettings,
+                                         mCounters.get());
 
     // A tap on the bare table clears the selection.
     mPointer.onBegin(iDsk->hitArea(), [this](const PointerEvent& e) {
@@ -161,7 +207,7 @@ void iLab::iLink(iBase* holder, iBase* held, int type)
     holder->iLinkTo(held, type);
     held->iLink = holder;
     held->iLinked = holder->iType;
-    record("Put", {holder->iUID, held->iUID});
+    record(ActionType::PUT, holder->iUID, held->iUID);
     held->iIsLink = !(holder->iType == "Tripod" && held->iType == "Heater");
     holder->iIsLink = true;
     iSortDepth();
@@ -178,7 +224,7 @@ void iLab::iCreateLink()
     if (!iTheLink || !iDoLink1 || !iDoLink2)
         return;
     iTheLink->iLinkTo2(iDoLink2);
-    record("Link tube", {iDoLink1->iUID, iDoLink2->iUID});
+    record(ActionType::LINKTUBE, iDoLink1->iUID, iDoLink2->iUID);
     iSortDepth();
 }
 
@@ -327,12 +373,10 @@ void iLab::iClear(int mode)
         playSound(mode == 2 ? "inmReset" : "inmClear");
     cancelAll();
     if (mode == 1) {
-        record("Clean");
+        record(ActionType::CLEAN);
     } else if (mode == 2) {
         mPanel->iRollingClear();
-        mActions.clear();
-        if (NewReport)
-            NewReport();
+        myReport->NewReport();
     }
 }
 
@@ -440,7 +484,8 @@ void iLab::setSoundVolumePan(int handle, double volume, double pan)
         mSound->setVolumePan(handle, volume, pan);
 }
 
-void iLab::record(const std::string& action, std::vector<std::string> args)
+void iLab::record(std::string_view action, const std::string& a, const std::string& b)
 {
-    mActions.push_back({action, std::move(args)});
+    myReport->NewAction(action, a.empty() ? cReportArg() : cReportArg(a),
+                        b.empty() ? cReportArg() : cReportArg(b));
 }

@@ -18,24 +18,23 @@
 #include <vector>
 
 class cDomain;
+class cMemoryStore;
 class cObject;
+class iClock;
+class iReport;
 class iDesk;
 class iDevice;
 class iKeyStore;
 class iSound;
 class iStoreService;
 
-/// One recorded action (until the recorder is wired, the bench keeps them here as well).
-struct iLabAction {
-    std::string action;
-    std::vector<std::string> args;
-};
-
 class iLab : public Clip {
     Q_OBJECT
 public:
-    /// `sound` may be null (silent); `store` may be null (nothing kept).
-    iLab(cDomain& domain, iSound* sound, iStoreService* store, QGraphicsItem* parent = nullptr);
+    /// `sound` may be null (silent); without `store` the bench keeps its stores in memory;
+    /// `clock` dates the report.
+    iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& clock,
+         QGraphicsItem* parent = nullptr);
     ~iLab() override;
 
     cDomain& cDm;  ///< the simulation domain
@@ -46,7 +45,8 @@ public:
     Clip* iCtrl;        ///< place of the device popup (hidden at start)
     Clip* iFmls;        ///< place of the formula notebook, at (512, 220)
 
-    iKeyStore* LabSo = nullptr;  ///< the lab store "Kolbrin_Lab50"; null without a store
+    iKeyStore* LabSo = nullptr;  ///< the lab store "Kolbrin_Lab50"
+    std::unique_ptr<iReport> myReport;  ///< the lab report recorder
     /// Sound key ("inmDrop") to sound asset ("mDrop").
     const std::map<std::string, std::string> mSd;
 
@@ -134,10 +134,8 @@ public:
     void setSoundVolumePan(int handle, double volume, double pan);
     iSound* sounds() const { return mSound; }
 
-    /// Records one report line (action text of ActionType, up to four arguments).
-    void record(const std::string& action, std::vector<std::string> args = {});
-    /// Every action recorded in this run, oldest first (cleared by a reset).
-    const std::vector<iLabAction>& actions() const { return mActions; }
+    /// Records one report line (action text of ActionType, up to two name arguments).
+    void record(std::string_view action, const std::string& a = {}, const std::string& b = {});
 
     // --- hooks that later views fill ------------------------------------------------------------
     /// The device popup's iSet: shows the popup for a view, hides it for none.
@@ -146,14 +144,14 @@ public:
     std::function<void(const std::string&, const std::string&)> iShowFml;
     /// The lab save (iStore, every 31st frame).
     std::function<void()> iStore;
-    /// Starts a new report (bench reset).
-    std::function<void()> NewReport;
 
     /// Frames stepped since the bench was made.
     long frame() const { return mFrame; }
 
 private:
     void sweepDead();
+    class Settings;
+    class Counters;
 
     std::vector<QPointer<iBase>> mEntries;
     std::map<std::string, QPointer<iBase>> mByName;
@@ -162,7 +160,9 @@ private:
     PointerRouter mPointer;
     iNoPanel mNoPanel;
     iPanel* mPanel;
-    std::vector<iLabAction> mActions;
+    std::unique_ptr<cMemoryStore> mOwnStore;
+    std::unique_ptr<Settings> mSettings;
+    std::unique_ptr<Counters> mCounters;
     long mFrame = 0;
     double mTop = 0;  ///< next z value for bringing an entry to the front
 };
