@@ -105,8 +105,11 @@ void cGroup::tryDissolve(cMatter& water, cMatter& solute)
     solute.flowVol(0);
     auto key = cFather->cCreatMatter(solute.cName, a, solute.cTemp);
     auto p = cFather->matter(key);
-    water.flowEnergy(solute.cDisHeat);
-    p->flowEnergy(solute.cDisHeat);
+    // A top-up of less than a gram releases its share of the heat: a full release for every
+    // crumb would let evaporation, condensation and re-dissolving pump heat in without end.
+    const double heat = solute.cDisHeat * std::min(1.0, a);
+    water.flowEnergy(heat);
+    p->flowEnergy(heat);
     p->flowSolu(true);
     cAddSub(p, indexOf(&water));
 }

@@ -212,3 +212,29 @@ TEST_F(AppFixture, WindowShowsTheDeskTopAligned)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppFixture, ClosingTheWindowEndsTheEventLoop)
+{
+    auto app = makeApp();
+    app->start();
+    {
+        cBenchView view(&app->scene());
+        view.resize(1024, 768);
+        view.show();
+        QTimer::singleShot(50, &view, [&] { view.close(); });
+        // A guard so a window that does not close fails instead of hanging.
+        bool timedOut = false;
+        QTimer::singleShot(5000, [&] {
+            timedOut = true;
+            QApplication::quit();
+        });
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_FALSE(timedOut);
+        EXPECT_GT(app->ticks(), 0) << "the timer ticked while the window was open";
+    }
+    app.reset();
+}
+
+}  // namespace

@@ -194,6 +194,14 @@ public:
             db->cAddReaction(r);
     }
 
+    /// Installs a whole chemical table (CSV text with its header), as a second file would.
+    void addChemicals(const std::string& table)
+    {
+        int rank = 0;
+        for (const CsvRecord& r : CsvReader::read(table))
+            db->cAddChem(r, rank++);
+    }
+
     /// A vessel as the panel's factory makes it: group "g"+n, then vessel "d"+n around it.
     std::shared_ptr<cDevice> makeVessel(const std::string& type)
     {
