@@ -159,7 +159,7 @@ def puff_field(t, name, period, slots, life, rise, r0, r1, op, drift, colour, sp
         r = lerp(r0, r1, ease_out(u)) * rng.uniform(0.8, 1.15)
         x = rng.uniform(-x_spread, x_spread) + drift * math.sin(u * 3.0 + idx) * u
         y = -rise * ease_out(u) - 2
-        a = op * math.sin(math.pi * min(1.0, u * 1.0)) ** 0.8 * rng.uniform(0.75, 1.0)
+        a = op * math.sin(math.pi * min(1.0, u * 1.0)) ** 0.5 * rng.uniform(0.75, 1.0)
         if a <= 0.01:
             continue
         out.append(f'<path d="{blob(x, y, r, rng, 8, 0.2)}" fill="{colour}" opacity="{f(a)}"/>')

@@ -249,6 +249,80 @@ QImage scene(const QString& assets)
     return img;
 }
 
+// Draws frame `frame` of an effect clip at the current origin, optionally tinted.
+void drawFrame(QPainter& p, QSvgRenderer& r, int frame, QColor tint = QColor())
+{
+    const QString id = QStringLiteral("f%1").arg(frame);
+    if (!r.elementExists(id))
+        return;
+    const QRectF b = r.boundsOnElement(id);
+    if (b.isEmpty())
+        return;
+    if (!tint.isValid()) {
+        r.render(&p, id, b);
+        return;
+    }
+    const QTransform t = p.worldTransform();
+    const QRectF dev = t.mapRect(b).adjusted(-2, -2, 2, 2);
+    const QTransform local = t * QTransform::fromTranslate(-dev.left(), -dev.top());
+    const QSize size = dev.size().toSize() + QSize(1, 1);
+    QImage img = alphaOf(r, id, local, size);
+    {
+        QPainter q(&img);
+        q.setCompositionMode(QPainter::CompositionMode_Multiply);
+        q.fillRect(img.rect(), tint);
+        q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        q.drawImage(0, 0, alphaOf(r, id, local, size));
+    }
+    p.save();
+    p.resetTransform();
+    p.drawImage(dev.topLeft(), img);
+    p.restore();
+}
+
+// The bench with effects running, placed as assets/effects/README.md says.
+QImage effectScene(const QString& assets)
+{
+    QImage img = scene(assets);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QString e = assets + "/effects/";
+    QSvgRenderer glow(e + "VesselEffect.svg"), ele(e + "Elephant.svg"), exp(e + "explosion.svg"),
+        prec(e + "PrecipitationBall.svg");
+    auto mouthY = [&](const char* type) {
+        QSvgRenderer r(assets + "/vessels/" + type + ".svg");
+        return r.boundsOnElement("iMouth").center().y();
+    };
+    auto at = [&](double x, double y) {
+        const double s = (y - 274) / (768.0 - 274) * 0.4 + 0.7;
+        p.resetTransform();
+        p.translate(x, y);
+        p.scale(s, s);
+    };
+    at(110, 660);
+    drawFrame(p, glow, 20, QColor(255, 150, 60));
+    at(455, 700);
+    p.translate(0, mouthY("Awl2") + 100);
+    drawFrame(p, glow, 90);
+    at(570, 640);
+    p.translate(0, mouthY("Boiler") + 100);
+    drawFrame(p, glow, 215);
+    at(350, 650);
+    p.translate(0, mouthY("Awl"));
+    drawFrame(p, ele, 150);
+    at(790, 650);
+    drawFrame(p, exp, 14);
+    at(760, 400);
+    {
+        QSvgRenderer b(assets + "/vessels/Beaker1.svg");
+        const QRectF slot = b.boundsOnElement("iSubInst");
+        p.translate(slot.center().x(), slot.bottom());
+        p.scale(slot.width() / 94.55, slot.height() / 85);
+        drawFrame(p, prec, 120, QColor(250, 250, 250));
+    }
+    return img;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -265,6 +339,10 @@ int main(int argc, char** argv)
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == "--scale" && i + 1 < argc) {
             gScale = QString::fromLocal8Bit(argv[++i]).toDouble();
+            continue;
+        }
+        if (a == "--effects" && i + 1 < argc) {
+            tiles << Tile { effectScene(QString::fromLocal8Bit(argv[++i])), "bench with effects" };
             continue;
         }
         if (a == "--scene" && i + 1 < argc) {
