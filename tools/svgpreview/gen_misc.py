@@ -240,6 +240,59 @@ def main():
     shelf()
     patterns()
     desk_reset()
+    layer_parts()
+    fire_particle()
+
+
+
+# ---- Layer parts and the flame particle ------------------------------------------------------
+
+def layer_parts():
+    """Pieces of a substance band (94.55 wide; the test tube's bands are 40 wide and scaled).
+
+    `bac3` the bottom piece (y 0..-3), `bac1` the body (1 unit high, stretched to the band's
+    height), `bac2` the top piece (0..-3 above the body), all white so the overlay tints them;
+    `SubSurface` the surface line laid on the top of the body.
+    """
+    w = 94.55
+    h = w / 2
+    body = (f'<path id="bac3" d="M{f(-h)},-3 L{f(h)},-3 L{f(h)},-1.2 Q{f(h)},0 {f(h - 3)},0 '
+            f'L{f(-h + 3)},0 Q{f(-h)},0 {f(-h)},-1.2 Z" fill="#ffffff"/>'
+            f'<rect id="bac1" x="{f(-h)}" y="-1" width="{f(w)}" height="1" fill="#ffffff"/>'
+            f'<path id="bac2" d="M{f(-h)},0 L{f(h)},0 L{f(h)},-2 Q0,-3.4 {f(-h)},-2 Z" fill="#ffffff"/>'
+            f'<g id="SubSurface"><path d="M{f(-h + 1)},-0.6 Q0,-2.6 {f(h - 1)},-0.6" fill="none" '
+            'stroke="#ffffff" stroke-width="1.4" opacity="0.75"/>'
+            f'<path d="M{f(-h + 1)},0.6 Q0,-1.2 {f(h - 1)},0.6" fill="none" stroke="#000000" '
+            'stroke-width="0.6" opacity="0.18"/></g>')
+    write("assets/layer.svg", svg_doc((-50, -10, 100, 14), body, "", "Substance band pieces"))
+
+    # The layer's bubble picture: frame 1 gas rising through the band, frame 2 stirring.
+    rng = seeded("layerbub")
+    rising = "".join(
+        f'<circle cx="{f(rng.uniform(-40, 40))}" cy="{f(rng.uniform(-80, -4))}" r="{f(rng.uniform(0.8, 2.4))}" '
+        'fill="#ffffff" fill-opacity="0.15" stroke="#ffffff" stroke-width="0.6" opacity="0.85"/>'
+        for _ in range(26))
+    swirl = ""
+    for i in range(4):
+        y = -12 - 18 * i
+        swirl += (f'<path d="M-36,{f(y)} Q-18,{f(y - 7)} 0,{f(y)} T36,{f(y)}" fill="none" '
+                  'stroke="#ffffff" stroke-width="1.1" opacity="0.45" stroke-linecap="round"/>')
+    swirl += "".join(
+        f'<circle cx="{f(rng.uniform(-40, 40))}" cy="{f(rng.uniform(-80, -4))}" r="{f(rng.uniform(0.6, 1.6))}" '
+        'fill="#ffffff" opacity="0.6"/>' for _ in range(14))
+    frames_doc("assets/effects/LayerBubble.svg", [rising, swirl], "", (-48, -86, 96, 88),
+               "Bubbles in a band: rising gas, stirring")
+
+
+def fire_particle():
+    """`iFireInd`: one flame tongue of the burner's and a burning layer's flame (tinted)."""
+    defs = lin_grad("tongue", [(0, "#ffffff", 0), (0.25, "#ffffff", 0.75), (0.7, "#ffffff", 0.95),
+                               (1, "#ffffff", 0.5)], 0, 0, 0, 1)
+    body = ('<g id="iFireInd"><path d="M0,-30 C3,-20 9,-12 6,-3 Q0,2 -6,-3 C-9,-12 -3,-20 0,-30 Z" '
+            'fill="url(#tongue)"/><path d="M0,-16 C1.5,-10 4,-6 2.5,-2 Q0,0 -2.5,-2 C-4,-6 -1.5,-10 '
+            '0,-16 Z" fill="#ffffff" opacity="0.8"/></g>')
+    write("assets/effects/FireInd.svg", svg_doc((-12, -34, 24, 38), body, defs, "Flame tongue"))
+
 
 
 if __name__ == "__main__":
