@@ -225,6 +225,8 @@ void iDevice::buildParts()
         iExp->setFallback(QRectF(-w / 2, -6, w, 6), QColor(200, 225, 230, 150),
                           QColor(120, 150, 160, 200));
     }
+    // The shards come to rest at frame 14, the gas flash's at the last frame.
+    iExp->setScript(14, [](Clip& c) { c.stop(); });
     iExp->setScript(iExp->totalFrames(), [](Clip& c) { c.stop(); });
     iExp->setVisible(false);
     addPart(QStringLiteral("iExp"), iExp);

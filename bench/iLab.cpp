@@ -410,7 +410,7 @@ void iLab::iProg()
         if (!e)
             continue;
         e->iProg();
-        if (e && e->iLife)
+        if (e && (e->iLife || e->iIsExp))
             e->advanceTree();
     }
     iDsk->advanceTree();
