@@ -93,6 +93,39 @@ def bench():
     return "".join(parts)
 
 
+LOOKS = [
+    # (gradient stops back to front, sheen opacity, grain colour or None)
+    ("slate", [(0, "#86969a"), (0.35, "#718387"), (1, "#5a6b70")], 0.07, None),
+    ("oak", [(0, "#c9a57a"), (0.35, "#b48b5c"), (1, "#936a3f")], 0.08, "#7a5530"),
+    ("white", [(0, "#e9ebea"), (0.35, "#dcdfde"), (1, "#c6cbca")], 0.12, None),
+    ("black", [(0, "#4a4f52"), (0.35, "#393e41"), (1, "#2a2e31")], 0.06, None),
+]
+
+
+def desk_colours():
+    """`deskColor`: the desk top in every look, side by side 1024 apart; the part's horizontal
+    position picks the look on screen (0 shows look 1, -1024 look 2, ...). Each look is also
+    addressable alone as deskColor1 ... deskColorN."""
+    parts = ['<g id="deskColor">']
+    for i, (name, _, sheen, grain) in enumerate(LOOKS):
+        ox = i * W
+        g = [f'<g id="deskColor{i + 1}">',
+             f'<rect x="{x(ox)}" y="{y(BACK)}" width="{W}" height="{FRONT - BACK}" fill="url(#look_{name})"/>']
+        if grain:
+            for k in range(14):
+                yy = BACK + 12 + k * 32 + (k % 3) * 5
+                g.append(f'<path d="M{x(ox)},{y(yy)} C{x(ox + 300)},{y(yy - 6)} {x(ox + 700)},{y(yy + 8)} '
+                         f'{x(ox + W)},{y(yy + 2)}" fill="none" stroke="{grain}" stroke-width="1.2" '
+                         'opacity="0.25"/>')
+        g.append(f'<path d="M{x(ox)},{y(BACK + 70)} L{x(ox + W)},{y(BACK + 40)} L{x(ox + W)},{y(BACK + 120)} '
+                 f'L{x(ox)},{y(BACK + 170)} Z" fill="url(#sheen)" opacity="{f(sheen / 0.07)}"/>')
+        g.append(f'<rect x="{x(ox)}" y="{y(BACK)}" width="{W}" height="14" fill="url(#backshade)"/>')
+        g.append("</g>")
+        parts.append("".join(g))
+    parts.append("</g>")
+    return "".join(parts)
+
+
 def defs():
     return "".join([
         lin_grad("wall", [(0, "#ece9e2", 1), (1, "#dcd8cf", 1)], 0, 0, 0, 1),
@@ -103,11 +136,12 @@ def defs():
                  0, 0, 0, 1),
         lin_grad("backshade", [(0, "#2d3a3e", 0.45), (1, "#2d3a3e", 0)], 0, 0, 0, 1),
         lin_grad("edge", [(0, "#7f9095", 1), (0.35, "#4b5b60", 1), (1, "#34424a", 1)], 0, 0, 0, 1),
-    ])
+    ] + [lin_grad(f"look_{n}", [(o, c, 1) for o, c in stops], 0, 0, 0, 1)
+         for n, stops, _, _ in LOOKS])
 
 
 def main():
-    body = (f'<g id="desk">{wall()}{bench()}</g>\n'
+    body = (f'<g id="desk">{wall()}{bench()}</g>\n{desk_colours()}\n'
             f'<path id="hitObj" d="{top_shape()}" fill="#000000"/>')
     write("assets/desk.svg", svg_doc((-512, -384, W, H), body, defs(), "Lab bench"))
 
