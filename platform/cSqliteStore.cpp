@@ -130,8 +130,9 @@ cSqliteStore::OpenResult cSqliteStore::readRows()
         if (!store || !key)
             continue;
         // A row whose value does not decode is left out: the key reads as absent.
-        if (auto v = cValueCodec::decode(std::string_view(value ? value : "", static_cast<std::size_t>(size))))
-            mLoaded[store][key] = std::move(*v);
+        cValue v;
+        if (cValueCodec::decode(std::string_view(value ? value : "", static_cast<std::size_t>(size)), v))
+            mLoaded[store][key] = std::move(v);
     }
     sqlite3_finalize(all);
     if (rc != SQLITE_DONE)

@@ -56,101 +56,102 @@ public:
 
     bool done() const { return mPos == mText.size(); }
 
-    std::optional<cValue> value(int depth)
+    /// Reads one value into `out`; false when the text is damaged.
+    bool value(int depth, cValue& out)
     {
         // Deep nesting only comes from a damaged or hostile file; refuse it instead of
         // exhausting the stack.
         if (depth > 64 || done())
-            return std::nullopt;
+            return false;
         const char tag = mText[mPos++];
         switch (tag) {
         case 'z':
-            return cValue();
+            out = cValue();
+            return true;
         case 'b': {
             if (done())
-                return std::nullopt;
+                return false;
             const char c = mText[mPos++];
             if (c != '0' && c != '1')
-                return std::nullopt;
-            return cValue(c == '1');
+                return false;
+            out = cValue(c == '1');
+            return true;
         }
         case 'n': {
             const std::size_t end = mText.find(';', mPos);
             if (end == std::string_view::npos)
-                return std::nullopt;
+                return false;
             double d = 0;
             auto [p, ec] = std::from_chars(mText.data() + mPos, mText.data() + end, d);
             if (ec != std::errc() || p != mText.data() + end)
-                return std::nullopt;
+                return false;
             mPos = end + 1;
-            return cValue(d);
+            out = cValue(d);
+            return true;
         }
         case 't': {
-            auto s = bytes();
-            if (!s)
-                return std::nullopt;
-            return cValue(std::move(*s));
+            std::string s;
+            if (!bytes(s))
+                return false;
+            out = cValue(std::move(s));
+            return true;
         }
         case 'l': {
-            auto n = count();
-            if (!n)
-                return std::nullopt;
+            std::size_t n = 0;
+            if (!count(n))
+                return false;
             cValue::List list;
-            for (std::size_t i = 0; i < *n; ++i) {
-                auto item = value(depth + 1);
-                if (!item)
-                    return std::nullopt;
-                list.push_back(std::move(*item));
+            for (std::size_t i = 0; i < n; ++i) {
+                list.emplace_back();
+                if (!value(depth + 1, list.back()))
+                    return false;
             }
-            return cValue(std::move(list));
+            out = cValue(std::move(list));
+            return true;
         }
         case 'm': {
-            auto n = count();
-            if (!n)
-                return std::nullopt;
+            std::size_t n = 0;
+            if (!count(n))
+                return false;
             cValue::Map map;
-            for (std::size_t i = 0; i < *n; ++i) {
-                auto key = bytes();
-                if (!key)
-                    return std::nullopt;
-                auto item = value(depth + 1);
-                if (!item)
-                    return std::nullopt;
-                map[std::move(*key)] = std::move(*item);
+            for (std::size_t i = 0; i < n; ++i) {
+                std::string key;
+                if (!bytes(key))
+                    return false;
+                if (!value(depth + 1, map[key]))
+                    return false;
             }
-            return cValue(std::move(map));
+            out = cValue(std::move(map));
+            return true;
         }
         default:
-            return std::nullopt;
+            return false;
         }
     }
 
 private:
-    std::optional<std::size_t> count()
+    bool count(std::size_t& n)
     {
         const std::size_t end = mText.find(':', mPos);
         if (end == std::string_view::npos || end == mPos)
-            return std::nullopt;
-        std::size_t n = 0;
+            return false;
         auto [p, ec] = std::from_chars(mText.data() + mPos, mText.data() + end, n);
         if (ec != std::errc() || p != mText.data() + end)
-            return std::nullopt;
+            return false;
         mPos = end + 1;
         // Every item takes at least one byte: a larger count is damage, not a reason to
         // reserve memory.
-        if (n > mText.size() - mPos)
-            return std::nullopt;
-        return n;
+        return n <= mText.size() - mPos;
     }
 
-    std::optional<std::string> bytes()
+    bool bytes(std::string& s)
     {
-        auto n = count();
-        if (!n)
-            return std::nullopt;
-        std::string s(mText.substr(mPos, *n));
-        mPos += *n;
-        return s;
+        std::size_t n = 0;
+        if (!count(n))
+            return false;
+        s.assign(mText.substr(mPos, n));
+        mPos += n;
+        return true;
     }
 
     std::string_view mText;
@@ -166,13 +167,14 @@ std::string cValueCodec::encode(const cValue& value)
     return out;
 }
 
-std::optional<cValue> cValueCodec::decode(std::string_view text)
+bool cValueCodec::decode(std::string_view text, cValue& out)
 {
     Parser p(text);
-    auto v = p.value(0);
-    if (!v || !p.done())
-        return std::nullopt;
-    return v;
+    cValue v;
+    if (!p.value(0, v) || !p.done())
+        return false;
+    out = std::move(v);
+    return true;
 }
 
 const char* cValueCodec::typeName(const cValue& value)

@@ -4,15 +4,15 @@
 
 #include "platform/cValue.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 class cValueCodec {
 public:
     static std::string encode(const cValue& value);
-    /// The value, or nothing when the text is not a whole, well-formed encoding.
-    static std::optional<cValue> decode(std::string_view text);
+    /// Reads the value into `out`; false (and `out` untouched) when the text is not a whole,
+    /// well-formed encoding.
+    static bool decode(std::string_view text, cValue& out);
     /// "null", "bool", "number", "text", "list" or "map".
     static const char* typeName(const cValue& value);
 };

@@ -35,9 +35,9 @@ class CodecRoundTrip : public testing::TestWithParam<CodecCase> {};
 TEST_P(CodecRoundTrip, GivesBackTheSameValue)
 {
     const std::string text = cValueCodec::encode(GetParam().value);
-    auto back = cValueCodec::decode(text);
-    ASSERT_TRUE(back.has_value()) << text;
-    EXPECT_EQ(*back, GetParam().value) << text;
+    cValue back;
+    ASSERT_TRUE(cValueCodec::decode(text, back)) << text;
+    EXPECT_EQ(back, GetParam().value) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,13 +64,16 @@ TEST(Codec, RefusesDamagedText)
 {
     for (const char* bad : {"", "x", "b2", "n1.5", "nabc;", "t5:abc", "t:abc", "l2:b1", "l99999999999:",
                             "m1:5:keyb1", "m1:1:k", "b1b1", "t-1:", "l1:"}) {
-        EXPECT_FALSE(cValueCodec::decode(bad).has_value()) << bad;
+        cValue out("untouched");
+        EXPECT_FALSE(cValueCodec::decode(bad, out)) << bad;
+        EXPECT_EQ(out, cValue("untouched")) << bad;
     }
     std::string deep;
     for (int i = 0; i < 10000; ++i)
         deep += "l1:";
     deep += "z";
-    EXPECT_FALSE(cValueCodec::decode(deep).has_value()) << "deep nesting is refused, not recursed";
+    cValue out;
+    EXPECT_FALSE(cValueCodec::decode(deep, out)) << "deep nesting is refused, not recursed";
 }
 
 class SqliteStoreTest : public testing::Test {
