@@ -234,7 +234,9 @@ void iDevice::buildParts()
     iPour = makePart(this, QStringLiteral("iPour"), 2);
     btnPour = makePart(iPour, QStringLiteral("btnPour"), 1);
     iPour->setVisible(false);
-    movLeak = makePart(this, QStringLiteral("movLeak"), 2);
+    // The stream from the pouring lip: it tilts with the body and shows only while pouring.
+    movLeak = makePart(iD, QStringLiteral("movLeak"), 3);
+    movLeak->setVisible(false);
     iLb = new Clip(this);
     iLb->setFlag(ItemHasNoContents, true);
     iLb->setPos(-55, -130);

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
@@ -29,15 +30,26 @@
 #include <memory>
 #include <string>
 
-/// One QApplication for the whole test program, offscreen unless a platform was chosen.
+/// One QApplication for the whole test program, offscreen unless a platform was chosen. The
+/// offscreen screen is made 1024 x 768 (its default, 800 x 600, would drop touches beyond it).
 inline QApplication& testApp()
 {
     static int argc = 1;
     static char name[] = "kolbrin-test";
     static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = [] {
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (platform.isEmpty() || platform == "offscreen") {
+            const QString cfg = QDir::temp().filePath(QStringLiteral("kolbrin-offscreen.json"));
+            QFile f(cfg);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write(R"({"screens":[{"name":"bench","x":0,"y":0,"width":1024,"height":768,)"
+                        R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+            f.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + cfg.toLocal8Bit());
+        }
+        return new QApplication(argc, argv);
+    }();
     return *app;
 }
 
@@ -56,8 +68,10 @@ public:
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setSceneRect(0, 0, 1024, 768);
-        view->resize(1024, 768);
+        view->setFixedSize(1024, 768);
         view->show();
+        // The offscreen screen is 800 x 600: keep the window at the full design size.
+        view->move(0, 0);
         lab().pointer().attach(view.get());
         // Qt 6.4 keeps touch points alive on a shared device: every harness has its own.
         touch = QTest::createTouchDevice();
