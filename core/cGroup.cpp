@@ -14,7 +14,7 @@
 
 namespace {
 
-bool isWater(const cMatter& p) { return p.cState == 2 && p.cName == "H2O"; }
+bool isWater(const cMatter& p) { return p.isWater(); }
 
 constexpr double kNoteGap = 30;  // ticks a reaction must pause before it is noted again
 constexpr double kKw = 1e-14;    // ionic product of water at 25 °C, (mol/L)^2
@@ -94,7 +94,7 @@ void cGroup::tryDissolve(cMatter& water, cMatter& solute)
     const double limit = water.cMass / 100 * solute.cSolu;
     double dissolved = queuedDissolvedMass(solute.cName);
     for (const auto& p : cStack)
-        if (p->cLife && p->cState == 4 && p->cName == solute.cName)
+        if (p->cLife && p->cState == 4 && p->sameChemical(solute))
             dissolved += std::max(0.0, p->cMass);
     if (!(dissolved < limit - cAppx))
         return;
@@ -265,7 +265,7 @@ void cGroup::merge()
     for (std::size_t i = 0; i + 1 < cStack.size();) {
         cMatter& a = *cStack[i];
         cMatter& b = *cStack[i + 1];
-        if (a.cState != b.cState || a.cName != b.cName) {
+        if (a.cState != b.cState || !a.sameChemical(b)) {
             ++i;
             continue;
         }
@@ -346,6 +346,10 @@ void cGroup::settle()
 
 void cGroup::stepPortions()
 {
+    // Stepping moves mass only through the queue and phase changes of already counted
+    // portions, so one solution volume serves every dissolved portion of this step.
+    mStepSolVol = cGetSolVol();
+    mStepping = true;
     for (std::size_t i = 0; i < cStack.size(); ++i) {
         cMatter& p = *cStack[i];
         p.cNumber = static_cast<int>(i);
@@ -354,6 +358,7 @@ void cGroup::stepPortions()
         if (p.cTemp > cMaxTemp)
             cMaxTemp = p.cTemp;
     }
+    mStepping = false;
     // A portion that died in its step leaves the stack now, so the views never see it.
     std::erase_if(cStack, [](const std::shared_ptr<cMatter>& p) { return !p->cLife; });
     cTotalMVol = cTotalLVol = cTotalVol = 0;
@@ -454,6 +459,8 @@ bool cGroup::cHasSub(const std::string& id) const { return firstOf(id) != nullpt
 
 double cGroup::cGetSolVol() const
 {
+    if (mStepping)
+        return mStepSolVol;
     double v = 0;
     for (const auto& p : cStack)
         if (p->cLife && (p->cState == 4 || isWater(*p)))

@@ -5,12 +5,15 @@
 
 #include "core/cObject.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
 
+struct cChem;
 class cDevice;
 class cDomain;
 class cMatter;
@@ -96,6 +99,15 @@ public:
 
     /// mL of the portions waiting in the queue, counted like cTotalVol.
     double queuedVol() const;
+    /// The matcher's digest of the reaction table for one chemical: whether it reacts alone and
+    /// with which chemicals. Kept per group, rebuilt when the table grows.
+    struct cTryPartners {
+        bool alone = false;
+        std::vector<const cChem*> with;
+    };
+    mutable std::unordered_map<const cChem*, cTryPartners> cTryCache;
+    mutable std::size_t cTryCacheTable = static_cast<std::size_t>(-1);  ///< RDb size it was built for
+
     /// Applies a matched reaction for this tick.
     void cReact(const cReaction& r);
     /// The display name of the vessel's view, "" without one (the dropper).
@@ -113,5 +125,7 @@ private:
     void stepPortions();
     double queuedDissolvedMass(const std::string& id) const;
     int indexOf(const cMatter* p) const;
+    bool mStepping = false;    ///< inside stepPortions
+    double mStepSolVol = 0;    ///< mL, the solution volume while stepping
     cMatter* firstOf(const std::string& id) const;
 };

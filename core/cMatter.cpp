@@ -34,6 +34,8 @@ cMatter::cMatter(cDomain& domain, const std::string& name, double mass, double t
     : cName(name), cFather(&domain), cMass(mass), cTemp(temp)
 {
     const cChem* c = domain.cDbs ? domain.cDbs->chem(name) : nullptr;
+    mChem = c;
+    mIsH2O = name == "H2O";
     if (c) {
         // Unreadable cells are not-a-number; they count as missing so no NaN reaches a portion.
         cBp = finiteOr(c->bp, 0);
@@ -86,7 +88,7 @@ void cMatter::decideState()
 
 void cMatter::readStateLook()
 {
-    const cChem* c = cFather->cDbs ? cFather->cDbs->chem(cName) : nullptr;
+    const cChem* c = mChem;
     static constexpr double fallback[] = {1.1, 1.5, 1.1, 0.001, 1.1};
     double d = fallback[std::clamp(cState, 0, 4)];
     std::uint32_t col = 0;
@@ -158,21 +160,24 @@ void cMatter::flowMmol(double mmol)
         if (std::abs(cMass) < 1e-12)
             cMass = 0;
     }
-    readStateLook();
+    // The state, and with it density and colour, does not change here.
+    cVol = cMass / cDensity;
 }
 
 void cMatter::flowVol(double mL)
 {
     if (cLife && std::isfinite(mL))
         cMass = std::max(0.0, cMass - mL * cDensity);
-    readStateLook();
+    // The state, and with it density and colour, does not change here.
+    cVol = cMass / cDensity;
 }
 
 void cMatter::flowVolToMass(double mL)
 {
     if (cLife && std::isfinite(mL))
         cMass = std::max(0.0, mL * cDensity);
-    readStateLook();
+    // The state, and with it density and colour, does not change here.
+    cVol = cMass / cDensity;
 }
 
 void cMatter::flowSolu(bool dissolved)
@@ -189,14 +194,14 @@ void cMatter::flowEnergy(double e)
     if (cLife && std::isfinite(e)) {
         const double m = std::max(cMass, 1.0);
         cPower = e;
-        auto g = cG.lock();
-        if (cState == 2 && cPower > 0.1 && g && cBp < kNoPoint && cMass > 0) {
+        std::shared_ptr<cGroup> g;
+        if (cState == 2 && cPower > 0.1 && cBp < kNoPoint && cMass > 0 && (g = cG.lock())) {
             // cPower already carries the time speed; the amount is not scaled again.
             const double a = std::min(cPower / 1000, cMass);
             cMass -= a;
             cMatter* gas = nullptr;
             for (const auto& p : g->cStack)
-                if (p->cLife && p->cState == 3 && p->cName == cName) {
+                if (p->cLife && p->cState == 3 && p->sameChemical(*this)) {
                     gas = p.get();
                     break;
                 }
@@ -214,7 +219,8 @@ void cMatter::flowEnergy(double e)
         cTemp += 1000 * e / (m * heatCapacity());
         keepFinite();
     }
-    readStateLook();
+    // The state, and with it density and colour, does not change here.
+    cVol = cMass / cDensity;
 }
 
 void cMatter::cPreFlow(double x, const cMatter& partner)
@@ -326,7 +332,7 @@ void cMatter::moveToState(cGroup& group, int state, int position)
         return;
     cMass -= a;
     for (const auto& p : group.cStack)
-        if (p->cLife && p.get() != this && p->cName == cName && p->cState == state) {
+        if (p->cLife && p.get() != this && p->cState == state && p->sameChemical(*this)) {
             const double total = p->cMass + a;
             if (total > 0)
                 p->cTemp = (p->cTemp * p->cMass + cTemp * a) / total;

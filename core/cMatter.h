@@ -8,6 +8,7 @@
 
 class cDomain;
 class cGroup;
+struct cChem;
 
 class cMatter {
 public:
@@ -107,6 +108,16 @@ public:
 
     /// Specific heat used for temperature changes: the table's, or a fallback when it has none.
     double heatCapacity() const;
+    /// Whether both portions are of the same chemical (identity of the table row, else the name).
+    bool sameChemical(const cMatter& other) const
+    {
+        return mChem && other.mChem ? mChem == other.mChem : cName == other.cName;
+    }
+    /// Liquid water: the vessel's water and the solvent of everything dissolved.
+    bool isWater() const { return mIsH2O && cState == 2; }
+    /// The chemical's table row, or null when the tables lack it (taken once, at creation).
+    const cChem* chem() const { return mChem; }
+
 
 private:
     void decideState();
@@ -114,5 +125,7 @@ private:
     void phaseChange(cGroup& group);
     void moveToState(cGroup& group, int state, int position);
     void keepFinite();
-    const cGroup* mGroupRaw = nullptr;  ///< identity of cG, to refresh it only when it changes
+    const cGroup* mGroupRaw = nullptr;
+    const cChem* mChem = nullptr;  ///< rows of SDb stay where they are for the run
+    bool mIsH2O = false;           ///< identifier "H2O"  ///< identity of cG, to refresh it only when it changes
 };

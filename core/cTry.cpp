@@ -5,6 +5,7 @@
 #include "core/cMatter.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -54,6 +55,55 @@ bool conditionHolds(const cRct& r, bool fire, bool shock, const cMatter& p, cons
     return pOk && qOk;
 }
 
+/// What the reaction table holds for a chemical, digested once per group and table size.
+const cGroup::cTryPartners& partners(const cDb& db, const cGroup& g, const cChem* chem,
+                                     const std::string& id)
+{
+    if (g.cTryCacheTable != db.RDb.size()) {
+        g.cTryCache.clear();
+        g.cTryCacheTable = db.RDb.size();
+    }
+    auto [it, fresh] = g.cTryCache.try_emplace(chem);
+    cGroup::cTryPartners& p = it->second;
+    if (!fresh)
+        return p;
+    for (const auto& [key, r] : db.RDb) {
+        if (key == id) {
+            p.alone = true;
+            continue;
+        }
+        const std::size_t cut = key.find('_');
+        if (cut == std::string::npos)
+            continue;
+        const std::string_view k(key);
+        std::string_view other;
+        if (k.substr(0, cut) == id)
+            other = k.substr(cut + 1);
+        else if (k.substr(cut + 1) == id)
+            other = k.substr(0, cut);
+        else
+            continue;
+        if (const cChem* c = db.chem(std::string(other)))
+            p.with.push_back(c);
+    }
+    return p;
+}
+
+/// Whether the table can hold a record for this portion alone or for this pair at all. Portions
+/// of chemicals the tables lack are always looked up.
+bool mayReact(const cDb& db, const cGroup& g, const cMatter& a, const cMatter* b)
+{
+    if (!a.chem() || (b && !b->chem()))
+        return true;
+    const cGroup::cTryPartners& p = partners(db, g, a.chem(), a.cName);
+    if (!b)
+        return p.alone;
+    for (const cChem* c : p.with)
+        if (c == b->chem())
+            return true;
+    return false;
+}
+
 /// A record that cannot move matter sensibly (no usable coefficient) never matches.
 bool usableCoef(double c) { return std::isfinite(c) && c > 0; }
 
@@ -74,6 +124,8 @@ std::string cTryKey(const cMatter& a, const cMatter& b)
 std::optional<cReaction> cTry(const cDb& db, cMatter& a, cMatter* b, int, const cGroup& group,
                               bool fire, bool shock)
 {
+    if (!mayReact(db, group, a, b))
+        return std::nullopt;
     if (!b) {
         const cRct* r = db.reaction(a.cName);
         if (!r || r->cS.empty())

@@ -42,7 +42,7 @@ SpeedCase reaction{"Reaction", [](Lab& lab) {
                        auto v = lab.makeVessel("Beaker1");
                        lab.add(*v, "H2O", 50, 25);
                        lab.add(*v, "Zn", 5, 25);
-                       lab.add(*v, "HCl", 3, 25);
+                       lab.addDissolved(*v, "HCl", 3, 25);
                        return std::function<double()>(
                            [&lab, v] { return lab.massOf(*v, "ZnCl2"); });
                    }};
@@ -89,7 +89,7 @@ void script(Lab& lab)
     lab.add(*a, "NaCl", 40, 25);
     lab.add(*b, "H2O", 40, 30);
     lab.add(*b, "Zn", 3, 25);
-    lab.add(*b, "HCl", 4, 25);
+    lab.addDissolved(*b, "HCl", 4, 25);
     b->cLink(c);
     c->cLink(b);
     for (int t = 0; t < 600; ++t) {
@@ -123,7 +123,7 @@ TEST(Determinism, ScriptedExperimentWithAFixedSeedEndsInThePinnedState)
     Lab second(7);
     script(second);
     EXPECT_EQ(hashOfPortions(first.domain), hashOfPortions(second.domain));
-    EXPECT_EQ(hashOfPortions(first.domain), 1104444894830270256ull);
+    EXPECT_EQ(hashOfPortions(first.domain), 1257476535758204984ull);
 }
 
 TEST(Memory, DeadPortionsLeaveTheRegistrySoABusyLabStaysFlat)
@@ -135,7 +135,7 @@ TEST(Memory, DeadPortionsLeaveTheRegistrySoABusyLabStaysFlat)
         lab.add(*v, "H2O", 40, 25);
         lab.add(*v, "NaCl", 20, 25);
         lab.add(*v, "Zn", 2, 25);
-        lab.add(*v, "HCl", 3, 25);
+        lab.addDissolved(*v, "HCl", 3, 25);
         vessels.push_back(v);
     }
     auto registered = [&] {

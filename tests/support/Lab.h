@@ -219,6 +219,17 @@ public:
         return p;
     }
 
+    /// A chemical added already dissolved, as a solution from the shelf brings it (a gas such as
+    /// HCl would otherwise leave an open vessel before it meets the water).
+    std::shared_ptr<cMatter> addDissolved(cDevice& vessel, const std::string& chemical, double mass,
+                                          double temp)
+    {
+        auto p = domain.matter(domain.cCreatMatter(chemical, mass, temp));
+        p->flowSolu(true);
+        vessel.cMt->cAddSub(p, 1, true);
+        return p;
+    }
+
     void simulate(int ticks)
     {
         for (int i = 0; i < ticks; ++i)
