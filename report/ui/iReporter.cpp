@@ -1,0 +1,264 @@
+#include "report/ui/iReporter.h"
+
+#include "platform/qt/cRichText.h"
+#include "report/iReport.h"
+#include "settings/iLoc.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QScroller>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+bool chinese() { return iLoc::LG == "zh"; }
+
+/// Latin text in Noto Sans; Chinese in the Simplified face, which Qt does not pick by itself.
+QFont reportFont(double pt)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC")});
+    f.setPointSizeF(pt);
+    return f;
+}
+
+QString tr2(const char* en, const char* zh) { return QString::fromUtf8(chinese() ? zh : en); }
+
+const char* kButtonStyle =
+    "QPushButton { background: #2f6f8f; color: white; border: none; border-radius: 8px;"
+    " padding: 8px 22px; }"
+    "QPushButton:pressed { background: #24566f; }";
+
+}  // namespace
+
+iReporter::iReporter(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("iReporter"));
+    setAttribute(Qt::WA_StyledBackground, false);
+    if (parent) {
+        setGeometry(parent->rect());
+        parent->installEventFilter(this);
+    } else {
+        resize(1024, 768);
+    }
+
+    mCard = new QWidget(this);
+    mCard->setObjectName(QStringLiteral("reportCard"));
+    mCard->setAttribute(Qt::WA_StyledBackground, true);
+    // The viewer's own rules, so that a style sheet of the window behind it does not show through.
+    setStyleSheet(QStringLiteral(
+        "#reportCard { background: #fbfaf6; border-radius: 14px; }"
+        "QLabel { background: transparent; }"
+        "QFrame#reportRule { background: #dedbd2; border: none; }"
+        "QScrollBar:vertical { width: 10px; background: transparent; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #c9c6bc; border-radius: 5px; min-height: 40px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: #efece4;"
+        " border-radius: 5px; }"));
+
+    btnBack = new QPushButton(mCard);
+    btnShare = new QPushButton(mCard);
+    for (QPushButton* b : {btnBack, btnShare}) {
+        b->setFont(reportFont(12));
+        b->setStyleSheet(QString::fromLatin1(kButtonStyle));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setMinimumHeight(40);
+    }
+    title = new QLabel(mCard);
+    QFont tf = reportFont(20);
+    tf.setBold(true);
+    title->setFont(tf);
+    title->setStyleSheet(QStringLiteral("color: #333333;"));
+    datetxt = new QLabel(mCard);
+    datetxt->setFont(reportFont(12));
+    datetxt->setStyleSheet(QStringLiteral("color: #666666;"));
+
+    MainTxt = new QTextBrowser(mCard);
+    MainTxt->setFrameShape(QFrame::NoFrame);
+    MainTxt->setReadOnly(true);
+    MainTxt->setOpenLinks(false);
+    MainTxt->setFont(reportFont(kTextPt));
+    MainTxt->document()->setDefaultFont(reportFont(kTextPt));
+    MainTxt->document()->setDocumentMargin(4);
+    MainTxt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MainTxt->setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
+    // A finger drags the report up and down, with momentum.
+    QScroller::grabGesture(MainTxt->viewport(), QScroller::LeftMouseButtonGesture);
+
+    auto* head = new QHBoxLayout;
+    head->setSpacing(16);
+    head->addWidget(btnBack);
+    head->addSpacing(8);
+    head->addWidget(title);
+    head->addWidget(datetxt, 0, Qt::AlignBottom);
+    head->addStretch(1);
+    head->addWidget(btnShare);
+
+    auto* rule = new QFrame(mCard);
+    rule->setObjectName(QStringLiteral("reportRule"));
+    rule->setFixedHeight(1);
+
+    auto* col = new QVBoxLayout(mCard);
+    col->setContentsMargins(28, 20, 20, 20);
+    col->setSpacing(12);
+    col->addLayout(head);
+    col->addWidget(rule);
+    col->addWidget(MainTxt, 1);
+
+    connect(btnBack, &QPushButton::clicked, this, &iReporter::onBack);
+    connect(btnShare, &QPushButton::clicked, this, &iReporter::onShare);
+
+    setSharePane(makePlaceholder());
+    retranslate();
+    hide();
+}
+
+QWidget* iReporter::makePlaceholder()
+{
+    auto* pane = new QWidget;
+    pane->setObjectName(QStringLiteral("SharePane"));
+    pane->setAttribute(Qt::WA_StyledBackground, true);
+    pane->setStyleSheet(QStringLiteral("#SharePane { background: white; border: 1px solid #d0cdc4;"
+                                       " border-radius: 14px; } QLabel { background: transparent; }"));
+    auto* label = new QLabel(pane);
+    label->setObjectName(QStringLiteral("shareTitle"));
+    label->setFont(reportFont(16));
+    label->setAlignment(Qt::AlignCenter);
+    auto* close = new QPushButton(pane);
+    close->setObjectName(QStringLiteral("shareClose"));
+    close->setFont(reportFont(12));
+    close->setStyleSheet(QString::fromLatin1(kButtonStyle));
+    auto* l = new QVBoxLayout(pane);
+    l->setContentsMargins(24, 24, 24, 24);
+    l->addWidget(label, 1);
+    l->addWidget(close, 0, Qt::AlignHCenter);
+    connect(close, &QPushButton::clicked, pane, &QWidget::hide);
+    pane->resize(420, 220);
+    return pane;
+}
+
+void iReporter::setSharePane(QWidget* pane)
+{
+    if (!pane)
+        return;
+    if (SharePane && SharePane != pane)
+        SharePane->deleteLater();
+    SharePane = pane;
+    pane->setParent(this);
+    mShareFade = new QGraphicsOpacityEffect(pane);
+    mShareFade->setOpacity(0);
+    pane->setGraphicsEffect(mShareFade);
+    pane->hide();
+    mFading = false;
+    placeSharePane();
+}
+
+void iReporter::retranslate()
+{
+    btnBack->setText(tr2("Back", "返回"));
+    btnShare->setText(tr2("Share", "分享"));
+    title->setText(tr2("Lab Report", "实验报告"));
+    if (SharePane) {
+        if (auto* l = SharePane->findChild<QLabel*>(QStringLiteral("shareTitle")))
+            l->setText(tr2("Share the report", "分享实验报告"));
+        if (auto* b = SharePane->findChild<QPushButton*>(QStringLiteral("shareClose")))
+            b->setText(tr2("Close", "关闭"));
+    }
+}
+
+void iReporter::Report(iReport& report) { showReport(report.DoReport(), report.ddate()); }
+
+void iReporter::showReport(const std::string& markup, const std::string& date)
+{
+    retranslate();
+    cRichText::Options o;
+    o.basePt = kTextPt;
+    o.glyphScale = kGlyphScale;
+    o.colour = QColor(0x66, 0x66, 0x66);
+    o.dpr = std::max<qreal>(2, devicePixelRatioF());
+    MainTxt->document()->setDefaultFont(reportFont(kTextPt));
+    cRichText::setMarkup(*MainTxt->document(), markup, o);
+    datetxt->setText(QString::fromStdString(date));
+    if (parentWidget())
+        setGeometry(parentWidget()->rect());
+    show();
+    raise();
+    // The newest lines are at the end: show them.
+    MainTxt->verticalScrollBar()->setValue(MainTxt->verticalScrollBar()->maximum());
+}
+
+void iReporter::onBack()
+{
+    if (SharePane) {
+        SharePane->hide();
+        mFading = false;
+    }
+    hide();
+    emit backPressed();
+}
+
+void iReporter::onShare()
+{
+    if (SharePane) {
+        mShareFade->setOpacity(0);
+        placeSharePane();
+        SharePane->show();
+        SharePane->raise();
+        mFading = true;
+    }
+    emit sharePressed();
+}
+
+void iReporter::tick()
+{
+    if (!mFading || !mShareFade)
+        return;
+    const double o = std::min(1.0, mShareFade->opacity() + 0.1);
+    mShareFade->setOpacity(o >= 0.999 ? 1.0 : o);
+    if (mShareFade->opacity() >= 1.0)
+        mFading = false;
+}
+
+double iReporter::shareOpacity() const
+{
+    if (!SharePane || SharePane->isHidden() || !mShareFade)
+        return 0;
+    return mShareFade->opacity();
+}
+
+void iReporter::placeSharePane()
+{
+    if (!SharePane)
+        return;
+    const QSize s = SharePane->size();
+    SharePane->move((width() - s.width()) / 2, (height() - s.height()) / 2);
+}
+
+bool iReporter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void iReporter::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // At 1024 × 768 the card leaves a 40 px margin of dimmed lab around it.
+    const int mx = std::max(12, width() / 25), my = std::max(12, height() / 20);
+    mCard->setGeometry(rect().adjusted(mx, my, -mx, -my));
+    placeSharePane();
+}
+
+void iReporter::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(16, 24, 32, 170));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The report viewer: a screen above the lab with the rendered report (scrollable rich text), its
+// date, a back button and a share button. Hidden at start; the root's Report() shows it.
+
+#include <QWidget>
+
+#include <string>
+
+class QGraphicsOpacityEffect;
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+class iReport;
+
+class iReporter : public QWidget {
+    Q_OBJECT
+public:
+    /// Covers `parent` (the window over the bench) and follows its size.
+    explicit iReporter(QWidget* parent = nullptr);
+
+    /// Shows the viewer with the report's rendering and date.
+    void Report(iReport& report);
+    /// Shows the viewer with a rendered report (the report markup) and a date text.
+    void showReport(const std::string& markup, const std::string& date);
+    /// Once per tick: fades the share pane in, 0.1 of its opacity per tick.
+    void tick();
+    /// Puts the real share pane in place of the placeholder (the viewer takes it as a child).
+    void setSharePane(QWidget* pane);
+
+    /// Ring drawings in the report at this share of their equation size (the equations give them
+    /// 60 × factor points, meant for the formula panel).
+    static constexpr double kGlyphScale = 0.55;
+    /// Size of the report text in points.
+    static constexpr double kTextPt = 13;
+
+    QTextBrowser* MainTxt = nullptr;
+    QLabel* datetxt = nullptr;
+    QLabel* title = nullptr;
+    QPushButton* btnBack = nullptr;
+    QPushButton* btnShare = nullptr;
+    QWidget* SharePane = nullptr;
+
+    /// Opacity the share pane is at (0 hidden ... 1 shown).
+    double shareOpacity() const;
+
+signals:
+    void backPressed();
+    void sharePressed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void onBack();
+    void onShare();
+    void retranslate();
+    void placeSharePane();
+    QWidget* makePlaceholder();
+
+    QWidget* mCard = nullptr;
+    QGraphicsOpacityEffect* mShareFade = nullptr;
+    bool mFading = false;
+};

@@ -1,0 +1,194 @@
+#include "QtApp.h"
+#include "ReportTestSupport.h"
+#include "chemdb/cDb.h"
+#include "chemdb/cDbHost.h"
+#include "chemdb/iSubscriptor.h"
+#include "platform/cMemoryFileReader.h"
+#include "platform/iRandom.h"
+#include "report/iReport.h"
+#include "report/ui/iReporter.h"
+#include "settings/iLoc.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NoHost : public cDbHost {
+public:
+    void setDb(cDb*) override {}
+    double roomTemp() const override { return 25; }
+    void restoreLab() override {}
+};
+
+CsvRecord chem(const std::string& id, const std::string& shown)
+{
+    CsvRecord r(35);
+    r[0] = id;
+    r[1] = "Solid";
+    r[5] = id;
+    r[6] = shown;
+    return r;
+}
+
+/// A lab session recorded as the bench and panel record it, in the current language.
+class ReporterFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        qtApp();
+        for (auto [id, shown] :
+             {std::pair {"AgNO3", "AgNO3"}, {"NaCl", "NaCl"}, {"AgCl", "AgCl"}, {"NaNO3", "NaNO3"},
+              {"C6H6", "C6H6"}, {"Br2", "Br2"}, {"C6H5Br", "C6H5Br"}, {"HBr", "HBr"},
+              {"C6H5OH", "C6H5OH"}, {"C6H3Br3O", "C6H3Br3O"}})
+            db.cAddChem(chem(id, shown), 0);
+        db.cAddReaction({"AgNO3_NaCl", "1", "AgNO3-NaCl", "AgCl-NaNO3", "1-1-1-1", "0-100", "4-4"});
+        db.cAddReaction({"C6H6_Br2", "1", "C6H6-Br2", "C6H5Br-HBr", "1-1-1-1", "0-100", "2-2"});
+        db.cAddReaction(
+            {"C6H5OH_Br2", "1", "C6H5OH-Br2", "C6H3Br3O-HBr", "1-3-1-3", "0-100", "4-4"});
+    }
+    void TearDown() override { iLoc::LG = mOldLg; }
+
+    void record(iReport& r, bool zh)
+    {
+        const char* beaker = zh ? "烧杯(250mL)1" : "Beaker(250mL)1";
+        const char* flask = zh ? "锥形瓶(250mL)1" : "Erlenmeyer flask(250mL)1";
+        const char* lamp = zh ? "酒精灯1" : "Alcohol lamp1";
+        const char* stand = zh ? "铁架台1" : "Steel stand1";
+        r.NewAction(ActionType::ADDEQUIP, beaker);
+        r.NewAction(ActionType::ADDSUB, "100mL", iSubscriptor::iSub("H2O"), 2, beaker);
+        r.NewAction(ActionType::ADDSUB, "5g", iSubscriptor::iSub("AgNO3"), 1, beaker);
+        r.NewAction(ActionType::ADDSUB, "5g", "NaCl", 1, beaker);
+        r.NewAction(ActionType::REACTION, db.iGetFml("AgNO3_NaCl"), beaker);
+        r.NewAction(ActionType::STIR, beaker);
+        r.NewAction(ActionType::TESTPH, beaker);
+        r.NewAction(ActionType::ADDEQUIP, flask);
+        r.NewAction(ActionType::ADDSUB, "20mL", iSubscriptor::iSub("C6H6"), 2, flask);
+        r.NewAction(ActionType::ADDSUB, "5mL", iSubscriptor::iSub("Br2"), 2, flask);
+        r.NewAction(ActionType::REACTION, db.iGetFml("C6H6_Br2"), flask);
+        r.NewAction(ActionType::ADDEQUIP, stand);
+        r.NewAction(ActionType::ADDEQUIP, lamp);
+        r.NewAction(ActionType::PUT, stand, flask);
+        r.NewAction(ActionType::IGNITE, lamp);
+        r.NewAction(ActionType::TESTDT, flask);
+        r.NewAction(ActionType::LINKTUBE, beaker, flask);
+        r.NewAction(ActionType::POUR, beaker, flask);
+        r.NewAction(ActionType::REACTION, db.iGetFml("C6H5OH_Br2"), flask);
+        r.NewAction(ActionType::DISIGNITE, lamp);
+        r.NewAction(ActionType::EXPLODE, flask);
+        r.NewAction(ActionType::CLEAN);
+        r.NewAction(ActionType::SUCK, beaker);
+        r.NewAction(ActionType::LEAK, zh ? "<我的> 烧杯 & 1" : "<my> beaker & 1");
+        r.NewAction(ActionType::FREEZE, beaker);
+        r.NewAction(ActionType::DELETE, lamp);
+    }
+
+    std::string mOldLg = iLoc::LG;
+    NoHost host;
+    cMemoryFileReader files;
+    cSeededRandom random {1};
+    cDb db {host, files, random, nullptr};
+    TestStore store;
+    TestClock clock;
+    TestSettings settings;
+};
+
+TEST_F(ReporterFixture, ShowsTheReportGoesBackAndFadesTheSharePaneIn)
+{
+    iLoc::LG = "en";
+    QWidget window;
+    window.resize(1024, 768);
+    iReporter viewer(&window);
+    window.show();
+    EXPECT_FALSE(viewer.isVisible());
+
+    iReport r(store, clock, settings);
+    r.load();
+    record(r, false);
+    viewer.Report(r);
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.geometry(), window.rect());
+    EXPECT_EQ(viewer.datetxt->text(), "5/3/2013");
+    const QString text = viewer.MainTxt->toPlainText();
+    EXPECT_TRUE(text.startsWith("1. Set lab to 25℃ Pure Oxygen and 1x speed.\n2. Place a "
+                                "Beaker(250mL)1 on the table."))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Reaction in Beaker(250mL)1: AgNO₃ + NaCl = AgCl + NaNO₃."));
+    EXPECT_TRUE(text.contains("Dispense substances to <my> beaker & 1 from Pipette."));
+    // Longer than the screen: it scrolls, and opens at the newest lines.
+    QScrollBar* bar = viewer.MainTxt->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    QTest::mouseClick(viewer.btnShare, Qt::LeftButton);
+    EXPECT_TRUE(viewer.SharePane->isVisible());
+    EXPECT_EQ(viewer.shareOpacity(), 0);
+    for (int i = 0; i < 5; ++i)
+        viewer.tick();
+    EXPECT_NEAR(viewer.shareOpacity(), 0.5, 1e-9);
+    for (int i = 0; i < 5; ++i)
+        viewer.tick();
+    EXPECT_EQ(viewer.shareOpacity(), 1);
+    viewer.tick();
+    EXPECT_EQ(viewer.shareOpacity(), 1);
+
+    QTest::mouseClick(viewer.btnBack, Qt::LeftButton);
+    EXPECT_FALSE(viewer.isVisible());
+    EXPECT_FALSE(viewer.SharePane->isVisible());
+}
+
+TEST_F(ReporterFixture, ChineseReportUsesTheSimplifiedFace)
+{
+    iLoc::LG = "zh";
+    iReporter viewer;
+    iReport r(store, clock, settings);
+    r.load();
+    record(r, true);
+    viewer.Report(r);
+    EXPECT_EQ(viewer.title->text(), "实验报告");
+    EXPECT_EQ(viewer.btnBack->text(), "返回");
+    EXPECT_TRUE(viewer.MainTxt->toPlainText().startsWith("1. 设置实验室为 25℃ 纯氧 和 1x 时间速度。"));
+    EXPECT_TRUE(viewer.MainTxt->document()->defaultFont().families().contains("Noto Sans CJK SC"));
+}
+
+/// Writes the viewer at 1024 × 768 in both languages to the snapshot folder.
+TEST_F(ReporterFixture, Snapshot)
+{
+    const QString dir = qEnvironmentVariable("KOLBRIN_SNAPSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "KOLBRIN_SNAPSHOT_DIR not set";
+    for (const char* lg : {"en", "zh"}) {
+        iLoc::LG = lg;
+        TestStore s;
+        iReport r(s, clock, settings);
+        r.load();
+        record(r, iLoc::LG == "zh");
+        QWidget window;
+        window.resize(1024, 768);
+        QPalette bench;
+        bench.setColor(QPalette::Window, QColor(0x8f, 0xa3, 0xa8));
+        window.setPalette(bench);
+        window.setAutoFillBackground(true);
+        iReporter viewer(&window);
+        window.show();
+        viewer.Report(r);
+        // As it opens, at the newest lines; then at the top, where the report starts.
+        QApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(dir + "/report_end_" + lg + ".png"));
+        viewer.MainTxt->verticalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(dir + "/report_" + lg + ".png"));
+        QTest::mouseClick(viewer.btnShare, Qt::LeftButton);
+        for (int i = 0; i < 10; ++i)
+            viewer.tick();
+        QApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(dir + "/report_share_" + lg + ".png"));
+    }
+}
+
+}  // namespace
