@@ -92,14 +92,14 @@ install_check() (
   test -x "$prefix/bin/kolbrin" || { echo "kolbrin binary not installed"; return 1; }
   test -f "$prefix/share/applications/kolbrin.desktop" || { echo ".desktop entry not installed"; return 1; }
   test -f "$prefix/share/icons/hicolor/scalable/apps/kolbrin.svg" || { echo "icon not installed"; return 1; }
-  test -d "$share/CSV" || { echo "tables folder not installed"; return 1; }
+  test -d "$share" || { echo "data folder not installed"; return 1; }
   local f tables=0
   for f in "$ROOT"/CSV/*.csv; do
     [[ -e "$f" ]] || continue
     tables=$((tables + 1))
     # Byte for byte: the records are separated by carriage returns, which must survive git and
     # the install.
-    cmp -s "$f" "$share/CSV/$(basename "$f")" || { echo "installed $(basename "$f") differs"; return 1; }
+    cmp -s "$f" "$share/CSV/$(basename "$f")" 2>/dev/null || { echo "installed $(basename "$f") differs"; return 1; }
     if [[ -s "$f" ]] && ! grep -q $'\r' "$share/CSV/$(basename "$f")"; then
       echo "installed $(basename "$f") has no carriage returns"
       return 1

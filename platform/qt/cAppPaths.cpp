@@ -9,7 +9,8 @@ QString cAppPaths::dataDir()
 {
     const QDir bin(QCoreApplication::applicationDirPath());
     const QString installed = QDir::cleanPath(bin.filePath(QStringLiteral(KOLBRIN_DATA_REL)));
-    if (QFileInfo(installed + QStringLiteral("/CSV")).isDir())
+    // An installed tree always has this folder (the assets go there even before any table).
+    if (QFileInfo(installed).isDir())
         return installed;
     return QStringLiteral(KOLBRIN_SOURCE_DIR);
 }

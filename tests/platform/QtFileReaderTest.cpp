@@ -116,7 +116,6 @@ TEST(AppPaths, BuildTreeFindsTheSourceTables)
     app();
     // The test binary is not installed, so the data comes from the source folder.
     EXPECT_EQ(QDir(cAppPaths::dataDir()).canonicalPath(), QDir(QStringLiteral(KOLBRIN_SOURCE_DIR)).canonicalPath());
-    EXPECT_TRUE(QDir(cAppPaths::dataDir()).exists(QStringLiteral("CSV")));
 }
 
 TEST(DeviceInfo, ScreenWithoutAGuiIsTheDesignSize)
