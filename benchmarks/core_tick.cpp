@@ -14,7 +14,28 @@ namespace {
 constexpr int kVessels = 30;
 constexpr int kBurners = 5;
 /// Ticks after which the lab is built afresh, before the reactants run low.
-constexpr int kFreshEvery = 300;
+constexpr int kFreshEvery = 1000;
+
+/// Pads the small test tables to the size of the shipped ones (about 400 chemicals and 900
+/// reactions), so lookups cost what they cost in the app; the filler never reacts here.
+void padTables(Lab& lab)
+{
+    std::string chems = labdata::kChemHeader;
+    for (int i = 0; i < 380; ++i)
+        chems += labdata::row(labdata::Chem("Fl" + std::to_string(i), "Solid", 50)
+                                  .dens(2, 1.5, 0.002)
+                                  .phys(10, 300, 900, 800));
+    lab.addChemicals(chems);
+    std::string rcts;
+    for (int i = 0; i < 700; ++i)
+        rcts += "Fl" + std::to_string(i % 380) + "_Fl" + std::to_string((i * 7 + 3) % 380)
+            + ",1,A-B,C,1-1-1,0-100,1-1,,0,,\r\n";
+    for (const char* id : { "H2O", "NaCl", "Zn", "HCl", "H2O2", "MnO2", "O2", "N2", "CO2", "H2" })
+        for (int k = 0; k < 20; ++k)
+            rcts += std::string(id) + "_Fl" + std::to_string(k * 13)
+                + ",1,A-B,C,1-1-1,5000-6000,1-1,,0,,\r\n";
+    lab.addReactions(rcts);
+}
 
 struct BusyLab {
     Lab lab;
@@ -22,14 +43,15 @@ struct BusyLab {
 
     BusyLab()
     {
-        lab.domain.setAtmosphere(3);  // O2, N2, CO2
+        padTables(lab);
+        lab.domain.setAtmosphere(3); // O2, N2, CO2
         for (int i = 0; i < kVessels; ++i) {
             auto v = lab.makeVessel("Boiler");
             lab.add(*v, "H2O", 60, 25 + i);
-            lab.add(*v, "NaCl", 30, 25);  // saturates; the rest stays solid
+            lab.add(*v, "NaCl", 30, 25); // saturates; the rest stays solid
             lab.add(*v, "Zn", 20, 25);
-            lab.addDissolved(*v, "HCl", 10, 25);
-            lab.add(*v, "H2O2", 8, 25);
+            lab.addDissolved(*v, "HCl", 40, 25);
+            lab.add(*v, "H2O2", 30, 25);
             lab.add(*v, "MnO2", 1, 25);
             vessels.push_back(v);
         }
@@ -49,6 +71,7 @@ struct IdleLab {
 
     IdleLab()
     {
+        padTables(lab);
         lab.domain.setAtmosphere(3);
         for (int i = 0; i < kVessels; ++i) {
             auto v = lab.makeVessel("Boiler");
@@ -93,6 +116,6 @@ void BM_IdleLabTick(benchmark::State& state)
 }
 BENCHMARK(BM_IdleLabTick)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -8,12 +8,15 @@
 
 namespace {
 
-bool isOpenDish(const std::string& type) { return type == "Watch" || type == "Bowl"; }
+bool isOpenDish(const std::string& type)
+{
+    return type == "Watch" || type == "Bowl";
+}
 
-}  // namespace
+} // namespace
 
-std::shared_ptr<cDevice> cDevice::make(cDomain& domain, const std::shared_ptr<cGroup>& group,
-                                       const std::string& type)
+std::shared_ptr<cDevice> cDevice::make(
+    cDomain& domain, const std::shared_ptr<cGroup>& group, const std::string& type)
 {
     if (!group)
         return nullptr;
@@ -23,7 +26,8 @@ std::shared_ptr<cDevice> cDevice::make(cDomain& domain, const std::shared_ptr<cG
 }
 
 cDevice::cDevice(cDomain& domain, std::shared_ptr<cGroup> group, const std::string& type)
-    : cFather(&domain), cMt(std::move(group))
+    : cFather(&domain)
+    , cMt(std::move(group))
 {
     cLife = true;
     cTemp = domain.sTemp;
@@ -35,7 +39,10 @@ cDevice::cDevice(cDomain& domain, std::shared_ptr<cGroup> group, const std::stri
     pushAir(cVol + extraSpace() - cMt->cTotalVol - cMt->queuedVol());
 }
 
-double cDevice::extraSpace() const { return isOpenDish(cType) ? 20 : 0; }
+double cDevice::extraSpace() const
+{
+    return isOpenDish(cType) ? 20 : 0;
+}
 
 void cDevice::copyAtmosphere()
 {
@@ -167,14 +174,20 @@ void cDevice::handOver(const std::vector<cGroup::cTaken>& taken, cDevice& to, do
 void cDevice::cHeat(double t)
 {
     const int deepest = cMt->cGetMaxDepth();
-    static constexpr double share[] = {1, 0.8, 0.4, 0.2};
+    static constexpr double share[] = { 1, 0.8, 0.4, 0.2 };
     for (int k = 0; k < 4 && deepest - k >= 0; ++k)
         cMt->cHeat(share[k] * t, deepest - k);
 }
 
-void cDevice::cMix(bool flag) { cMt->cMix(flag); }
+void cDevice::cMix(bool flag)
+{
+    cMt->cMix(flag);
+}
 
-void cDevice::cClear() { cMt->cClear(); }
+void cDevice::cClear()
+{
+    cMt->cClear();
+}
 
 int cDevice::cLink(const std::shared_ptr<cDevice>& other)
 {
@@ -206,6 +219,12 @@ bool cDevice::cHasLink(const cDevice& other) const
     return false;
 }
 
-double cDevice::cGetTemp() const { return cMt->cGetTemp(); }
+double cDevice::cGetTemp() const
+{
+    return cMt->cGetTemp();
+}
 
-double cDevice::cGetpH() const { return cMt->cGetpH(); }
+double cDevice::cGetpH() const
+{
+    return cMt->cGetpH();
+}

@@ -16,22 +16,23 @@ class cDevice : public cObject, public std::enable_shared_from_this<cDevice> {
 public:
     /// Builds a vessel of type key `type` around `group`, fills it with air and links the group
     /// back to it. Only the domain's cCreate calls it.
-    static std::shared_ptr<cDevice> make(cDomain& domain, const std::shared_ptr<cGroup>& group,
-                                         const std::string& type);
+    static std::shared_ptr<cDevice> make(
+        cDomain& domain, const std::shared_ptr<cGroup>& group, const std::string& type);
     cDevice(cDomain& domain, std::shared_ptr<cGroup> group, const std::string& type);
 
-    cDomain* cFather;             ///< the domain; outlives the vessel
-    std::shared_ptr<cGroup> cMt;  ///< the contents
-    /// The vessel's view, set by the view when built and cleared when it goes; null for the dropper.
+    cDomain* cFather; ///< the domain; outlives the vessel
+    std::shared_ptr<cGroup> cMt; ///< the contents
+    /// The vessel's view, set by the view when built and cleared when it goes; null for the
+    /// dropper.
     iDeviceView* iDv = nullptr;
-    double cTemp = 25;       ///< °C the vessel was created at (sTemp then); contents cool toward it
-    double cVol = 0;         ///< capacity in mL (beaker 250)
-    double cMaxTemp = 0;     ///< °C above which the contents explode
-    double cAppx = 10;       ///< tolerance in mL around the capacity
-    bool cLid = false;       ///< closed (mirrored by the view every frame)
-    bool cIsLeak = false;    ///< pouring (mirrored by the view every frame)
-    std::vector<std::string> cAtm;  ///< gases of the room (copy of sAtm)
-    std::vector<double> cAtmPct;    ///< their volume fractions (copy of sAtmPct)
+    double cTemp = 25; ///< °C the vessel was created at (sTemp then); contents cool toward it
+    double cVol = 0; ///< capacity in mL (beaker 250)
+    double cMaxTemp = 0; ///< °C above which the contents explode
+    double cAppx = 10; ///< tolerance in mL around the capacity
+    bool cLid = false; ///< closed (mirrored by the view every frame)
+    bool cIsLeak = false; ///< pouring (mirrored by the view every frame)
+    std::vector<std::string> cAtm; ///< gases of the room (copy of sAtm)
+    std::vector<double> cAtmPct; ///< their volume fractions (copy of sAtmPct)
     /// Vessels joined by tubes; weak so that two linked vessels never keep each other alive.
     std::vector<std::weak_ptr<cDevice>> cLinkTo;
 

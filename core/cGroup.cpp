@@ -14,14 +14,20 @@
 
 namespace {
 
-bool isWater(const cMatter& p) { return p.isWater(); }
+bool isWater(const cMatter& p)
+{
+    return p.isWater();
+}
 
-constexpr double kNoteGap = 30;  // ticks a reaction must pause before it is noted again
-constexpr double kKw = 1e-14;    // ionic product of water at 25 °C, (mol/L)^2
+constexpr double kNoteGap = 30; // ticks a reaction must pause before it is noted again
+constexpr double kKw = 1e-14; // ionic product of water at 25 °C, (mol/L)^2
 
-}  // namespace
+} // namespace
 
-cGroup::cGroup(cDomain& domain) : cFather(&domain) {}
+cGroup::cGroup(cDomain& domain)
+    : cFather(&domain)
+{
+}
 
 void cGroup::cAddSub(const std::shared_ptr<cMatter>& portion, int position, bool isNew)
 {
@@ -254,8 +260,8 @@ void cGroup::serveQueue()
     for (auto& [pos, p] : list) {
         if (!p->cLife)
             continue;
-        const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(std::max(pos, 0)),
-                                                     cStack.size());
+        const std::size_t at
+            = std::min<std::size_t>(static_cast<std::size_t>(std::max(pos, 0)), cStack.size());
         cStack.insert(cStack.begin() + static_cast<std::ptrdiff_t>(at), std::move(p));
     }
 }
@@ -274,8 +280,8 @@ void cGroup::merge()
         const double ma = std::max(a.cMass, 0.0);
         const double mb = std::max(b.cMass, 0.0);
         // Same substance, same state: the heat capacity weights are the masses.
-        const double t = ma + mb > 0 ? (a.cTemp * ma + b.cTemp * mb) / (ma + mb)
-                                     : (a.cTemp + b.cTemp) / 2;
+        const double t
+            = ma + mb > 0 ? (a.cTemp * ma + b.cTemp * mb) / (ma + mb) : (a.cTemp + b.cTemp) / 2;
         keep.cMass = a.cMass + b.cMass;
         keep.cTemp = t;
         keep.flowVol(0);
@@ -455,7 +461,10 @@ cMatter* cGroup::cGetWater() const
     return nullptr;
 }
 
-bool cGroup::cHasSub(const std::string& id) const { return firstOf(id) != nullptr; }
+bool cGroup::cHasSub(const std::string& id) const
+{
+    return firstOf(id) != nullptr;
+}
 
 double cGroup::cGetSolVol() const
 {
@@ -531,7 +540,7 @@ std::string rounded(double v, int decimals)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 std::string cGroup::cShow(int index, const std::string& field) const
 {
@@ -539,18 +548,30 @@ std::string cGroup::cShow(int index, const std::string& field) const
         return {};
     const cMatter& p = *cStackShow[static_cast<std::size_t>(index)];
     double v;
-    if (field == "cMass") v = p.cMass;
-    else if (field == "cVol") v = p.cVol;
-    else if (field == "cMolar") v = p.cMolar;
-    else if (field == "cMol") v = p.cMol;
-    else if (field == "cTemp") v = p.cTemp;
-    else if (field == "cDensity") v = p.cDensity;
-    else if (field == "cState") v = p.cState;
-    else if (field == "cDepth") v = p.cDepth;
-    else if (field == "cName") return p.cName;
-    else if (field == "cRName") return p.cRName;
-    else if (field == "cSign") return p.cSign;
-    else return {};
+    if (field == "cMass")
+        v = p.cMass;
+    else if (field == "cVol")
+        v = p.cVol;
+    else if (field == "cMolar")
+        v = p.cMolar;
+    else if (field == "cMol")
+        v = p.cMol;
+    else if (field == "cTemp")
+        v = p.cTemp;
+    else if (field == "cDensity")
+        v = p.cDensity;
+    else if (field == "cState")
+        v = p.cState;
+    else if (field == "cDepth")
+        v = p.cDepth;
+    else if (field == "cName")
+        return p.cName;
+    else if (field == "cRName")
+        return p.cRName;
+    else if (field == "cSign")
+        return p.cSign;
+    else
+        return {};
     if (v > 0) {
         if (field == "cMass")
             return v < 0.1 ? "<0.1" : rounded(v, 1);
@@ -582,4 +603,7 @@ void cGroup::cClear()
     cTotalVol = cTotalMVol = cTotalLVol = 0;
 }
 
-void cGroup::Dispose(const std::string& key) { cFather->cRemove(key); }
+void cGroup::Dispose(const std::string& key)
+{
+    cFather->cRemove(key);
+}

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,38 +26,38 @@ public:
     /// One portion taken out by cPopSubAtPct.
     struct cTaken {
         std::shared_ptr<cMatter> portion;
-        double vol = 0;   ///< volume taken in mL
-        double temp = 0;  ///< its temperature in °C
-        double mass = 0;  ///< mass taken in g
+        double vol = 0; ///< volume taken in mL
+        double temp = 0; ///< its temperature in °C
+        double mass = 0; ///< mass taken in g
     };
 
-    cDomain* cFather;            ///< the domain; outlives the group
-    std::weak_ptr<cDevice> cDv;  ///< the vessel holding this group; set by the vessel
-    std::vector<std::shared_ptr<cMatter>> cStack;      ///< contents, index 0 the top
-    std::vector<std::shared_ptr<cMatter>> cStackShow;  ///< the stack as published for the views
+    cDomain* cFather; ///< the domain; outlives the group
+    std::weak_ptr<cDevice> cDv; ///< the vessel holding this group; set by the vessel
+    std::vector<std::shared_ptr<cMatter>> cStack; ///< contents, index 0 the top
+    std::vector<std::shared_ptr<cMatter>> cStackShow; ///< the stack as published for the views
     /// Insertion queue of (position, portion), served at the next step.
     std::vector<std::pair<int, std::shared_ptr<cMatter>>> cAddSubList;
 
-    bool cIsMix = false;     ///< the vessel is being stirred
-    double cMixSpeed = 1;    ///< 1.5 while stirred, else 1; multiplies exchange and reactions
-    bool cIsPour = false;    ///< the vessel is pouring; nothing dissolves
-    bool cFire = false;      ///< an igniter acts in this tick; cleared at the end of the scan
-    double cAppx = 0.001;    ///< margin in g kept below the solubility limit
-    double cTotalVol = 0;    ///< mL of all portions except dissolved liquids
-    double cTotalMVol = 0;   ///< mL of all non-gas portions
-    double cTotalLVol = 0;   ///< mL of all liquid and dissolved portions
-    double cMaxTemp = 0;     ///< highest °C any portion reached here; never lowered
-    double cTime = 0;        ///< the group's tick counter
+    bool cIsMix = false; ///< the vessel is being stirred
+    double cMixSpeed = 1; ///< 1.5 while stirred, else 1; multiplies exchange and reactions
+    bool cIsPour = false; ///< the vessel is pouring; nothing dissolves
+    bool cFire = false; ///< an igniter acts in this tick; cleared at the end of the scan
+    double cAppx = 0.001; ///< margin in g kept below the solubility limit
+    double cTotalVol = 0; ///< mL of all portions except dissolved liquids
+    double cTotalMVol = 0; ///< mL of all non-gas portions
+    double cTotalLVol = 0; ///< mL of all liquid and dissolved portions
+    double cMaxTemp = 0; ///< highest °C any portion reached here; never lowered
+    double cTime = 0; ///< the group's tick counter
 
     // One-shot effect signals for the vessel view, which clears them after acting.
-    bool cIsExp = false;   ///< explode ("EXPLODE2")
-    bool cIsGExp = false;  ///< explode, second animation ("EXPLODE3")
-    bool cIsDet = false;   ///< effect "Det" ("BURN1"); each reaction of a tick sets it exactly
-    bool cIsLDet = false;  ///< effect "LDet" ("BURN2"); likewise
-    bool cIsEle = false;   ///< effect "Ele"
-    bool cIsBB = false;    ///< air-bubble effect
-    bool cIsE1 = false;    ///< flame effect "E1"
-    double cBurnEng = 0;   ///< heat in J of the last "BURN3" tick; the vessel glows by it
+    bool cIsExp = false; ///< explode ("EXPLODE2")
+    bool cIsGExp = false; ///< explode, second animation ("EXPLODE3")
+    bool cIsDet = false; ///< effect "Det" ("BURN1"); each reaction of a tick sets it exactly
+    bool cIsLDet = false; ///< effect "LDet" ("BURN2"); likewise
+    bool cIsEle = false; ///< effect "Ele"
+    bool cIsBB = false; ///< air-bubble effect
+    bool cIsE1 = false; ///< flame effect "E1"
+    double cBurnEng = 0; ///< heat in J of the last "BURN3" tick; the vessel glows by it
     /// Note book: reaction id -> group tick at which it last ran.
     std::map<std::string, double> cFmlBox;
 
@@ -106,7 +106,8 @@ public:
         std::vector<const cChem*> with;
     };
     mutable std::unordered_map<const cChem*, cTryPartners> cTryCache;
-    mutable std::size_t cTryCacheTable = static_cast<std::size_t>(-1);  ///< RDb size it was built for
+    mutable std::size_t cTryCacheTable
+        = static_cast<std::size_t>(-1); ///< RDb size it was built for
 
     /// Applies a matched reaction for this tick.
     void cReact(const cReaction& r);
@@ -125,7 +126,7 @@ private:
     void stepPortions();
     double queuedDissolvedMass(const std::string& id) const;
     int indexOf(const cMatter* p) const;
-    bool mStepping = false;    ///< inside stepPortions
-    double mStepSolVol = 0;    ///< mL, the solution volume while stepping
+    bool mStepping = false; ///< inside stepPortions
+    double mStepSolVol = 0; ///< mL, the solution volume while stepping
     cMatter* firstOf(const std::string& id) const;
 };

@@ -9,12 +9,16 @@
 
 namespace {
 
-constexpr double kAbsZero = -273;     // °C, floor of every temperature
-constexpr double kHottest = 1e6;      // °C, ceiling of every temperature
-constexpr double kFallbackHeat = 1000;  // J/(kg °C) for a chemical without a specific heat
-constexpr double kNoPoint = 9000;     // °C: melting or boiling points at or above mean "none"
+constexpr double kAbsZero = -273; // °C, floor of every temperature
+constexpr double kHottest = 1e6; // °C, ceiling of every temperature
+constexpr double kFallbackHeat = 1000; // J/(kg °C) for a chemical without a specific heat
+constexpr double kGasGone = 1e-12; // g at or below which a gas portion dies
+constexpr double kNoPoint = 9000; // °C: melting or boiling points at or above mean "none"
 
-double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
+double finiteOr(double v, double fallback)
+{
+    return std::isfinite(v) ? v : fallback;
+}
 
 double opt(const std::optional<double>& v, double fallback)
 {
@@ -28,10 +32,13 @@ std::uint32_t colour(const std::optional<double>& v)
     return static_cast<std::uint32_t>(std::min(*v, 16777215.0));
 }
 
-}  // namespace
+} // namespace
 
 cMatter::cMatter(cDomain& domain, const std::string& name, double mass, double temp)
-    : cName(name), cFather(&domain), cMass(mass), cTemp(temp)
+    : cName(name)
+    , cFather(&domain)
+    , cMass(mass)
+    , cTemp(temp)
 {
     const cChem* c = domain.cDbs ? domain.cDbs->chem(name) : nullptr;
     mChem = c;
@@ -66,7 +73,10 @@ cMatter::cMatter(cDomain& domain, const std::string& name, double mass, double t
     readStateLook();
 }
 
-double cMatter::heatCapacity() const { return cH_C > 0 ? cH_C : kFallbackHeat; }
+double cMatter::heatCapacity() const
+{
+    return cH_C > 0 ? cH_C : kFallbackHeat;
+}
 
 void cMatter::decideState()
 {
@@ -89,18 +99,17 @@ void cMatter::decideState()
 void cMatter::readStateLook()
 {
     const cChem* c = mChem;
-    static constexpr double fallback[] = {1.1, 1.5, 1.1, 0.001, 1.1};
+    static constexpr double fallback[] = { 1.1, 1.5, 1.1, 0.001, 1.1 };
     double d = fallback[std::clamp(cState, 0, 4)];
     std::uint32_t col = 0;
     if (c) {
-        const std::optional<double>* ds[] = {nullptr, &c->ds1, &c->ds2, &c->ds3, &c->ds4};
-        const std::optional<double>* cols[] = {&c->col0, &c->col1, &c->col2, &c->col3, &c->col4};
-        if (cState >= 1 && cState <= 4 && *ds[cState] && std::isfinite(**ds[cState]) &&
-            **ds[cState] > 0)
+        const std::optional<double>* ds[] = { nullptr, &c->ds1, &c->ds2, &c->ds3, &c->ds4 };
+        const std::optional<double>* cols[] = { &c->col0, &c->col1, &c->col2, &c->col3, &c->col4 };
+        if (cState >= 1 && cState <= 4 && *ds[cState] && std::isfinite(**ds[cState])
+            && **ds[cState] > 0)
             d = **ds[cState];
-        const std::optional<double>& cc = (cState >= 1 && cState <= 4 && *cols[cState])
-                                              ? *cols[cState]
-                                              : c->col0;
+        const std::optional<double>& cc
+            = (cState >= 1 && cState <= 4 && *cols[cState]) ? *cols[cState] : c->col0;
         col = colour(cc);
     }
     cDensity = d;
@@ -108,7 +117,10 @@ void cMatter::readStateLook()
     cVol = cMass / cDensity;
 }
 
-std::string cMatter::cAllReturn() const { return cName + "_" + std::to_string(cState); }
+std::string cMatter::cAllReturn() const
+{
+    return cName + "_" + std::to_string(cState);
+}
 
 void cMatter::cDoPrec(bool flag, std::uint32_t c)
 {
@@ -270,7 +282,9 @@ void cMatter::cExist(cGroup& group)
         mGroupRaw = &group;
     }
     if (cLife) {
-        const bool gone = cState == 3 ? !(cMass > 0) : !(cMass > cAppx);
+        // A gas thinned by overflow shrinks geometrically and would never reach 0; far below
+        // anything shown it is gone, before its mass sinks into subnormal numbers.
+        const bool gone = cState == 3 ? !(cMass > kGasGone) : !(cMass > cAppx);
         if (gone) {
             cLife = false;
             cMass = 0;
@@ -307,7 +321,7 @@ void cMatter::phaseChange(cGroup& group)
     if (!cLife || cIsSolu || cState == 4)
         return;
     const double t = cTemp;
-    const int above = std::max(0, cNumber - 1);  // top-most portion: queued at the top, not lost
+    const int above = std::max(0, cNumber - 1); // top-most portion: queued at the top, not lost
     if (t > cBp && cStateInit != 3) {
         moveToState(group, 3, above);
         cTemp = cBp;

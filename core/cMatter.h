@@ -16,67 +16,69 @@ public:
     cMatter(cDomain& domain, const std::string& name, double mass, double temp);
 
     // --- identity ---------------------------------------------------------------------------
-    std::string cName;   ///< chemical identifier, key of SDb ("H2O")
-    std::string cSign;   ///< serial as decimal text; the view is keyed by it
-    std::string cKey;    ///< registry key "<identifier>_<serial>"
-    std::string cRName;  ///< display formula (htmlnm)
-    bool cLife = true;   ///< false once the portion died; never revived
-    cDomain* cFather;    ///< the domain; outlives every portion
-    /// The group the portion stepped in last; empty before its first step or once the group is gone.
+    std::string cName; ///< chemical identifier, key of SDb ("H2O")
+    std::string cSign; ///< serial as decimal text; the view is keyed by it
+    std::string cKey; ///< registry key "<identifier>_<serial>"
+    std::string cRName; ///< display formula (htmlnm)
+    bool cLife = true; ///< false once the portion died; never revived
+    cDomain* cFather; ///< the domain; outlives every portion
+    /// The group the portion stepped in last; empty before its first step or once the group is
+    /// gone.
     std::weak_ptr<cGroup> cG;
-    int cNumber = 0;  ///< index in the group's stack, refreshed every tick (0 = top)
-    int cDepth = 0;   ///< layer depth set by the group (0 = top layer)
+    int cNumber = 0; ///< index in the group's stack, refreshed every tick (0 = top)
+    int cDepth = 0; ///< layer depth set by the group (0 = top layer)
 
     // --- amount and state -------------------------------------------------------------------
-    double cMass = 0;      ///< mass in g (typ. 0.001 ... 500)
-    double cVol = 0;       ///< volume in mL, always cMass / cDensity
-    double cTemp = 0;      ///< temperature in °C, kept within -273 ... 1e6
-    int cState = 0;        ///< 1 solid, 2 liquid, 3 gas, 4 dissolved
-    int cStateInit = 0;    ///< state from the temperature alone (1, 2 or 3); differs only when dissolved
-    bool cIsSolu = false;  ///< dissolved in the vessel's water (cState 4)
+    double cMass = 0; ///< mass in g (typ. 0.001 ... 500)
+    double cVol = 0; ///< volume in mL, always cMass / cDensity
+    double cTemp = 0; ///< temperature in °C, kept within -273 ... 1e6
+    int cState = 0; ///< 1 solid, 2 liquid, 3 gas, 4 dissolved
+    int cStateInit
+        = 0; ///< state from the temperature alone (1, 2 or 3); differs only when dissolved
+    bool cIsSolu = false; ///< dissolved in the vessel's water (cState 4)
 
     // --- constants from the chemical table --------------------------------------------------
-    double cMm = 0;           ///< molar mass in g/mol (water 18)
-    double cMp = 0;           ///< melting point in °C (>= 9000: none)
-    double cBp = 0;           ///< boiling point in °C (>= 9000: none)
-    double cDensity = 1;      ///< density of the current state in g/mL (water 1, gas ~0.001)
+    double cMm = 0; ///< molar mass in g/mol (water 18)
+    double cMp = 0; ///< melting point in °C (>= 9000: none)
+    double cBp = 0; ///< boiling point in °C (>= 9000: none)
+    double cDensity = 1; ///< density of the current state in g/mL (water 1, gas ~0.001)
     std::uint32_t cColor = 0; ///< colour of the current state, 0xRRGGBB
-    double cSolu = 0;         ///< solubility in g per 100 g water (NaCl 36; >= 10000 miscible)
-    double cDisHeat = 0;      ///< energy in J released into water and solute per dissolving step
-    std::uint32_t cSoluColor = 0;  ///< colour when dissolved, 0xRRGGBB
-    double cAlp = 0;          ///< default opacity 0 ... 1
-    double cAlp2 = 1;         ///< opacity of the liquid 0 ... 1
-    double cAlp4 = 0;         ///< opacity when dissolved at saturation 0 ... 1
-    double cPtn1 = 1;         ///< drawing pattern number of the solid
-    double cPtn2 = 1;         ///< drawing pattern number of the liquid
-    double cH_C = 0;          ///< specific heat in J per kg and °C (water 4120)
-    double cH_R = 0.001;      ///< heat-exchange rate in J per °C of difference per tick
-    double cMOH = 0;          ///< strong base: OH- per formula unit
-    double cKOH = 0;          ///< weak base: Kb
-    double cMH = 0;           ///< strong acid: H+ per formula unit
-    double cKH = 0;           ///< weak acid: Ka
+    double cSolu = 0; ///< solubility in g per 100 g water (NaCl 36; >= 10000 miscible)
+    double cDisHeat = 0; ///< energy in J released into water and solute per dissolving step
+    std::uint32_t cSoluColor = 0; ///< colour when dissolved, 0xRRGGBB
+    double cAlp = 0; ///< default opacity 0 ... 1
+    double cAlp2 = 1; ///< opacity of the liquid 0 ... 1
+    double cAlp4 = 0; ///< opacity when dissolved at saturation 0 ... 1
+    double cPtn1 = 1; ///< drawing pattern number of the solid
+    double cPtn2 = 1; ///< drawing pattern number of the liquid
+    double cH_C = 0; ///< specific heat in J per kg and °C (water 4120)
+    double cH_R = 0.001; ///< heat-exchange rate in J per °C of difference per tick
+    double cMOH = 0; ///< strong base: OH- per formula unit
+    double cKOH = 0; ///< weak base: Kb
+    double cMH = 0; ///< strong acid: H+ per formula unit
+    double cKH = 0; ///< weak acid: Ka
 
     // --- derived ----------------------------------------------------------------------------
-    double cMolar = 0;          ///< amount in mol, cMass / cMm (0 without a molar mass)
-    double cMol = 0;            ///< concentration in mol/L, dissolved portions only
-    double cAppx = 0.0000001;   ///< death threshold in g, copied from sFilter every tick
-    double cPower = 0;          ///< energy in J of the last energy flow; spent by a phase change
-    double cEva = 0;            ///< energy in J of the last exchange or heating (>0: gaining)
+    double cMolar = 0; ///< amount in mol, cMass / cMm (0 without a molar mass)
+    double cMol = 0; ///< concentration in mol/L, dissolved portions only
+    double cAppx = 0.0000001; ///< death threshold in g, copied from sFilter every tick
+    double cPower = 0; ///< energy in J of the last energy flow; spent by a phase change
+    double cEva = 0; ///< energy in J of the last exchange or heating (>0: gaining)
 
     // --- flags ------------------------------------------------------------------------------
-    bool cIsSurf = false;  ///< draws the liquid surface of its vessel
-    bool cIsMix = false;   ///< the vessel was stirred when the group last stepped
+    bool cIsSurf = false; ///< draws the liquid surface of its vessel
+    bool cIsMix = false; ///< the vessel was stirred when the group last stepped
     // One-shot signals: the model sets them, the view clears them once it has reacted.
-    bool cMix = false;      ///< stirring bubbles
-    bool cNew = false;      ///< just added from the shelf
-    bool cBubbleD = false;  ///< gas rises through this portion
-    bool cPrec = false;     ///< a precipitate forms in this dissolved portion
-    std::uint32_t cPrecColor = 0;  ///< ... in this colour, 0xRRGGBB
-    bool cMist = false;     ///< this solid formed as a mist from two gases
-    std::uint32_t cMistColor = 0;  ///< ... in this colour, 0xRRGGBB
-    bool cIsIgn = false;    ///< the portion burns
-    std::uint32_t cIgnCol = 0;  ///< flame colour, 0xRRGGBB
-    double cIgnAlp = 0;     ///< flame opacity 0 ... 1
+    bool cMix = false; ///< stirring bubbles
+    bool cNew = false; ///< just added from the shelf
+    bool cBubbleD = false; ///< gas rises through this portion
+    bool cPrec = false; ///< a precipitate forms in this dissolved portion
+    std::uint32_t cPrecColor = 0; ///< ... in this colour, 0xRRGGBB
+    bool cMist = false; ///< this solid formed as a mist from two gases
+    std::uint32_t cMistColor = 0; ///< ... in this colour, 0xRRGGBB
+    bool cIsIgn = false; ///< the portion burns
+    std::uint32_t cIgnCol = 0; ///< flame colour, 0xRRGGBB
+    double cIgnAlp = 0; ///< flame opacity 0 ... 1
 
     // --- operations -------------------------------------------------------------------------
     /// The portion's step, once per tick, called by the group that holds it.
@@ -84,7 +86,8 @@ public:
     /// The one entry for changing a portion: "cMass" (mmol, negative takes), "cVol" (mL taken
     /// out), "cVoltoMass" (set to hold that volume), "cEng" (energy in J), "cIsSolu" (0 or 1).
     void cFlow(double value, const std::string& kind);
-    /// Heat exchange: takes the group's offer x (J) from a partner, capped at the equalising energy.
+    /// Heat exchange: takes the group's offer x (J) from a partner, capped at the equalising
+    /// energy.
     void cPreFlow(double x, const cMatter& partner);
     /// Heating or cooling toward `target` °C with the group's offer x (J).
     void cPreFlowHeat(double x, double target);
@@ -118,7 +121,6 @@ public:
     /// The chemical's table row, or null when the tables lack it (taken once, at creation).
     const cChem* chem() const { return mChem; }
 
-
 private:
     void decideState();
     void readStateLook();
@@ -126,6 +128,7 @@ private:
     void moveToState(cGroup& group, int state, int position);
     void keepFinite();
     const cGroup* mGroupRaw = nullptr;
-    const cChem* mChem = nullptr;  ///< rows of SDb stay where they are for the run
-    bool mIsH2O = false;           ///< identifier "H2O"  ///< identity of cG, to refresh it only when it changes
+    const cChem* mChem = nullptr; ///< rows of SDb stay where they are for the run
+    bool mIsH2O
+        = false; ///< identifier "H2O"  ///< identity of cG, to refresh it only when it changes
 };

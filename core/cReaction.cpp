@@ -6,11 +6,13 @@
 #include <cmath>
 
 cReaction::cReaction(cMatter& s1, cMatter& s2, const cRct& record, const std::string& id)
-    : cId(id), cS{&s1, &s2}, cSP(&record.cP)
+    : cId(id)
+    , cS { &s1, &s2 }
+    , cSP(&record.cP)
 {
     cSpeed = std::isfinite(record.cSpeed) ? std::max(0.0, record.cSpeed) : 0;
     cHR = std::isfinite(record.cHR) ? record.cHR : 0;
-    cN = {record.coefOf(s1.cName), record.coefOf(s2.cName)};
+    cN = { record.coefOf(s1.cName), record.coefOf(s2.cName) };
     cNP.reserve(record.cP.size());
     for (const std::string& p : record.cP)
         cNP.push_back(record.coefOf(p));

@@ -13,11 +13,16 @@ namespace {
 int stateRank(int s)
 {
     switch (s) {
-    case 1: return 0;
-    case 2: return 1;
-    case 4: return 2;
-    case 3: return 3;
-    default: return -1;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    case 4:
+        return 2;
+    case 3:
+        return 3;
+    default:
+        return -1;
     }
 }
 
@@ -36,14 +41,20 @@ bool stateMeets(int required, int actual)
     return actual == required || (required == 2 && actual == 4);
 }
 
-bool inRange(const cRct& r, double t) { return r.tLow < t && t < r.tHigh; }
+bool inRange(const cRct& r, double t)
+{
+    return r.tLow < t && t < r.tHigh;
+}
 
 bool conditionHolds(const cRct& r, bool fire, bool shock, const cMatter& p, const cMatter* q)
 {
     switch (r.cond) {
-    case cRct::Cond::Ignite: return fire;
-    case cRct::Cond::Shock: return shock;
-    case cRct::Cond::Range: break;
+    case cRct::Cond::Ignite:
+        return fire;
+    case cRct::Cond::Shock:
+        return shock;
+    case cRct::Cond::Range:
+        break;
     }
     if (!q)
         return inRange(r, p.cTemp);
@@ -56,8 +67,8 @@ bool conditionHolds(const cRct& r, bool fire, bool shock, const cMatter& p, cons
 }
 
 /// What the reaction table holds for a chemical, digested once per group and table size.
-const cGroup::cTryPartners& partners(const cDb& db, const cGroup& g, const cChem* chem,
-                                     const std::string& id)
+const cGroup::cTryPartners& partners(
+    const cDb& db, const cGroup& g, const cChem* chem, const std::string& id)
 {
     if (g.cTryCacheTable != db.RDb.size()) {
         g.cTryCache.clear();
@@ -105,9 +116,12 @@ bool mayReact(const cDb& db, const cGroup& g, const cMatter& a, const cMatter* b
 }
 
 /// A record that cannot move matter sensibly (no usable coefficient) never matches.
-bool usableCoef(double c) { return std::isfinite(c) && c > 0; }
+bool usableCoef(double c)
+{
+    return std::isfinite(c) && c > 0;
+}
 
-}  // namespace
+} // namespace
 
 std::string cTryKey(const cMatter& a, const cMatter& b)
 {
@@ -121,8 +135,8 @@ std::string cTryKey(const cMatter& a, const cMatter& b)
     return key;
 }
 
-std::optional<cReaction> cTry(const cDb& db, cMatter& a, cMatter* b, int, const cGroup& group,
-                              bool fire, bool shock)
+std::optional<cReaction> cTry(
+    const cDb& db, cMatter& a, cMatter* b, int, const cGroup& group, bool fire, bool shock)
 {
     if (!mayReact(db, group, a, b))
         return std::nullopt;

@@ -29,13 +29,16 @@ protected:
 
 struct DissolveCase {
     const char* name;
-    double salt;       ///< g of NaCl added to 50 g of water
-    double dissolved;  ///< g dissolved after one step
+    double salt; ///< g of NaCl added to 50 g of water
+    double dissolved; ///< g dissolved after one step
 };
 
-void PrintTo(const DissolveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DissolveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class Dissolving : public ContentsFixture, public ::testing::WithParamInterface<DissolveCase> {};
+class Dissolving : public ContentsFixture, public ::testing::WithParamInterface<DissolveCase> { };
 
 TEST_P(Dissolving, UpToTheSolubilityAtOnce)
 {
@@ -50,9 +53,9 @@ TEST_P(Dissolving, UpToTheSolubilityAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Salt, Dissolving,
-                         ::testing::Values(DissolveCase{"AllOfTenGrams", 10, 10},
-                                           DissolveCase{"TwentyGramsSaturate", 20, 17.999}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(DissolveCase { "AllOfTenGrams", 10, 10 },
+        DissolveCase { "TwentyGramsSaturate", 20, 17.999 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentsFixture, NothingDissolvesWhilePouring)
 {
@@ -104,12 +107,15 @@ TEST_F(ContentsFixture, BoilingASolutionDryBringsTheSaltBackAsSolid)
 struct MergeCase {
     const char* name;
     double m1, t1, m2, t2;
-    double temp;  ///< °C after merging
+    double temp; ///< °C after merging
 };
 
-void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MergeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class Merging : public ContentsFixture, public ::testing::WithParamInterface<MergeCase> {};
+class Merging : public ContentsFixture, public ::testing::WithParamInterface<MergeCase> { };
 
 TEST_P(Merging, TouchingPortionsCombineAtTheMassWeightedMean)
 {
@@ -125,10 +131,10 @@ TEST_P(Merging, TouchingPortionsCombineAtTheMassWeightedMean)
 }
 
 INSTANTIATE_TEST_SUITE_P(Water, Merging,
-                         ::testing::Values(MergeCase{"ColdIntoHot", 10, 20, 90, 80, 74},
-                                           MergeCase{"HotIntoCold", 90, 80, 10, 20, 74},
-                                           MergeCase{"EqualMasses", 50, 10, 50, 30, 20}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(MergeCase { "ColdIntoHot", 10, 20, 90, 80, 74 },
+        MergeCase { "HotIntoCold", 90, 80, 10, 20, 74 },
+        MergeCase { "EqualMasses", 50, 10, 50, 30, 20 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentsFixture, MergeKeepsThePortionWithTheSmallerSerialAsText)
 {
@@ -148,12 +154,12 @@ TEST_F(ContentsFixture, SettlingSinksSolidsAndLiftsGasThroughLiquidWithBubbles)
     auto v = makeVessel("Beaker1");
     auto water = add(*v, "H2O", 50, 25);
     simulate(1);
-    auto salt = add(*v, "Zn", 5, 25);  // queued at 1: between the air and the water
+    auto salt = add(*v, "Zn", 5, 25); // queued at 1: between the air and the water
     simulate(1);
     EXPECT_GT(salt->cNumber, water->cNumber);
 
     auto gas = domain.matter(domain.cCreatMatter("H2", 0.001, 25));
-    v->cMt->cAddSub(gas, 99);  // below everything
+    v->cMt->cAddSub(gas, 99); // below everything
     water->cBubbleD = false;
     simulate(3);
     EXPECT_LT(gas->cNumber, water->cNumber);
@@ -177,11 +183,11 @@ TEST_F(ContentsFixture, DepthsAndSurface)
     EXPECT_EQ(water->cDepth, 2);
     EXPECT_EQ(brine->cDepth, water->cDepth);
     EXPECT_EQ(zinc->cDepth, 3);
-    EXPECT_EQ(lime->cDepth, 3);  // consecutive solids share a depth
+    EXPECT_EQ(lime->cDepth, 3); // consecutive solids share a depth
     EXPECT_TRUE(oil->cIsSurf);
     EXPECT_FALSE(water->cIsSurf);
     EXPECT_EQ(v->cMt->cGetMaxDepth(), 3);
-    EXPECT_FALSE(salt->cLife);  // all of it dissolved
+    EXPECT_FALSE(salt->cLife); // all of it dissolved
 
     v->cMix(true);
     simulate(2);
@@ -227,14 +233,17 @@ TEST_F(ContentsFixture, HeatExchangeConservesEnergyAndStirringSpeedsItUp)
 
 struct PhCase {
     const char* name;
-    const char* chem;  ///< 0.1 mol of it per litre of 100 g water
+    const char* chem; ///< 0.1 mol of it per litre of 100 g water
     double mm;
     double pH;
 };
 
-void PrintTo(const PhCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PhCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class Ph : public ContentsFixture, public ::testing::WithParamInterface<PhCase> {};
+class Ph : public ContentsFixture, public ::testing::WithParamInterface<PhCase> { };
 
 TEST_P(Ph, FromTheNetProtonBalance)
 {
@@ -246,12 +255,10 @@ TEST_P(Ph, FromTheNetProtonBalance)
     EXPECT_NEAR(v->cGetpH(), GetParam().pH, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TenthMolar, Ph,
-    ::testing::Values(PhCase{"PureWater", "H2O", 0, 7.0}, PhCase{"StrongAcid", "HCl", 36.46, 1.0},
-                      PhCase{"StrongBase", "NaOH", 40.00, 13.0},
-                      PhCase{"WeakAcid", "CH3COOH", 60.05, 2.87},
-                      PhCase{"WeakBase", "NH3", 17.03, 11.13}),
+INSTANTIATE_TEST_SUITE_P(TenthMolar, Ph,
+    ::testing::Values(PhCase { "PureWater", "H2O", 0, 7.0 },
+        PhCase { "StrongAcid", "HCl", 36.46, 1.0 }, PhCase { "StrongBase", "NaOH", 40.00, 13.0 },
+        PhCase { "WeakAcid", "CH3COOH", 60.05, 2.87 }, PhCase { "WeakBase", "NH3", 17.03, 11.13 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentsFixture, EmptyVesselReadsItsOwnTemperature)
@@ -272,9 +279,12 @@ struct ShowCase {
     const char* text;
 };
 
-void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class Label : public ContentsFixture, public ::testing::WithParamInterface<ShowCase> {};
+class Label : public ContentsFixture, public ::testing::WithParamInterface<ShowCase> { };
 
 TEST_P(Label, RoundsHalvesUpward)
 {
@@ -284,16 +294,15 @@ TEST_P(Label, RoundsHalvesUpward)
     EXPECT_EQ(v->cMt->cShow(0, GetParam().field), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, Label,
-    ::testing::Values(ShowCase{"TinyMass", "Zn", 0.05, 25, "cMass", "<0.1"},
-                      ShowCase{"Mass", "Zn", 12.345, 25, "cMass", "12.3"},
-                      ShowCase{"ColdTemperature", "H2O", 10, -5.24, "cTemp", "-5.2"},
-                      ShowCase{"HalfDownward", "H2O", 10, -2.25, "cTemp", "-2.2"},
-                      ShowCase{"FewMoles", "Zn", 3.2, 25, "cMolar", "≈0"},
-                      ShowCase{"Moles", "Zn", 65.38, 25, "cMolar", "1"},
-                      ShowCase{"NotDissolved", "Zn", 5, 25, "cMol", "-"},
-                      ShowCase{"Name", "Zn", 5, 25, "cName", "Zn"}),
+INSTANTIATE_TEST_SUITE_P(Fields, Label,
+    ::testing::Values(ShowCase { "TinyMass", "Zn", 0.05, 25, "cMass", "<0.1" },
+        ShowCase { "Mass", "Zn", 12.345, 25, "cMass", "12.3" },
+        ShowCase { "ColdTemperature", "H2O", 10, -5.24, "cTemp", "-5.2" },
+        ShowCase { "HalfDownward", "H2O", 10, -2.25, "cTemp", "-2.2" },
+        ShowCase { "FewMoles", "Zn", 3.2, 25, "cMolar", "≈0" },
+        ShowCase { "Moles", "Zn", 65.38, 25, "cMolar", "1" },
+        ShowCase { "NotDissolved", "Zn", 5, 25, "cMol", "-" },
+        ShowCase { "Name", "Zn", 5, 25, "cName", "Zn" }),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

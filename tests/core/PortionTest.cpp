@@ -20,16 +20,19 @@ protected:
 
 struct PhaseCase {
     const char* name;
-    double startTemp;  ///< °C of 20 g of water
-    double target;     ///< °C the portion's layer is driven toward every tick
-    double heldAt;     ///< °C the original portion is held at while it changes state
-    int newState;      ///< state of the portion that takes the mass
+    double startTemp; ///< °C of 20 g of water
+    double target; ///< °C the portion's layer is driven toward every tick
+    double heldAt; ///< °C the original portion is held at while it changes state
+    int newState; ///< state of the portion that takes the mass
     int ticks;
 };
 
-void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PhaseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class PhaseChange : public PortionFixture, public ::testing::WithParamInterface<PhaseCase> {};
+class PhaseChange : public PortionFixture, public ::testing::WithParamInterface<PhaseCase> { };
 
 TEST_P(PhaseChange, HoldsTheTransitionPointWhileMassMovesAndNoneIsLost)
 {
@@ -49,11 +52,11 @@ TEST_P(PhaseChange, HoldsTheTransitionPointWhileMassMovesAndNoneIsLost)
 }
 
 INSTANTIATE_TEST_SUITE_P(Water, PhaseChange,
-                         ::testing::Values(PhaseCase{"IceMelts", -1, 100, 0, 2, 60},
-                                           PhaseCase{"WaterBoils", 99.9, 150, 100, 3, 60},
-                                           PhaseCase{"SteamCondenses", 101, 50, 100, 2, 10},
-                                           PhaseCase{"WaterFreezes", 1, -100, 0, 1, 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(PhaseCase { "IceMelts", -1, 100, 0, 2, 60 },
+        PhaseCase { "WaterBoils", 99.9, 150, 100, 3, 60 },
+        PhaseCase { "SteamCondenses", 101, 50, 100, 2, 10 },
+        PhaseCase { "WaterFreezes", 1, -100, 0, 1, 60 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PortionFixture, IceMeltsCompletelyInWarmWaterAndLeavesRegistryAndStack)
 {
@@ -80,9 +83,9 @@ TEST_F(PortionFixture, BoilingMovesPointZeroTwoGramsPerJouleAndEvaporationCreate
     auto v = emptyVessel();
     auto water = add(*v, "H2O", 100, 99.99);
     simulate(1);
-    water->flowEnergy(50);  // past 100 °C; 50 / 1000 g evaporates at once
+    water->flowEnergy(50); // past 100 °C; 50 / 1000 g evaporates at once
     auto vapour = find(*v, "H2O", 3);
-    EXPECT_FALSE(vapour);  // queued, joins at the next step
+    EXPECT_FALSE(vapour); // queued, joins at the next step
     ASSERT_EQ(v->cMt->cAddSubList.size(), 1u);
     EXPECT_DOUBLE_EQ(v->cMt->cAddSubList[0].second->cTemp, 101);
     simulate(1);
@@ -95,12 +98,16 @@ TEST_F(PortionFixture, BoilingMovesPointZeroTwoGramsPerJouleAndEvaporationCreate
 struct EvaporationCase {
     const char* name;
     double joules;
-    double evaporated;  ///< g
+    double evaporated; ///< g
 };
 
-void PrintTo(const EvaporationCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EvaporationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class Evaporation : public PortionFixture, public ::testing::WithParamInterface<EvaporationCase> {};
+class Evaporation : public PortionFixture,
+                    public ::testing::WithParamInterface<EvaporationCase> { };
 
 TEST_P(Evaporation, OnlyAboveATenthOfAJoule)
 {
@@ -116,10 +123,9 @@ TEST_P(Evaporation, OnlyAboveATenthOfAJoule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Threshold, Evaporation,
-                         ::testing::Values(EvaporationCase{"TenthOfAJoule", 0.1, 0},
-                                           EvaporationCase{"HalfAJoule", 0.5, 0.0005},
-                                           EvaporationCase{"Cooling", -5, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(EvaporationCase { "TenthOfAJoule", 0.1, 0 },
+        EvaporationCase { "HalfAJoule", 0.5, 0.0005 }, EvaporationCase { "Cooling", -5, 0 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PortionFixture, NoEvaporationBeforeThePortionHasStepped)
 {
@@ -136,9 +142,12 @@ struct DeathCase {
     bool alive;
 };
 
-void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DeathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class Death : public PortionFixture, public ::testing::WithParamInterface<DeathCase> {};
+class Death : public PortionFixture, public ::testing::WithParamInterface<DeathCase> { };
 
 TEST_P(Death, TinyGasLivesTinyLiquidDies)
 {
@@ -150,16 +159,16 @@ TEST_P(Death, TinyGasLivesTinyLiquidDies)
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, Death,
-                         ::testing::Values(DeathCase{"TinyGas", "O2", 25, 0.000005, true},
-                                           DeathCase{"TinyLiquid", "H2O", 25, 0.000005, false},
-                                           DeathCase{"NegativeMass", "H2O", 25, -3, false},
-                                           DeathCase{"EmptyGas", "O2", 25, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(DeathCase { "TinyGas", "O2", 25, 0.000005, true },
+        DeathCase { "TinyLiquid", "H2O", 25, 0.000005, false },
+        DeathCase { "NegativeMass", "H2O", 25, -3, false },
+        DeathCase { "EmptyGas", "O2", 25, 0, false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PortionFixture, EnergyFlowsUseTheMassFloorsAndGasTakesTenfoldHeat)
 {
     auto half = domain.matter(domain.cCreatMatter("H2O", 0.5, 20));
-    half->flowEnergy(4.12);  // as if 1 g: +1 °C
+    half->flowEnergy(4.12); // as if 1 g: +1 °C
     EXPECT_NEAR(half->cTemp, 21, 1e-12);
 
     auto liquid = domain.matter(domain.cCreatMatter("H2O", 1000, 50));
@@ -177,7 +186,7 @@ TEST_F(PortionFixture, EnergyFlowsUseTheMassFloorsAndGasTakesTenfoldHeat)
 
 TEST_F(PortionFixture, UnknownChemicalsAndExactTransitionPointsGetAFiniteVolume)
 {
-    for (double t : {0.0, 100.0}) {
+    for (double t : { 0.0, 100.0 }) {
         auto p = domain.matter(domain.cCreatMatter("H2O", 10, t));
         EXPECT_NE(p->cState, 0) << t;
         EXPECT_TRUE(std::isfinite(p->cVol) && p->cVol > 0) << t;
@@ -199,9 +208,12 @@ struct BadInputCase {
     double temp;
 };
 
-void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadInputCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class BadInput : public PortionFixture, public ::testing::WithParamInterface<BadInputCase> {};
+class BadInput : public PortionFixture, public ::testing::WithParamInterface<BadInputCase> { };
 
 TEST_P(BadInput, KeepsEveryPortionFinite)
 {
@@ -225,15 +237,13 @@ TEST_P(BadInput, KeepsEveryPortionFinite)
     EXPECT_TRUE(std::isfinite(v->cMt->cTotalVol));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Extremes, BadInput,
-    ::testing::Values(BadInputCase{"FarBelowAbsoluteZero", 10, -1e9},
-                      BadInputCase{"FarAboveAMillion", 10, 1e9},
-                      BadInputCase{"NaNTemperature", 10, std::nan("")},
-                      BadInputCase{"InfiniteTemperature", 10, INFINITY},
-                      BadInputCase{"NegativeMass", -40, 25},
-                      BadInputCase{"NaNMass", std::nan(""), 25},
-                      BadInputCase{"InfiniteMass", INFINITY, 25}),
+INSTANTIATE_TEST_SUITE_P(Extremes, BadInput,
+    ::testing::Values(BadInputCase { "FarBelowAbsoluteZero", 10, -1e9 },
+        BadInputCase { "FarAboveAMillion", 10, 1e9 },
+        BadInputCase { "NaNTemperature", 10, std::nan("") },
+        BadInputCase { "InfiniteTemperature", 10, INFINITY },
+        BadInputCase { "NegativeMass", -40, 25 }, BadInputCase { "NaNMass", std::nan(""), 25 },
+        BadInputCase { "InfiniteMass", INFINITY, 25 }),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

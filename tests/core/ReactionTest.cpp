@@ -43,10 +43,13 @@ struct MatchCase {
     const char* name;
     Reactant a, b;
     bool fire, shock;
-    const char* id;  ///< the matched id, "" for no match
+    const char* id; ///< the matched id, "" for no match
 };
 
-void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MatchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Matcher : public ReactionFixture, public ::testing::WithParamInterface<MatchCase> {
 protected:
@@ -64,37 +67,40 @@ TEST_P(Matcher, FindsTheRecordWhicheverPortionIsAbove)
     auto v = closedVessel();
     auto a = portion(c.a.id, c.a.temp, c.a.dissolved);
     auto b = portion(c.b.id, c.b.temp, c.b.dissolved);
-    for (auto [upper, lower] : {std::pair{a, b}, std::pair{b, a}}) {
+    for (auto [upper, lower] : { std::pair { a, b }, std::pair { b, a } }) {
         auto r = cTry(*db, *upper, lower.get(), 0, *v->cMt, c.fire, c.shock);
         EXPECT_EQ(r ? r->cId : std::string(), c.id) << upper->cName << " above " << lower->cName;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KeysAndConditions, Matcher,
-    ::testing::Values(
-        MatchCase{"SolidBeforeDissolved", {"Zn", 25, false}, {"HCl", 25, true}, false, false, "Zn_HCl"},
-        MatchCase{"TwoDissolvedByIdentifier", {"NaOH", 25, true}, {"HCl", 25, true}, false, false,
-                  "HCl_NaOH"},
-        MatchCase{"RequiredLiquidMetByDissolved", {"Zn", 25, false}, {"H2O2", 25, true}, false,
-                  false, "Zn_H2O2"},
-        MatchCase{"RequiredDissolvedNotMetByLiquid", {"Zn", 25, false}, {"CH3COOH", 25, false},
-                  false, false, ""},
-        MatchCase{"RequiredDissolvedMet", {"Zn", 25, false}, {"CH3COOH", 25, true}, false, false,
-                  "Zn_CH3COOH"},
-        MatchCase{"WrongState", {"Zn", 25, false}, {"HCl", 25, false}, false, false, ""},
-        MatchCase{"OutOfRange", {"Zn", 150, false}, {"HCl", 25, true}, false, false, ""},
-        MatchCase{"GasExemptBesideLiquid", {"C8H18", 60, false}, {"O2", 25, false}, false, false,
-                  "C8H18_O2"},
-        MatchCase{"LiquidMustBeInRange", {"C8H18", 25, false}, {"O2", 60, false}, false, false, ""},
-        MatchCase{"BothGasesInRange", {"HCl", 25, false}, {"NH3", 25, false}, false, false,
-                  "HCl_NH3"},
-        MatchCase{"OneGasOutOfRange", {"HCl", 400, false}, {"NH3", 25, false}, false, false, ""},
-        MatchCase{"IgniteNeedsFire", {"H2", 25, false}, {"O2", 25, false}, false, true, ""},
-        MatchCase{"IgniteWithFire", {"H2", 25, false}, {"O2", 25, false}, true, false, "H2_O2"},
-        MatchCase{"ShockNeedsStirring", {"Mg", 25, false}, {"O2", 25, false}, true, false, ""},
-        MatchCase{"ShockWhileStirred", {"Mg", 25, false}, {"O2", 25, false}, false, true,
-                  "Mg_O2"}),
+INSTANTIATE_TEST_SUITE_P(KeysAndConditions, Matcher,
+    ::testing::Values(MatchCase { "SolidBeforeDissolved", { "Zn", 25, false }, { "HCl", 25, true },
+                          false, false, "Zn_HCl" },
+        MatchCase { "TwoDissolvedByIdentifier", { "NaOH", 25, true }, { "HCl", 25, true }, false,
+            false, "HCl_NaOH" },
+        MatchCase { "RequiredLiquidMetByDissolved", { "Zn", 25, false }, { "H2O2", 25, true },
+            false, false, "Zn_H2O2" },
+        MatchCase { "RequiredDissolvedNotMetByLiquid", { "Zn", 25, false },
+            { "CH3COOH", 25, false }, false, false, "" },
+        MatchCase { "RequiredDissolvedMet", { "Zn", 25, false }, { "CH3COOH", 25, true }, false,
+            false, "Zn_CH3COOH" },
+        MatchCase { "WrongState", { "Zn", 25, false }, { "HCl", 25, false }, false, false, "" },
+        MatchCase { "OutOfRange", { "Zn", 150, false }, { "HCl", 25, true }, false, false, "" },
+        MatchCase { "GasExemptBesideLiquid", { "C8H18", 60, false }, { "O2", 25, false }, false,
+            false, "C8H18_O2" },
+        MatchCase {
+            "LiquidMustBeInRange", { "C8H18", 25, false }, { "O2", 60, false }, false, false, "" },
+        MatchCase { "BothGasesInRange", { "HCl", 25, false }, { "NH3", 25, false }, false, false,
+            "HCl_NH3" },
+        MatchCase {
+            "OneGasOutOfRange", { "HCl", 400, false }, { "NH3", 25, false }, false, false, "" },
+        MatchCase { "IgniteNeedsFire", { "H2", 25, false }, { "O2", 25, false }, false, true, "" },
+        MatchCase {
+            "IgniteWithFire", { "H2", 25, false }, { "O2", 25, false }, true, false, "H2_O2" },
+        MatchCase {
+            "ShockNeedsStirring", { "Mg", 25, false }, { "O2", 25, false }, true, false, "" },
+        MatchCase {
+            "ShockWhileStirred", { "Mg", 25, false }, { "O2", 25, false }, false, true, "Mg_O2" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReactionFixture, CatalystMustBeInTheVessel)
@@ -109,7 +115,7 @@ TEST_F(ReactionFixture, CatalystMustBeInTheVessel)
     EXPECT_GT(o2, 0);
     mn->cDie();
     simulate(5);
-    EXPECT_NEAR(massOf(*v, "O2"), o2, 1e-3 * 0.032 * 2);  // at most the tick it left
+    EXPECT_NEAR(massOf(*v, "O2"), o2, 1e-3 * 0.032 * 2); // at most the tick it left
 }
 
 TEST_F(ReactionFixture, OneSubstanceTakesItsCoefficientOncePerTick)
@@ -120,7 +126,7 @@ TEST_F(ReactionFixture, OneSubstanceTakesItsCoefficientOncePerTick)
     g->cExist();
     const double heatBefore = lime->cTemp;
     g->cExist();
-    EXPECT_NEAR(lime->cMass, 10 - 0.10009, 1e-12);  // 1 mmol at rate 1, coefficient 1
+    EXPECT_NEAR(lime->cMass, 10 - 0.10009, 1e-12); // 1 mmol at rate 1, coefficient 1
     double cao = 0, co2 = 0;
     for (const auto& p : g->cStack) {
         if (p->cName == "CaO")
@@ -130,7 +136,7 @@ TEST_F(ReactionFixture, OneSubstanceTakesItsCoefficientOncePerTick)
     }
     EXPECT_NEAR(cao, 0.05608, 1e-12);
     EXPECT_NEAR(co2, 0.04401, 1e-12);
-    EXPECT_NEAR(heatBefore - lime->cTemp, 1000 * 1.0 / (lime->cMass * 840), 1e-12);  // -1 J once
+    EXPECT_NEAR(heatBefore - lime->cTemp, 1000 * 1.0 / (lime->cMass * 840), 1e-12); // -1 J once
 }
 
 TEST_F(ReactionFixture, StirringRunsOneAndAHalfTimesFasterWithOneAndAHalfTimesTheHeat)
@@ -144,7 +150,7 @@ TEST_F(ReactionFixture, StirringRunsOneAndAHalfTimesFasterWithOneAndAHalfTimesTh
         const double m = lime->cMass;
         const double t = lime->cTemp;
         g->cExist();
-        return std::pair{m - lime->cMass, (t - lime->cTemp) * lime->cMass};
+        return std::pair { m - lime->cMass, (t - lime->cTemp) * lime->cMass };
     };
     const auto calm = run(false);
     const auto stirred = run(true);
@@ -194,7 +200,7 @@ TEST_F(ReactionFixture, ClosedVesselKeepsItsMassWhileReactionsUseUpAReactant)
 TEST_F(ReactionFixture, TheTickThatUsesAReactantUpMakesTheProductsOfWhatItTook)
 {
     auto g = std::dynamic_pointer_cast<cGroup>(domain.cCreate("solo", "cGroup"));
-    auto lime = domain.matter(domain.cCreatMatter("CaCO3", 0.05, 900));  // half a tick's worth
+    auto lime = domain.matter(domain.cCreatMatter("CaCO3", 0.05, 900)); // half a tick's worth
     g->cAddSub(lime, 0);
     g->cExist();
     g->cExist();
@@ -304,13 +310,16 @@ TEST_F(ReactionFixture, GasProductBubblesThroughTheSolution)
 
 struct BadRecordCase {
     const char* name;
-    const char* row;  ///< replaces the Zn_HCl record
-    bool runs;        ///< zinc is used at all
+    const char* row; ///< replaces the Zn_HCl record
+    bool runs; ///< zinc is used at all
 };
 
-void PrintTo(const BadRecordCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadRecordCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class BadRecord : public ReactionFixture, public ::testing::WithParamInterface<BadRecordCase> {};
+class BadRecord : public ReactionFixture, public ::testing::WithParamInterface<BadRecordCase> { };
 
 TEST_P(BadRecord, KeepsTheLabFiniteAndNeverTakesMoreThanIsThere)
 {
@@ -329,23 +338,28 @@ TEST_P(BadRecord, KeepsTheLabFiniteAndNeverTakesMoreThanIsThere)
     EXPECT_LE(domain.cCore.size(), 20u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, BadRecord,
+INSTANTIATE_TEST_SUITE_P(Rows, BadRecord,
     ::testing::Values(
-        BadRecordCase{"NoProducts", "Zn_HCl,0.5,Zn-HCl,,1-2,0-100,1-4,,1,,\r\n", true},
-        BadRecordCase{"UnknownProduct", "Zn_HCl,0.5,Zn-HCl,Xq3-H2,1-2-1-1,0-100,1-4,,1,,\r\n", true},
-        BadRecordCase{"ZeroCoefficient", "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,0-2-1-1,0-100,1-4,,1,,\r\n",
-                      false},
-        BadRecordCase{"NaNCoefficient", "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,x-2-1-1,0-100,1-4,,1,,\r\n",
-                      false},
-        BadRecordCase{"MissingCoefficients", "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,,0-100,1-4,,1,,\r\n", false},
-        BadRecordCase{"NaNRate", "Zn_HCl,fast,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,1-4,,1,,\r\n", false},
-        BadRecordCase{"ZeroRate", "Zn_HCl,0,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,1-4,,1,,\r\n", false},
-        BadRecordCase{"HugeRate", "Zn_HCl,1e300,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,1-4,,1e300,,\r\n", true},
-        BadRecordCase{"NaNHeat", "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,1-4,,hot,,\r\n", true},
-        BadRecordCase{"MissingCatalyst",
-                      "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,1-4,,1,,Xq3\r\n", false},
-        BadRecordCase{"MissingStates", "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,,,1,,\r\n", false}),
+        BadRecordCase { "NoProducts", "Zn_HCl,0.5,Zn-HCl,,1-2,0-100,1-4,,1,,\r\n", true },
+        BadRecordCase {
+            "UnknownProduct", "Zn_HCl,0.5,Zn-HCl,Xq3-H2,1-2-1-1,0-100,1-4,,1,,\r\n", true },
+        BadRecordCase {
+            "ZeroCoefficient", "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,0-2-1-1,0-100,1-4,,1,,\r\n", false },
+        BadRecordCase {
+            "NaNCoefficient", "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,x-2-1-1,0-100,1-4,,1,,\r\n", false },
+        BadRecordCase {
+            "MissingCoefficients", "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,,0-100,1-4,,1,,\r\n", false },
+        BadRecordCase {
+            "NaNRate", "Zn_HCl,fast,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,1-4,,1,,\r\n", false },
+        BadRecordCase { "ZeroRate", "Zn_HCl,0,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,1-4,,1,,\r\n", false },
+        BadRecordCase {
+            "HugeRate", "Zn_HCl,1e300,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,1-4,,1e300,,\r\n", true },
+        BadRecordCase {
+            "NaNHeat", "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,1-4,,hot,,\r\n", true },
+        BadRecordCase {
+            "MissingCatalyst", "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,1-4,,1,,Xq3\r\n", false },
+        BadRecordCase {
+            "MissingStates", "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,,,1,,\r\n", false }),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -17,35 +17,38 @@ struct SpeedCase {
     std::function<std::function<double()>(Lab&)> setUp;
 };
 
-void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SpeedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-SpeedCase boiling{"Boiling", [](Lab& lab) {
-                      auto v = lab.makeVessel("Boiler");
-                      auto water = lab.add(*v, "H2O", 50, 99);
-                      return std::function<double()>([&lab, v, water] {
-                          v->cHeat(400);
-                          return lab.find(*v, "H2O", 2) ? lab.find(*v, "H2O", 2)->cMass : 0.0;
-                      });
-                  }};
+SpeedCase boiling { "Boiling", [](Lab& lab) {
+                       auto v = lab.makeVessel("Boiler");
+                       auto water = lab.add(*v, "H2O", 50, 99);
+                       return std::function<double()>([&lab, v, water] {
+                           v->cHeat(400);
+                           return lab.find(*v, "H2O", 2) ? lab.find(*v, "H2O", 2)->cMass : 0.0;
+                       });
+                   } };
 
-SpeedCase dissolvingWithHeat{"DissolvingWithHeat", [](Lab& lab) {
-                                 auto v = lab.makeVessel("Beaker1");
-                                 lab.add(*v, "H2O", 50, 25);
-                                 lab.add(*v, "NaOH", 60, 10);  // saturates; the rest stays solid
-                                 return std::function<double()>([&lab, v] {
-                                     auto solution = lab.find(*v, "NaOH", 4);
-                                     return solution ? solution->cTemp : 0.0;
-                                 });
-                             }};
+SpeedCase dissolvingWithHeat { "DissolvingWithHeat", [](Lab& lab) {
+                                  auto v = lab.makeVessel("Beaker1");
+                                  lab.add(*v, "H2O", 50, 25);
+                                  lab.add(*v, "NaOH", 60, 10); // saturates; the rest stays solid
+                                  return std::function<double()>([&lab, v] {
+                                      auto solution = lab.find(*v, "NaOH", 4);
+                                      return solution ? solution->cTemp : 0.0;
+                                  });
+                              } };
 
-SpeedCase reaction{"Reaction", [](Lab& lab) {
-                       auto v = lab.makeVessel("Beaker1");
-                       lab.add(*v, "H2O", 50, 25);
-                       lab.add(*v, "Zn", 5, 25);
-                       lab.addDissolved(*v, "HCl", 3, 25);
-                       return std::function<double()>(
-                           [&lab, v] { return lab.massOf(*v, "ZnCl2"); });
-                   }};
+SpeedCase reaction { "Reaction", [](Lab& lab) {
+                        auto v = lab.makeVessel("Beaker1");
+                        lab.add(*v, "H2O", 50, 25);
+                        lab.add(*v, "Zn", 5, 25);
+                        lab.addDissolved(*v, "HCl", 3, 25);
+                        return std::function<double()>(
+                            [&lab, v] { return lab.massOf(*v, "ZnCl2"); });
+                    } };
 
 class TimeSpeed : public ::testing::TestWithParam<SpeedCase> {
 protected:
@@ -58,7 +61,7 @@ protected:
         lab.domain.cSpeed = speed;
         const double start = measure();
         for (int t = 0; t < ticks; ++t) {
-            measure();  // also drives the burner where there is one
+            measure(); // also drives the burner where there is one
             lab.simulate(1);
         }
         return measure() - start;
@@ -73,11 +76,14 @@ TEST_P(TimeSpeed, DoubleSpeedForNTicksMatchesNormalSpeedForTwiceAsMany)
     EXPECT_NEAR(fast / normal, 1, 0.03);
 }
 
-TEST_P(TimeSpeed, SpeedZeroStopsIt) { EXPECT_DOUBLE_EQ(change(0, 120), 0); }
+TEST_P(TimeSpeed, SpeedZeroStopsIt)
+{
+    EXPECT_DOUBLE_EQ(change(0, 120), 0);
+}
 
 INSTANTIATE_TEST_SUITE_P(Processes, TimeSpeed,
-                         ::testing::Values(boiling, dissolvingWithHeat, reaction),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(boiling, dissolvingWithHeat, reaction),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// A scripted experiment: three vessels with dissolving, a reaction, boiling and a tube.
 void script(Lab& lab)
@@ -109,7 +115,7 @@ std::uint64_t hashOfPortions(const cDomain& d)
     for (const auto& [key, p] : d.cCore) {
         char buf[160];
         std::snprintf(buf, sizeof buf, "%s|%d|%.6e|%.6e|%d;", key.c_str(), p->cState, p->cMass,
-                      p->cTemp, p->cDepth);
+            p->cTemp, p->cDepth);
         for (const char* c = buf; *c; ++c)
             h = (h ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
     }
@@ -167,9 +173,9 @@ std::string readFile(const std::string& path)
 
 bool finitePortion(const cMatter& p)
 {
-    const double fields[] = {p.cMass, p.cVol,  p.cTemp, p.cDensity, p.cMm,   p.cMp,
-                             p.cBp,   p.cSolu, p.cH_C,  p.cMolar,   p.cMol,  p.cPower,
-                             p.cEva,  p.cAlp,  p.cAlp2, p.cAlp4,    p.cIgnAlp, p.cDisHeat};
+    const double fields[]
+        = { p.cMass, p.cVol, p.cTemp, p.cDensity, p.cMm, p.cMp, p.cBp, p.cSolu, p.cH_C, p.cMolar,
+              p.cMol, p.cPower, p.cEva, p.cAlp, p.cAlp2, p.cAlp4, p.cIgnAlp, p.cDisHeat };
     for (double f : fields)
         if (!std::isfinite(f))
             return false;
@@ -194,7 +200,7 @@ TEST(ShippedTables, EveryChemicalInEveryStateStaysFinite)
     for (const auto& [id, chem] : lab.db->SDb) {
         const double mp = std::isfinite(chem.mp) ? chem.mp : 0;
         const double bp = std::isfinite(chem.bp) ? chem.bp : 0;
-        const double temps[] = {mp - 5, (mp + bp) / 2, bp + 5, 25};
+        const double temps[] = { mp - 5, (mp + bp) / 2, bp + 5, 25 };
         for (int s = 0; s < 4; ++s) {
             auto v = lab.makeVessel("Boiler");
             lab.add(*v, "H2O", 30, 25);
@@ -217,4 +223,4 @@ TEST(ShippedTables, EveryChemicalInEveryStateStaysFinite)
     EXPECT_EQ(n, static_cast<int>(lab.db->SDb.size()) * 4);
 }
 
-}  // namespace
+} // namespace

@@ -23,13 +23,16 @@ struct AirCase {
     const char* name;
     int preset;
     const char* type;
-    double air;  ///< mL of gas once the vessel has settled
+    double air; ///< mL of gas once the vessel has settled
     std::size_t gases;
 };
 
-void PrintTo(const AirCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AirCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class Air : public VesselFixture, public ::testing::WithParamInterface<AirCase> {};
+class Air : public VesselFixture, public ::testing::WithParamInterface<AirCase> { };
 
 TEST_P(Air, NewVesselFillsWithTheRoomsGases)
 {
@@ -45,12 +48,11 @@ TEST_P(Air, NewVesselFillsWithTheRoomsGases)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presets, Air,
-    ::testing::Values(AirCase{"PureOxygenBeaker", 1, "Beaker1", 250, 1},
-                      AirCase{"NaturalAirBeaker", 4, "Beaker1", 250 * 0.989425, 6},
-                      AirCase{"WatchGlassKeepsThirty", 1, "Watch", 32, 1},
-                      AirCase{"Dropper", 1, "Dropper", 5, 1}),
+INSTANTIATE_TEST_SUITE_P(Presets, Air,
+    ::testing::Values(AirCase { "PureOxygenBeaker", 1, "Beaker1", 250, 1 },
+        AirCase { "NaturalAirBeaker", 4, "Beaker1", 250 * 0.989425, 6 },
+        AirCase { "WatchGlassKeepsThirty", 1, "Watch", 32, 1 },
+        AirCase { "Dropper", 1, "Dropper", 5, 1 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VesselFixture, WaterPushesGasOverTheRimAndNoAirComesWhileWithinTolerance)
@@ -60,7 +62,7 @@ TEST_F(VesselFixture, WaterPushesGasOverTheRimAndNoAirComesWhileWithinTolerance)
     ASSERT_NEAR(gasVolume(*v), 250, 1e-9);
     add(*v, "H2O", 100, 25);
     simulate(1);
-    EXPECT_NEAR(gasVolume(*v), 150, 1e-9);  // q = 100 / 250 of the gas went
+    EXPECT_NEAR(gasVolume(*v), 150, 1e-9); // q = 100 / 250 of the gas went
     EXPECT_NEAR(v->cMt->cTotalVol, 250, 1e-9);
     // Within 240 ... 260 mL nothing is added or taken.
     find(*v, "O2")->flowVol(8);
@@ -101,14 +103,14 @@ TEST_F(VesselFixture, TubeCarriesGasAndItsHeatIntoTheLinkedVessel)
     simulate(1);
     auto hot = find(*b, "O2");
     hot->cTemp = 200;
-    add(*a, "O2", 0.5, 25);  // 350 mL more than the flask holds
+    add(*a, "O2", 0.5, 25); // 350 mL more than the flask holds
     a->cLink(b);
     b->cLink(a);
-    simulate(1);  // the extra gas joins
+    simulate(1); // the extra gas joins
     const double before = massOf(*a, "O2") + massOf(*b, "O2");
     simulate(1);
     EXPECT_GT(massOf(*b, "O2"), 0.36);
-    EXPECT_LT(hot->cTemp, 200);  // cooler gas arriving cools the receiver
+    EXPECT_LT(hot->cTemp, 200); // cooler gas arriving cools the receiver
     EXPECT_GT(hot->cTemp, 25);
     EXPECT_NEAR(massOf(*a, "O2") + massOf(*b, "O2"), before, 1e-12);
 }
@@ -121,7 +123,7 @@ TEST_F(VesselFixture, SteamThroughATubeJoinsTheWaterWithTheMassThatLeft)
     simulate(2);
     a->cLink(b);
     b->cLink(a);
-    add(*a, "H2O", 0.4, 150);  // steam, ~670 mL
+    add(*a, "H2O", 0.4, 150); // steam, ~670 mL
     simulate(1);
     const double steam = massOf(*a, "H2O");
     const double water = find(*b, "H2O", 2)->cMass;
@@ -137,7 +139,7 @@ TEST_F(VesselFixture, TwoTubesNeverCreateMatter)
     auto b = makeVessel("Boiler2");
     auto c = makeVessel("TT");
     simulate(1);
-    for (auto& other : {b, c}) {
+    for (auto& other : { b, c }) {
         a->cLink(other);
         other->cLink(a);
     }
@@ -146,7 +148,7 @@ TEST_F(VesselFixture, TwoTubesNeverCreateMatter)
     const double total = massOf(*a, "O2") + massOf(*b, "O2") + massOf(*c, "O2");
     for (int t = 0; t < 200; ++t) {
         simulate(1);
-        for (const auto& v : {a, b, c})
+        for (const auto& v : { a, b, c })
             for (const auto& p : v->cMt->cStack)
                 ASSERT_GE(p->cMass, 0);
     }
@@ -202,7 +204,7 @@ TEST_F(VesselFixture, OverheatedContentsStayMarkedForExplosion)
     add(*v, "Zn", 1, 950);
     simulate(2);
     EXPECT_TRUE(v->cMt->cIsExp);
-    v->cMt->cIsExp = false;  // the view acted on it
+    v->cMt->cIsExp = false; // the view acted on it
     v->cMt->cClear();
     add(*v, "Zn", 1, 25);
     simulate(2);
@@ -222,4 +224,4 @@ TEST_F(VesselFixture, DeadVesselStopsItsContents)
     EXPECT_DOUBLE_EQ(water->cTemp, t);
 }
 
-}  // namespace
+} // namespace

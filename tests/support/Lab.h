@@ -21,7 +21,12 @@ namespace labdata {
 
 /// One chemical row, by the columns the simulation reads; the rest stay empty.
 struct Chem {
-    Chem(std::string id_, std::string type_, double mm_) : id(std::move(id_)), type(std::move(type_)), mm(mm_) {}
+    Chem(std::string id_, std::string type_, double mm_)
+        : id(std::move(id_))
+        , type(std::move(type_))
+        , mm(mm_)
+    {
+    }
     Chem& dens(std::optional<double> s, std::optional<double> l, std::optional<double> g)
     {
         ds1 = s;
@@ -38,12 +43,36 @@ struct Chem {
         hc = hc_;
         return *this;
     }
-    Chem& dissolveHeat(double j) { hd = j; return *this; }
-    Chem& strongBase(double n) { moh = n; return *this; }
-    Chem& weakBase(double k) { koh = k; return *this; }
-    Chem& strongAcid(double n) { mh = n; return *this; }
-    Chem& weakAcid(double k) { kh = k; return *this; }
-    Chem& col(std::string c) { colour = std::move(c); return *this; }
+    Chem& dissolveHeat(double j)
+    {
+        hd = j;
+        return *this;
+    }
+    Chem& strongBase(double n)
+    {
+        moh = n;
+        return *this;
+    }
+    Chem& weakBase(double k)
+    {
+        koh = k;
+        return *this;
+    }
+    Chem& strongAcid(double n)
+    {
+        mh = n;
+        return *this;
+    }
+    Chem& weakAcid(double k)
+    {
+        kh = k;
+        return *this;
+    }
+    Chem& col(std::string c)
+    {
+        colour = std::move(c);
+        return *this;
+    }
 
     std::string id;
     std::string type;
@@ -65,7 +94,10 @@ inline std::string num(double v)
     return b;
 }
 
-inline std::string opt(const std::optional<double>& v) { return v ? num(*v) : std::string(); }
+inline std::string opt(const std::optional<double>& v)
+{
+    return v ? num(*v) : std::string();
+}
 
 /// The row as the chemical tables write it: 35 comma-separated cells.
 inline std::string row(const Chem& c)
@@ -108,12 +140,13 @@ inline std::string row(const Chem& c)
     return out + "\r\n";
 }
 
-inline const char* kChemHeader =
-    "Chemical,Type,State,Available,RName,CName,DName,Density1,Density2,Density3,Mm,Sol,Mp,Bp,KH,"
-    "color1,alpha1,color2,alpha2,color3,alpha3,color4,alpha4,friction,restitution,JPN,CHN,TW,KR,"
-    "Solk,MOH,KOH,MH,KH,PTN\r\n";
+inline const char* kChemHeader
+    = "Chemical,Type,State,Available,RName,CName,DName,Density1,Density2,Density3,Mm,Sol,Mp,Bp,KH,"
+      "color1,alpha1,color2,alpha2,color3,alpha3,color4,alpha4,friction,restitution,JPN,CHN,TW,KR,"
+      "Solk,MOH,KOH,MH,KH,PTN\r\n";
 
-inline const char* kRctHeader = "Id,Speed,Reactants,Products,Coef,Temp,State,Effect,Heat,Colour,Cata\r\n";
+inline const char* kRctHeader
+    = "Id,Speed,Reactants,Products,Coef,Temp,State,Effect,Heat,Colour,Cata\r\n";
 
 /// Handbook constants, molar masses chosen so that every equation of kReactions balances.
 inline std::string chemicals()
@@ -121,10 +154,23 @@ inline std::string chemicals()
     const Chem rows[] = {
         Chem("H2O", "Liquid", 18.02).dens(0.917, 1.0, 0.0006).phys(0, 0, 100, 4120).col("0xCCE6FF"),
         Chem("NaCl", "Solid", 58.44).dens(2.165, 1.55, {}).phys(36, 801, 1465, 880),
-        Chem("NaOH", "Solid", 40.00).dens(2.13, {}, {}).phys(111, 318, 1388, 1490).dissolveHeat(20).strongBase(1),
-        Chem("HCl", "Solution", 36.46).dens({}, 1.19, 0.0015).phys(72, -114, -85, 800).strongAcid(1),
-        Chem("CH3COOH", "Liquid", 60.05).dens({}, 1.049, {}).phys(10000, 16.6, 118, 2050).weakAcid(1.8e-5),
-        Chem("NH3", "Solution", 17.03).dens({}, 0.68, 0.0007).phys(54, -78, -33, 2100).weakBase(1.8e-5),
+        Chem("NaOH", "Solid", 40.00)
+            .dens(2.13, {}, {})
+            .phys(111, 318, 1388, 1490)
+            .dissolveHeat(20)
+            .strongBase(1),
+        Chem("HCl", "Solution", 36.46)
+            .dens({}, 1.19, 0.0015)
+            .phys(72, -114, -85, 800)
+            .strongAcid(1),
+        Chem("CH3COOH", "Liquid", 60.05)
+            .dens({}, 1.049, {})
+            .phys(10000, 16.6, 118, 2050)
+            .weakAcid(1.8e-5),
+        Chem("NH3", "Solution", 17.03)
+            .dens({}, 0.68, 0.0007)
+            .phys(54, -78, -33, 2100)
+            .weakBase(1.8e-5),
         Chem("O2", "Gas", 32.00).dens({}, {}, 0.00143).phys(0, -218, -183, 918),
         Chem("N2", "Gas", 28.02).dens({}, {}, 0.00125).phys(0, -210, -196, 1040),
         Chem("CO2", "Gas", 44.01).dens(1.56, {}, 0.00198).phys(0, -78, -78.5, 840),
@@ -139,7 +185,10 @@ inline std::string chemicals()
         Chem("MgO", "Solid", 40.31).dens(3.58, {}, {}).phys(0, 2852, 3600, 880),
         Chem("NH4Cl", "Solid", 53.49).dens(1.53, {}, {}).phys(0.5, 338, 520, 1570).col("0xFFFFFF"),
         Chem("AgNO3", "Solid", 169.87).dens(4.35, {}, {}).phys(234, 212, 444, 560),
-        Chem("AgCl", "Solid", 143.32).dens(5.56, {}, {}).phys(0.0002, 455, 1547, 350).col("0xF0F0F0"),
+        Chem("AgCl", "Solid", 143.32)
+            .dens(5.56, {}, {})
+            .phys(0.0002, 455, 1547, 350)
+            .col("0xF0F0F0"),
         Chem("NaNO3", "Solid", 84.99).dens(2.26, {}, {}).phys(91, 308, 380, 1100),
         Chem("C8H18", "Organic", 114.23).dens({}, 0.70, {}).phys(0, -57, 125, 2230),
     };
@@ -149,22 +198,24 @@ inline std::string chemicals()
     return out;
 }
 
-inline const char* kReactions =
-    "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,1-4,BUBBLE,1,,\r\n"
-    "HCl_NaOH,1,HCl-NaOH,NaCl-H2O,1-1-1-1,0-100,4-4,,5,,\r\n"
-    "CaCO3,1,CaCO3,CaO-CO2,1-1-1,800-3000,1,,-1,,\r\n"
-    "H2O2,0.2,H2O2,H2O-O2,2-2-1-1,0-100,2,,0.5,,MnO2\r\n"
-    "H2_O2,10,H2-O2,H2O,2-1-2,Ignite,3-3,EXPLODE2,20,,\r\n"
-    "Mg_O2,0.5,Mg-O2,MgO,2-1-2,Shock,1-3,BURN3,30,0xFFFFEE,\r\n"
-    "HCl_NH3,0.5,HCl-NH3,NH4Cl,1-1-1,0-300,3-3,,0,,\r\n"
-    "AgNO3_NaCl,1,AgNO3-NaCl,AgCl-NaNO3,1-1-1-1,0-100,4-4,,0,,\r\n";
+inline const char* kReactions = "Zn_HCl,0.5,Zn-HCl,ZnCl2-H2,1-2-1-1,0-100,1-4,BUBBLE,1,,\r\n"
+                                "HCl_NaOH,1,HCl-NaOH,NaCl-H2O,1-1-1-1,0-100,4-4,,5,,\r\n"
+                                "CaCO3,1,CaCO3,CaO-CO2,1-1-1,800-3000,1,,-1,,\r\n"
+                                "H2O2,0.2,H2O2,H2O-O2,2-2-1-1,0-100,2,,0.5,,MnO2\r\n"
+                                "H2_O2,10,H2-O2,H2O,2-1-2,Ignite,3-3,EXPLODE2,20,,\r\n"
+                                "Mg_O2,0.5,Mg-O2,MgO,2-1-2,Shock,1-3,BURN3,30,0xFFFFEE,\r\n"
+                                "HCl_NH3,0.5,HCl-NH3,NH4Cl,1-1-1,0-300,3-3,,0,,\r\n"
+                                "AgNO3_NaCl,1,AgNO3-NaCl,AgCl-NaNO3,1-1-1-1,0-100,4-4,,0,,\r\n";
 
-}  // namespace labdata
+} // namespace labdata
 
 /// A vessel view stand-in that names its vessel.
 class NamedView final : public iDeviceView {
 public:
-    explicit NamedView(std::string name) : mName(std::move(name)) {}
+    explicit NamedView(std::string name)
+        : mName(std::move(name))
+    {
+    }
     std::string iUID() const override { return mName; }
 
 private:
@@ -173,11 +224,10 @@ private:
 
 class Lab {
 public:
-    explicit Lab(std::uint64_t seed = 42,
-                 const std::string& chemicals = labdata::chemicals(),
-                 const std::string& reactions = std::string(labdata::kRctHeader) +
-                                                labdata::kReactions)
-        : random(seed), domain(nullptr, 0, random)
+    explicit Lab(std::uint64_t seed = 42, const std::string& chemicals = labdata::chemicals(),
+        const std::string& reactions = std::string(labdata::kRctHeader) + labdata::kReactions)
+        : random(seed)
+        , domain(nullptr, 0, random)
     {
         files.files["/CSV/cdb.csv"] = chemicals;
         files.files["/CSV/odb.csv"] = labdata::kChemHeader;
@@ -211,8 +261,8 @@ public:
     }
 
     /// A chemical added from the shelf: created at `temp` and queued at position 1.
-    std::shared_ptr<cMatter> add(cDevice& vessel, const std::string& chemical, double mass,
-                                 double temp)
+    std::shared_ptr<cMatter> add(
+        cDevice& vessel, const std::string& chemical, double mass, double temp)
     {
         auto p = domain.matter(domain.cCreatMatter(chemical, mass, temp));
         vessel.cMt->cAddSub(p, 1, true);
@@ -221,8 +271,8 @@ public:
 
     /// A chemical added already dissolved, as a solution from the shelf brings it (a gas such as
     /// HCl would otherwise leave an open vessel before it meets the water).
-    std::shared_ptr<cMatter> addDissolved(cDevice& vessel, const std::string& chemical, double mass,
-                                          double temp)
+    std::shared_ptr<cMatter> addDissolved(
+        cDevice& vessel, const std::string& chemical, double mass, double temp)
     {
         auto p = domain.matter(domain.cCreatMatter(chemical, mass, temp));
         p->flowSolu(true);

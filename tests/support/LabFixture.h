@@ -5,4 +5,4 @@
 
 #include <gtest/gtest.h>
 
-class LabFixture : public ::testing::Test, public Lab {};
+class LabFixture : public ::testing::Test, public Lab { };
