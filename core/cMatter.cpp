@@ -64,6 +64,13 @@ cMatter::cMatter(cDomain& domain, const std::string& name, double mass, double t
             cAlp4 = opt(c->alp4, 0);
         }
     }
+    if (!c) {
+        // A chemical the tables lack (a damaged save code, a product missing from the table)
+        // has no transition points: it stays a solid of the fallback density rather than
+        // turning into litres of gas at every temperature above 0 °C.
+        cMp = kNoPoint * 10;
+        cBp = kNoPoint * 10;
+    }
     if (!std::isfinite(cMass))
         cMass = 0;
     if (std::isnan(cTemp))

@@ -192,7 +192,8 @@ TEST_F(PortionFixture, UnknownChemicalsAndExactTransitionPointsGetAFiniteVolume)
         EXPECT_TRUE(std::isfinite(p->cVol) && p->cVol > 0) << t;
     }
     auto ghost = domain.matter(domain.cCreatMatter("Unobtainium", 10, 25));
-    EXPECT_NE(ghost->cState, 0);
+    EXPECT_EQ(ghost->cState, 1);
+    EXPECT_DOUBLE_EQ(ghost->cDensity, 1.5);
     EXPECT_TRUE(std::isfinite(ghost->cVol) && ghost->cVol > 0);
     auto v = makeVessel("Beaker1");
     v->cMt->cAddSub(ghost, 1);
