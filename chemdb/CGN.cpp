@@ -6,11 +6,17 @@
 namespace {
 
 /// What the markup treats as a digit: the characters that read as a number on their own.
-bool digitLike(char ch) { return (ch >= '0' && ch <= '9') || ch == ' '; }
+bool digitLike(char ch)
+{
+    return (ch >= '0' && ch <= '9') || ch == ' ';
+}
 
-std::string sizeTag(int size) { return "<font size='" + std::to_string(size) + "'>"; }
+std::string sizeTag(int size)
+{
+    return "<font size='" + std::to_string(size) + "'>";
+}
 
-}  // namespace
+} // namespace
 
 std::string CGN::Ch2(std::string_view t, int small)
 {
@@ -41,12 +47,12 @@ std::string CGN::NumText(double v)
     if (std::isinf(v))
         return v > 0 ? "Infinity" : "-Infinity";
     if (v == 0)
-        return "0";  // also for -0
+        return "0"; // also for -0
     char buf[64];
     const double a = std::fabs(v);
     const bool fixed = a >= 1e-6 && a < 1e21;
-    auto r = std::to_chars(buf, buf + sizeof buf, v,
-                           fixed ? std::chars_format::fixed : std::chars_format::scientific);
+    auto r = std::to_chars(
+        buf, buf + sizeof buf, v, fixed ? std::chars_format::fixed : std::chars_format::scientific);
     std::string s(buf, r.ptr);
     if (!fixed) {
         // "1.5e-07" reads "1.5e-7" in the texts.
@@ -64,12 +70,23 @@ std::string CGN::Escape(std::string_view text)
     out.reserve(text.size());
     for (const char ch : text) {
         switch (ch) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += ch;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += ch;
         }
     }
     return out;

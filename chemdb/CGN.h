@@ -23,16 +23,24 @@ public:
 
     /// One aromatic compound drawn as a structure glyph.
     struct Ring {
-        std::string_view id;  ///< chemical identifier ("C6H6")
-        char32_t glyph;       ///< code point the display draws the structure at
-        double factor;        ///< size factor of the glyph
+        std::string_view id; ///< chemical identifier ("C6H6")
+        char32_t glyph; ///< code point the display draws the structure at
+        double factor; ///< size factor of the glyph
     };
-    static constexpr std::array<Ring, 12> kRings = {{
-        {"C6H6", U'\u23E3', 1},       {"C6H5Br", U'\u23E4', 1.8},  {"C6H5Cl", U'\u23E8', 1.8},
-        {"C6H6O3S", U'\u23E5', 2},    {"C6H5NO2", U'\u23E6', 2},   {"C6H12", U'\u23E7', 1},
-        {"C6H5OH", U'\u23F4', 2},     {"C6H5ONa", U'\u23F5', 2},   {"C7H8", U'\u23F6', 2},
-        {"C6H3Br3O", U'\u23F7', 2},   {"C6H3N3O7", U'\u23F8', 2},  {"C7H5N3O6", U'\u23F9', 2},
-    }};
+    static constexpr std::array<Ring, 12> kRings = { {
+        { "C6H6", U'\u23E3', 1 },
+        { "C6H5Br", U'\u23E4', 1.8 },
+        { "C6H5Cl", U'\u23E8', 1.8 },
+        { "C6H6O3S", U'\u23E5', 2 },
+        { "C6H5NO2", U'\u23E6', 2 },
+        { "C6H12", U'\u23E7', 1 },
+        { "C6H5OH", U'\u23F4', 2 },
+        { "C6H5ONa", U'\u23F5', 2 },
+        { "C7H8", U'\u23F6', 2 },
+        { "C6H3Br3O", U'\u23F7', 2 },
+        { "C6H3N3O7", U'\u23F8', 2 },
+        { "C7H5N3O6", U'\u23F9', 2 },
+    } };
     /// The ring of an identifier, or nullptr.
     static const Ring* ring(std::string_view id);
     /// A code point as UTF-8.

@@ -29,22 +29,25 @@ std::string term(const cDb& db, const std::string& id, bool small)
         // make the compound vanish from the equation.
         const CGN::Ring* byName = CGN::ring(shown);
         const char32_t glyph = byName ? byName->glyph : r->glyph;
-        return "<font size='" + CGN::NumText((small ? 11 : 60) * r->factor) + "'>" +
-               CGN::utf8(glyph) + "</font>";
+        return "<font size='" + CGN::NumText((small ? 11 : 60) * r->factor) + "'>"
+            + CGN::utf8(glyph) + "</font>";
     }
     return iSubscriptor::iSub(shown);
 }
 
-std::string coefText(double k) { return k == 1 ? std::string() : CGN::NumText(k); }
+std::string coefText(double k)
+{
+    return k == 1 ? std::string() : CGN::NumText(k);
+}
 
-}  // namespace
+} // namespace
 
 std::string cDb::iGetFml(const std::string& rawId, bool small) const
 {
     std::string id = rawId;
     const std::size_t cut = id.find('_');
-    if (cut != std::string::npos && id.find('_', cut + 1) == std::string::npos &&
-        id.compare(0, cut, id, cut + 1, std::string::npos) == 0)
+    if (cut != std::string::npos && id.find('_', cut + 1) == std::string::npos
+        && id.compare(0, cut, id, cut + 1, std::string::npos) == 0)
         id.resize(cut);
     const cRct* x = reaction(id);
     if (!x)

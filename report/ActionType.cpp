@@ -5,15 +5,31 @@
 namespace {
 
 constexpr std::array<std::string_view, ActionType::kCount> kTexts = {
-    ActionType::ADDEQUIP, ActionType::ADDSUB,    ActionType::ADDLID,   ActionType::LINKTUBE,
-    ActionType::SETLAB,   ActionType::PUT,       ActionType::POUR,     ActionType::DELETE,
-    ActionType::CLEARSUB, ActionType::IGNITE,    ActionType::DISIGNITE, ActionType::REACTION,
-    ActionType::STIR,     ActionType::TESTPH,    ActionType::TESTDT,   ActionType::BURN,
-    ActionType::FREEZE,   ActionType::EXPLODE,   ActionType::CLEAN,    ActionType::SUCK,
-    ActionType::LEAK,     ActionType::TRACE,
+    ActionType::ADDEQUIP,
+    ActionType::ADDSUB,
+    ActionType::ADDLID,
+    ActionType::LINKTUBE,
+    ActionType::SETLAB,
+    ActionType::PUT,
+    ActionType::POUR,
+    ActionType::DELETE,
+    ActionType::CLEARSUB,
+    ActionType::IGNITE,
+    ActionType::DISIGNITE,
+    ActionType::REACTION,
+    ActionType::STIR,
+    ActionType::TESTPH,
+    ActionType::TESTDT,
+    ActionType::BURN,
+    ActionType::FREEZE,
+    ActionType::EXPLODE,
+    ActionType::CLEAN,
+    ActionType::SUCK,
+    ActionType::LEAK,
+    ActionType::TRACE,
 };
 
-}  // namespace
+} // namespace
 
 ActionType::Id ActionType::idOf(std::string_view text)
 {

@@ -30,9 +30,29 @@ public:
 
     /// The kinds, in the order of the texts above; Unknown for any other text.
     enum class Id {
-        ADDEQUIP, ADDSUB, ADDLID, LINKTUBE, SETLAB, PUT, POUR, DELETE, CLEARSUB, IGNITE,
-        DISIGNITE, REACTION, STIR, TESTPH, TESTDT, BURN, FREEZE, EXPLODE, CLEAN, SUCK, LEAK,
-        TRACE, Unknown
+        ADDEQUIP,
+        ADDSUB,
+        ADDLID,
+        LINKTUBE,
+        SETLAB,
+        PUT,
+        POUR,
+        DELETE,
+        CLEARSUB,
+        IGNITE,
+        DISIGNITE,
+        REACTION,
+        STIR,
+        TESTPH,
+        TESTDT,
+        BURN,
+        FREEZE,
+        EXPLODE,
+        CLEAN,
+        SUCK,
+        LEAK,
+        TRACE,
+        Unknown
     };
     static constexpr int kCount = static_cast<int>(Id::Unknown);
 

@@ -7,8 +7,8 @@ namespace {
 using Id = ActionType::Id;
 
 // Placeholders: {a} {b} {c} {d} arguments, {t} state suffix, {T} atmosphere name, {tab} a tab.
-// The grey tag after a name is written with a space before "=" in the equipment and lid lines,
-// as the stored reports of earlier versions have it.
+// The grey tag after a name is spelt with a space before "=" in the equipment and lid lines; the
+// spelling is part of the stored text, so it stays.
 constexpr std::array<std::string_view, ActionType::kCount> kEnglish = {
     /* ADDEQUIP */ "Place a <font color= '#000000'>{a}<font color = '#666666'> on the table.",
     /* ADDSUB */
@@ -77,13 +77,12 @@ constexpr std::array<std::string_view, ActionType::kCount> kChinese = {
     /* TRACE */ "{a}",
 };
 
-constexpr std::array<std::string_view, 7> kAtmEnglish = {
-    "Pure Oxygen", "Protective Gas", "Basic Air", "Natural Air", "Hydrogen", "Chlorine",
-    "Carbon dioxide"};
-constexpr std::array<std::string_view, 7> kAtmChinese = {"纯氧",   "保护气", "基本空气", "自然空气",
-                                                         "氢气",   "氯气",   "二氧化碳"};
+constexpr std::array<std::string_view, 7> kAtmEnglish = { "Pure Oxygen", "Protective Gas",
+    "Basic Air", "Natural Air", "Hydrogen", "Chlorine", "Carbon dioxide" };
+constexpr std::array<std::string_view, 7> kAtmChinese
+    = { "纯氧", "保护气", "基本空气", "自然空气", "氢气", "氯气", "二氧化碳" };
 
-}  // namespace
+} // namespace
 
 std::string_view ReportText::stateSuffix(std::string_view state)
 {

@@ -8,7 +8,10 @@ cReportArg::cReportArg(const char* text)
         mText = std::string(text);
 }
 
-cReportArg::cReportArg(double v) : mText(CGN::NumText(v)) {}
+cReportArg::cReportArg(double v)
+    : mText(CGN::NumText(v))
+{
+}
 
 cReportArg cReportArg::Markup(std::string markup)
 {

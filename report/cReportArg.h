@@ -10,13 +10,22 @@ class cReportArg {
 public:
     /// Unset: shows as nothing.
     cReportArg() = default;
-    cReportArg(std::nullopt_t) {}
-    cReportArg(std::string text) : mText(std::move(text)) {}
-    cReportArg(std::string_view text) : mText(std::string(text)) {}
+    cReportArg(std::nullopt_t) { }
+    cReportArg(std::string text)
+        : mText(std::move(text))
+    {
+    }
+    cReportArg(std::string_view text)
+        : mText(std::string(text))
+    {
+    }
     cReportArg(const char* text);
     /// A number, written as the texts show numbers ("25", "0.5").
     cReportArg(double v);
-    cReportArg(int v) : cReportArg(static_cast<double>(v)) {}
+    cReportArg(int v)
+        : cReportArg(static_cast<double>(v))
+    {
+    }
 
     /// Markup the program built (an equation from the formula texts): not escaped.
     static cReportArg Markup(std::string markup);

@@ -1,6 +1,9 @@
 #include "report/cReportCounters.h"
 
-double cReportCounters::iRollingAdd(const std::string& key) { return iRolling[key] += 1; }
+double cReportCounters::iRollingAdd(const std::string& key)
+{
+    return iRolling[key] += 1;
+}
 
 void cReportCounters::iRollingClear()
 {

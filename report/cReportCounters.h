@@ -13,5 +13,5 @@ public:
     /// Sets every counter present to 0.
     void iRollingClear();
 
-    std::map<std::string, double> iRolling;  ///< count by type key
+    std::map<std::string, double> iRolling; ///< count by type key
 };

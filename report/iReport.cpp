@@ -22,17 +22,20 @@ std::int64_t storedStep(const cValue* v)
     return static_cast<std::int64_t>(n);
 }
 
-}  // namespace
+} // namespace
 
 iReport::iReport(iKeyStore& store, const iClock& clock, const iReportSettings& settings,
-                 iReportCounters* counters)
-    : mStore(store), mClock(clock), mSettings(settings),
-      mCounters(counters ? counters : &mOwnCounters), mDate(ReportText::date(clock.today()))
+    iReportCounters* counters)
+    : mStore(store)
+    , mClock(clock)
+    , mSettings(settings)
+    , mCounters(counters ? counters : &mOwnCounters)
+    , mDate(ReportText::date(clock.today()))
 {
 }
 
-void iReport::NewAction(std::string_view action, cReportArg a, cReportArg b, cReportArg c,
-                        cReportArg d)
+void iReport::NewAction(
+    std::string_view action, cReportArg a, cReportArg b, cReportArg c, cReportArg d)
 {
     iReportQuery q;
     q.iAction = std::string(action);

@@ -24,11 +24,11 @@ public:
     /// `store` is the "ReportSO3" store. `counters` are the panel's per-type name counters; when
     /// null the report keeps its own (counters()). The date is taken from `clock` now.
     iReport(iKeyStore& store, const iClock& clock, const iReportSettings& settings,
-            iReportCounters* counters = nullptr);
+        iReportCounters* counters = nullptr);
 
     /// Records one action and saves the report.
-    void NewAction(std::string_view action, cReportArg a = {}, cReportArg b = {},
-                   cReportArg c = {}, cReportArg d = {});
+    void NewAction(std::string_view action, cReportArg a = {}, cReportArg b = {}, cReportArg c = {},
+        cReportArg d = {});
     /// Starts a new report: numbering from 1, earlier runs dropped, a "Set lab" line with the
     /// current settings first, today's date. Nothing is stored until the next action.
     void NewReport();

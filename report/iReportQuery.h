@@ -7,7 +7,7 @@
 #include <string>
 
 struct iReportQuery {
-    std::string iAction;  ///< an ActionType text ("Add equipment")
+    std::string iAction; ///< an ActionType text ("Add equipment")
     cReportArg a, b, c, d;
-    ActionType::Id id = ActionType::Id::Unknown;  ///< the kind of iAction, read once
+    ActionType::Id id = ActionType::Id::Unknown; ///< the kind of iAction, read once
 };

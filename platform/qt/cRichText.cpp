@@ -2,8 +2,8 @@
 
 #include "platform/qt/cRingGlyph.h"
 
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QTextDocument>
@@ -20,7 +20,7 @@ namespace {
 
 struct Style {
     std::optional<double> pt;
-    std::string colour;  ///< "#rrggbb" or a colour name; "" for inherited
+    std::string colour; ///< "#rrggbb" or a colour name; "" for inherited
     std::string face;
 };
 
@@ -29,20 +29,23 @@ bool ieq(std::string_view a, std::string_view b)
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i]))
+            != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
 
-bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 /// Attribute values go into CSS: only characters that cannot end the declaration.
 bool safeCss(std::string_view v)
 {
     for (const char c : v)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '#' || c == ' ' || c == '-' ||
-              c == '_' || static_cast<unsigned char>(c) >= 0x80))
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '#' || c == ' ' || c == '-'
+                || c == '_' || static_cast<unsigned char>(c) >= 0x80))
             return false;
     return !v.empty();
 }
@@ -56,7 +59,7 @@ void readAttributes(std::string_view body, Style& s)
             ++i;
     };
     while (i < body.size() && !space(body[i]))
-        ++i;  // the tag name
+        ++i; // the tag name
     while (true) {
         skip();
         const std::size_t k0 = i;
@@ -126,7 +129,8 @@ std::string num(double v)
 class Converter {
 public:
     Converter(const cRichText::Options& o, std::vector<cRichText::Glyph>* glyphs)
-        : mOpt(o), mGlyphs(glyphs)
+        : mOpt(o)
+        , mGlyphs(glyphs)
     {
         mStack.push_back(Style {});
     }
@@ -246,10 +250,10 @@ private:
                                  .arg(static_cast<uint>(cp), 0, 16)
                                  .arg(QString::fromStdString(num(emPx)))
                                  .arg(colour.rgba(), 8, 16, QLatin1Char('0'));
-        mOut += "<img src=\"" + name.toStdString() + "\" width=\"" + num(size.width()) +
-                "\" height=\"" + num(size.height()) + "\" align=\"middle\">";
+        mOut += "<img src=\"" + name.toStdString() + "\" width=\"" + num(size.width())
+            + "\" height=\"" + num(size.height()) + "\" align=\"middle\">";
         if (mGlyphs)
-            mGlyphs->push_back({name, cp, emPx, colour});
+            mGlyphs->push_back({ name, cp, emPx, colour });
     }
 
     const cRichText::Options& mOpt;
@@ -259,7 +263,7 @@ private:
     std::string mText;
 };
 
-}  // namespace
+} // namespace
 
 double cRichText::pxPerPt()
 {
@@ -270,8 +274,8 @@ double cRichText::pxPerPt()
     return dpi / 72.0;
 }
 
-QString cRichText::toQtHtml(std::string_view markup, const Options& options,
-                            std::vector<Glyph>* glyphs)
+QString cRichText::toQtHtml(
+    std::string_view markup, const Options& options, std::vector<Glyph>* glyphs)
 {
     Converter c(options, glyphs);
     c.run(markup);
@@ -287,7 +291,7 @@ void cRichText::setMarkup(QTextDocument& doc, std::string_view markup, const Opt
         if (!added.insert(g.name).second)
             continue;
         doc.addResource(QTextDocument::ImageResource, QUrl(g.name),
-                        cRingGlyph::image(g.cp, g.emPx, g.colour, options.dpr));
+            cRingGlyph::image(g.cp, g.emPx, g.colour, options.dpr));
     }
     QFont base = doc.defaultFont();
     base.setPointSizeF(options.basePt);

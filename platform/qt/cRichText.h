@@ -16,23 +16,23 @@ class QTextDocument;
 class cRichText {
 public:
     struct Options {
-        double basePt = 12;      ///< font size of text outside any sized element, in points
-        double glyphScale = 1;   ///< ring drawings at this share of their font size
-        QColor colour = Qt::black;  ///< colour of text outside any coloured element
-        double dpr = 2;          ///< device pixel ratio the ring images are drawn for
+        double basePt = 12; ///< font size of text outside any sized element, in points
+        double glyphScale = 1; ///< ring drawings at this share of their font size
+        QColor colour = Qt::black; ///< colour of text outside any coloured element
+        double dpr = 2; ///< device pixel ratio the ring images are drawn for
     };
 
     /// One ring drawing the converted text refers to.
     struct Glyph {
-        QString name;  ///< resource name used by the <img> element
+        QString name; ///< resource name used by the <img> element
         char32_t cp;
-        double emPx;   ///< font size in px the drawing is made for
+        double emPx; ///< font size in px the drawing is made for
         QColor colour;
     };
 
     /// The markup as Qt rich text; the ring drawings it refers to are added to `glyphs`.
-    static QString toQtHtml(std::string_view markup, const Options& options,
-                            std::vector<Glyph>* glyphs = nullptr);
+    static QString toQtHtml(
+        std::string_view markup, const Options& options, std::vector<Glyph>* glyphs = nullptr);
     static QString toQtHtml(std::string_view markup) { return toQtHtml(markup, Options {}); }
 
     /// Puts the markup into a document: the ring images as its resources, then the text.

@@ -17,31 +17,33 @@ namespace {
 /// A substituent at one ring vertex: 0 top, then clockwise (1 upper right ... 5 upper left).
 struct Sub {
     int vertex;
-    const char* label;  ///< UTF-8, subscript digits included
+    const char* label; ///< UTF-8, subscript digits included
 };
 
 struct Structure {
     char32_t cp;
     double factor;
-    bool aromatic;  ///< draws the inner circle
+    bool aromatic; ///< draws the inner circle
     std::vector<Sub> subs;
 };
 
 const std::vector<Structure>& structures()
 {
     static const std::vector<Structure> table = {
-        {U'\u23E3', 1, true, {}},                     // benzene
-        {U'\u23E4', 1.8, true, {{0, "Br"}}},          // bromobenzene
-        {U'\u23E8', 1.8, true, {{0, "Cl"}}},          // chlorobenzene
-        {U'\u23E5', 2, true, {{0, "SO₃H"}}},          // benzenesulfonic acid
-        {U'\u23E6', 2, true, {{0, "NO₂"}}},           // nitrobenzene
-        {U'\u23E7', 1, false, {}},                    // cyclohexane: no aromatic ring
-        {U'\u23F4', 2, true, {{0, "OH"}}},            // phenol
-        {U'\u23F5', 2, true, {{0, "ONa"}}},           // sodium phenoxide
-        {U'\u23F6', 2, true, {{0, "CH₃"}}},           // toluene
-        {U'\u23F7', 2, true, {{0, "OH"}, {1, "Br"}, {3, "Br"}, {5, "Br"}}},     // tribromophenol
-        {U'\u23F8', 2, true, {{0, "OH"}, {1, "NO₂"}, {3, "NO₂"}, {5, "NO₂"}}},  // picric acid
-        {U'\u23F9', 2, true, {{0, "CH₃"}, {1, "NO₂"}, {3, "NO₂"}, {5, "NO₂"}}}, // TNT
+        { U'\u23E3', 1, true, {} }, // benzene
+        { U'\u23E4', 1.8, true, { { 0, "Br" } } }, // bromobenzene
+        { U'\u23E8', 1.8, true, { { 0, "Cl" } } }, // chlorobenzene
+        { U'\u23E5', 2, true, { { 0, "SO₃H" } } }, // benzenesulfonic acid
+        { U'\u23E6', 2, true, { { 0, "NO₂" } } }, // nitrobenzene
+        { U'\u23E7', 1, false, {} }, // cyclohexane: no aromatic ring
+        { U'\u23F4', 2, true, { { 0, "OH" } } }, // phenol
+        { U'\u23F5', 2, true, { { 0, "ONa" } } }, // sodium phenoxide
+        { U'\u23F6', 2, true, { { 0, "CH₃" } } }, // toluene
+        { U'\u23F7', 2, true,
+            { { 0, "OH" }, { 1, "Br" }, { 3, "Br" }, { 5, "Br" } } }, // tribromophenol
+        { U'\u23F8', 2, true,
+            { { 0, "OH" }, { 1, "NO₂" }, { 3, "NO₂" }, { 5, "NO₂" } } }, // picric acid
+        { U'\u23F9', 2, true, { { 0, "CH₃" }, { 1, "NO₂" }, { 3, "NO₂" }, { 5, "NO₂" } } }, // TNT
     };
     return table;
 }
@@ -55,23 +57,23 @@ const Structure* find(char32_t cp)
 }
 
 /// Proportions of the drawing, relative to the ring's circumradius R.
-constexpr double kRingPerEm = 0.42;  ///< R = 0.42 × font size / factor
-constexpr double kBond = 0.62;       ///< bond length
-constexpr double kLabel = 0.78;      ///< label pixel size
-constexpr double kCircle = 0.56;     ///< inner circle radius
-constexpr double kPen = 0.075;       ///< line width
-constexpr double kPad = 0.12;        ///< margin around everything
+constexpr double kRingPerEm = 0.42; ///< R = 0.42 × font size / factor
+constexpr double kBond = 0.62; ///< bond length
+constexpr double kLabel = 0.78; ///< label pixel size
+constexpr double kCircle = 0.56; ///< inner circle radius
+constexpr double kPen = 0.075; ///< line width
+constexpr double kPad = 0.12; ///< margin around everything
 
 QPointF dir(int vertex)
 {
     const double a = (-90.0 + 60.0 * vertex) * M_PI / 180.0;
-    return {std::cos(a), std::sin(a)};
+    return { std::cos(a), std::sin(a) };
 }
 
 QFont labelFont(double r)
 {
     QFont f;
-    f.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+    f.setFamilies({ QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans") });
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(kLabel * r))));
     return f;
 }
@@ -109,8 +111,8 @@ Layout layout(const Structure& s, qreal emPx)
         if (uy > 1e-6)
             reach = std::min(reach, box.height() / 2 / uy);
         const QPointF centre = to + u * (reach + 0.08 * l.r);
-        const QRectF rect(centre.x() - box.width() / 2, centre.y() - box.height() / 2,
-                          box.width(), box.height());
+        const QRectF rect(
+            centre.x() - box.width() / 2, centre.y() - box.height() / 2, box.width(), box.height());
         l.labelRects.push_back(rect);
         bounds |= rect;
     }
@@ -119,9 +121,12 @@ Layout layout(const Structure& s, qreal emPx)
     return l;
 }
 
-}  // namespace
+} // namespace
 
-bool cRingGlyph::has(char32_t cp) { return find(cp) != nullptr; }
+bool cRingGlyph::has(char32_t cp)
+{
+    return find(cp) != nullptr;
+}
 
 double cRingGlyph::factor(char32_t cp)
 {
@@ -177,8 +182,8 @@ QImage cRingGlyph::image(char32_t cp, qreal emPx, const QColor& colour, qreal dp
     if (sz.isEmpty())
         return {};
     QImage img(std::max(1, static_cast<int>(std::ceil(sz.width() * dpr))),
-               std::max(1, static_cast<int>(std::ceil(sz.height() * dpr))),
-               QImage::Format_ARGB32_Premultiplied);
+        std::max(1, static_cast<int>(std::ceil(sz.height() * dpr))),
+        QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
     {

@@ -18,27 +18,34 @@
 
 namespace {
 
-bool chinese() { return iLoc::LG == "zh"; }
+bool chinese()
+{
+    return iLoc::LG == "zh";
+}
 
 /// Latin text in Noto Sans; Chinese in the Simplified face, which Qt does not pick by itself.
 QFont reportFont(double pt)
 {
     QFont f;
-    f.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC")});
+    f.setFamilies({ QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans CJK SC") });
     f.setPointSizeF(pt);
     return f;
 }
 
-QString tr2(const char* en, const char* zh) { return QString::fromUtf8(chinese() ? zh : en); }
+QString tr2(const char* en, const char* zh)
+{
+    return QString::fromUtf8(chinese() ? zh : en);
+}
 
-const char* kButtonStyle =
-    "QPushButton { background: #2f6f8f; color: white; border: none; border-radius: 8px;"
-    " padding: 8px 22px; }"
-    "QPushButton:pressed { background: #24566f; }";
+const char* kButtonStyle
+    = "QPushButton { background: #2f6f8f; color: white; border: none; border-radius: 8px;"
+      " padding: 8px 22px; }"
+      "QPushButton:pressed { background: #24566f; }";
 
-}  // namespace
+} // namespace
 
-iReporter::iReporter(QWidget* parent) : QWidget(parent)
+iReporter::iReporter(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("iReporter"));
     setAttribute(Qt::WA_StyledBackground, false);
@@ -65,7 +72,7 @@ iReporter::iReporter(QWidget* parent) : QWidget(parent)
 
     btnBack = new QPushButton(mCard);
     btnShare = new QPushButton(mCard);
-    for (QPushButton* b : {btnBack, btnShare}) {
+    for (QPushButton* b : { btnBack, btnShare }) {
         b->setFont(reportFont(12));
         b->setStyleSheet(QString::fromLatin1(kButtonStyle));
         b->setCursor(Qt::PointingHandCursor);
@@ -125,8 +132,9 @@ QWidget* iReporter::makePlaceholder()
     auto* pane = new QWidget;
     pane->setObjectName(QStringLiteral("SharePane"));
     pane->setAttribute(Qt::WA_StyledBackground, true);
-    pane->setStyleSheet(QStringLiteral("#SharePane { background: white; border: 1px solid #d0cdc4;"
-                                       " border-radius: 14px; } QLabel { background: transparent; }"));
+    pane->setStyleSheet(
+        QStringLiteral("#SharePane { background: white; border: 1px solid #d0cdc4;"
+                       " border-radius: 14px; } QLabel { background: transparent; }"));
     auto* label = new QLabel(pane);
     label->setObjectName(QStringLiteral("shareTitle"));
     label->setFont(reportFont(16));
@@ -173,7 +181,10 @@ void iReporter::retranslate()
     }
 }
 
-void iReporter::Report(iReport& report) { showReport(report.DoReport(), report.ddate()); }
+void iReporter::Report(iReport& report)
+{
+    showReport(report.DoReport(), report.ddate());
+}
 
 void iReporter::showReport(const std::string& markup, const std::string& date)
 {

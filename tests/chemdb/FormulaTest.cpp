@@ -16,19 +16,22 @@ struct Case {
     std::string in;
     std::string out;
 };
-std::string caseName(const testing::TestParamInfo<Case>& i) { return i.param.name; }
+std::string caseName(const testing::TestParamInfo<Case>& i)
+{
+    return i.param.name;
+}
 
-class SubTest : public testing::TestWithParam<Case> {};
+class SubTest : public testing::TestWithParam<Case> { };
 
-TEST_P(SubTest, ReplacesDigitsOnly) { EXPECT_EQ(iSubscriptor::iSub(GetParam().in), GetParam().out); }
+TEST_P(SubTest, ReplacesDigitsOnly)
+{
+    EXPECT_EQ(iSubscriptor::iSub(GetParam().in), GetParam().out);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Formulas, SubTest,
-    testing::Values(Case {"AluminiumSulfate", "Al2(SO4)3", "Al₂(SO₄)₃"},
-                    Case {"AllDigits", "0123456789", "₀₁₂₃₄₅₆₇₈₉"},
-                    Case {"NoDigits", "NaCl", "NaCl"},
-                    Case {"Empty", "", ""},
-                    Case {"NonAsciiKept", "[Ag(NH3)2]Cl ℃", "[Ag(NH₃)₂]Cl ℃"}),
+INSTANTIATE_TEST_SUITE_P(Formulas, SubTest,
+    testing::Values(Case { "AluminiumSulfate", "Al2(SO4)3", "Al₂(SO₄)₃" },
+        Case { "AllDigits", "0123456789", "₀₁₂₃₄₅₆₇₈₉" }, Case { "NoDigits", "NaCl", "NaCl" },
+        Case { "Empty", "", "" }, Case { "NonAsciiKept", "[Ag(NH3)2]Cl ℃", "[Ag(NH₃)₂]Cl ℃" }),
     caseName);
 
 struct Ch2Case {
@@ -38,27 +41,24 @@ struct Ch2Case {
     std::string out;
 };
 
-class Ch2Test : public testing::TestWithParam<Ch2Case> {};
+class Ch2Test : public testing::TestWithParam<Ch2Case> { };
 
 TEST_P(Ch2Test, SwitchesSizeAtDigitRuns)
 {
     EXPECT_EQ(CGN::Ch2(GetParam().in, GetParam().small), GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Markup, Ch2Test,
+INSTANTIATE_TEST_SUITE_P(Markup, Ch2Test,
     testing::Values(
-        Ch2Case {"Water", "H2O", 0, "<font size='17'>H<font size='13'>2<font size='17'>O</font>"},
-        Ch2Case {"LeadingDigitOpensAfterEmptyBase", "2H", 0,
-                 "<font size='17'><font size='13'>2<font size='17'>H</font>"},
-        Ch2Case {"DigitRunAndTrailingDigits", "Al2(SO4)3", 0,
-                 "<font size='17'>Al<font size='13'>2<font size='17'>(SO<font size='13'>4"
-                 "<font size='17'>)<font size='13'>3</font>"},
-        Ch2Case {"SpaceCountsAsDigit", "C 12", 0,
-                 "<font size='17'>C<font size='13'> 12</font>"},
-        Ch2Case {"OrganicSmall", "CH4", -3,
-                 "<font size='14'>CH<font size='10'>4</font>"},
-        Ch2Case {"Empty", "", 0, "<font size='17'></font>"}),
+        Ch2Case { "Water", "H2O", 0, "<font size='17'>H<font size='13'>2<font size='17'>O</font>" },
+        Ch2Case { "LeadingDigitOpensAfterEmptyBase", "2H", 0,
+            "<font size='17'><font size='13'>2<font size='17'>H</font>" },
+        Ch2Case { "DigitRunAndTrailingDigits", "Al2(SO4)3", 0,
+            "<font size='17'>Al<font size='13'>2<font size='17'>(SO<font size='13'>4"
+            "<font size='17'>)<font size='13'>3</font>" },
+        Ch2Case { "SpaceCountsAsDigit", "C 12", 0, "<font size='17'>C<font size='13'> 12</font>" },
+        Ch2Case { "OrganicSmall", "CH4", -3, "<font size='14'>CH<font size='10'>4</font>" },
+        Ch2Case { "Empty", "", 0, "<font size='17'></font>" }),
     [](const testing::TestParamInfo<Ch2Case>& i) { return std::string(i.param.name); });
 
 TEST(NumText, WritesNumbersAsTheTextsShowThem)
@@ -82,9 +82,9 @@ TEST(Escape, OutsideTextShowsAsTyped)
 
 class NoHost : public cDbHost {
 public:
-    void setDb(cDb*) override {}
+    void setDb(cDb*) override { }
     double roomTemp() const override { return 25; }
-    void restoreLab() override {}
+    void restoreLab() override { }
 };
 
 /// A database with a few chemicals and reactions installed by hand.
@@ -92,20 +92,22 @@ class FmlTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (auto [id, shown] : {std::pair {"AgNO3", "AgNO3"}, {"NaCl", "NaCl"}, {"AgCl", "AgCl"},
-                                 {"NaNO3", "NaNO3"}, {"Al2SO43", "Al2(SO4)3"}, {"H2O", "H2O"},
-                                 {"C6H6", "C6H6"}, {"Br2", "Br2"}, {"C6H5Br", "C6H5Br"},
-                                 {"HBr", "HBr"}, {"FeBr3", "FeBr3"}, {"H2", "H2"}, {"O2", "O2"}})
+        for (auto [id, shown] : { std::pair { "AgNO3", "AgNO3" }, { "NaCl", "NaCl" },
+                 { "AgCl", "AgCl" }, { "NaNO3", "NaNO3" }, { "Al2SO43", "Al2(SO4)3" },
+                 { "H2O", "H2O" }, { "C6H6", "C6H6" }, { "Br2", "Br2" }, { "C6H5Br", "C6H5Br" },
+                 { "HBr", "HBr" }, { "FeBr3", "FeBr3" }, { "H2", "H2" }, { "O2", "O2" } })
             db.cAddChem(row(id, shown), 0);
         // id, speed, reactants, products, coefficients, temp, states, effect, heat, colour, cata
-        db.cAddReaction({"AgNO3_NaCl", "1", "AgNO3-NaCl", "AgCl-NaNO3", "1-1-1-1", "0-100", "4-4"});
-        db.cAddReaction({"H2_O2", "1", "H2-O2", "H2O", "2-1-2", "Ignite", "3-3"});
-        db.cAddReaction({"Skip_NaCl", "1", "Skip-NaCl", "AgCl", "0-1-1", "0-100", "4-4"});
-        db.cAddReaction({"C6H6_Br2", "1", "C6H6-Br2", "C6H5Br-HBr", "1-1-1-1-1", "0-100", "2-2", "",
-                         "0", "", "FeBr3"});
-        db.cAddReaction({"Cat2", "1", "NaCl", "NaCl", "1-1-2", "0-100", "4", "", "0", "", "FeBr3"});
-        db.cAddReaction({"Half", "1", "H2O", "H2-O2", "1-1-0.5", "0-100", "2"});
-        db.cAddReaction({"Al2SO43", "1", "Al2SO43", "Missing", "1-3", "0-100", "1"});
+        db.cAddReaction(
+            { "AgNO3_NaCl", "1", "AgNO3-NaCl", "AgCl-NaNO3", "1-1-1-1", "0-100", "4-4" });
+        db.cAddReaction({ "H2_O2", "1", "H2-O2", "H2O", "2-1-2", "Ignite", "3-3" });
+        db.cAddReaction({ "Skip_NaCl", "1", "Skip-NaCl", "AgCl", "0-1-1", "0-100", "4-4" });
+        db.cAddReaction({ "C6H6_Br2", "1", "C6H6-Br2", "C6H5Br-HBr", "1-1-1-1-1", "0-100", "2-2",
+            "", "0", "", "FeBr3" });
+        db.cAddReaction(
+            { "Cat2", "1", "NaCl", "NaCl", "1-1-2", "0-100", "4", "", "0", "", "FeBr3" });
+        db.cAddReaction({ "Half", "1", "H2O", "H2-O2", "1-1-0.5", "0-100", "2" });
+        db.cAddReaction({ "Al2SO43", "1", "Al2SO43", "Missing", "1-3", "0-100", "1" });
     }
     static CsvRecord row(const std::string& id, const std::string& shown)
     {
@@ -119,8 +121,8 @@ protected:
 
     NoHost host;
     cMemoryFileReader files;
-    cSeededRandom random {1};
-    cDb db {host, files, random, nullptr};
+    cSeededRandom random { 1 };
+    cDb db { host, files, random, nullptr };
 };
 
 TEST_F(FmlTest, Equations)
@@ -130,23 +132,23 @@ TEST_F(FmlTest, Equations)
         bool small;
         std::string text;
     } rows[] = {
-        {"AgNO3_NaCl", false, "AgNO₃ + NaCl = AgCl + NaNO₃"},
-        {"H2_O2", false, "2H₂ + O₂ = 2H₂O"},
+        { "AgNO3_NaCl", false, "AgNO₃ + NaCl = AgCl + NaNO₃" },
+        { "H2_O2", false, "2H₂ + O₂ = 2H₂O" },
         // A skipped first reactant still leaves the plus before the second.
-        {"Skip_NaCl", false, " + NaCl = AgCl"},
+        { "Skip_NaCl", false, " + NaCl = AgCl" },
         // A catalyst of count 1 shows water without a number, whatever the catalyst is.
-        {"C6H6_Br2", false,
-         "<font size='60'>⏣</font> + Br₂ + H₂O = <font size='108'>⏤</font> + HBr"},
-        {"C6H6_Br2", true,
-         "<font size='11'>⏣</font> + Br₂ + H₂O = <font size='19.8'>⏤</font> + HBr"},
-        {"Cat2", false, "NaCl + 2H₂O = NaCl"},
-        {"Half", false, "H₂O = H₂ + 0.5O₂"},
+        { "C6H6_Br2", false,
+            "<font size='60'>⏣</font> + Br₂ + H₂O = <font size='108'>⏤</font> + HBr" },
+        { "C6H6_Br2", true,
+            "<font size='11'>⏣</font> + Br₂ + H₂O = <font size='19.8'>⏤</font> + HBr" },
+        { "Cat2", false, "NaCl + 2H₂O = NaCl" },
+        { "Half", false, "H₂O = H₂ + 0.5O₂" },
         // A display formula with brackets; a product missing from the table shows its id.
-        {"Al2SO43", false, "Al₂(SO₄)₃ = 3Missing"},
+        { "Al2SO43", false, "Al₂(SO₄)₃ = 3Missing" },
         // A chemical paired with itself is the lone chemical's reaction.
-        {"Al2SO43_Al2SO43", false, "Al₂(SO₄)₃ = 3Missing"},
-        {"NoSuch", false, ""},
-        {"NaCl_NaCl_NaCl", false, ""},
+        { "Al2SO43_Al2SO43", false, "Al₂(SO₄)₃ = 3Missing" },
+        { "NoSuch", false, "" },
+        { "NaCl_NaCl_NaCl", false, "" },
     };
     for (const auto& r : rows)
         EXPECT_EQ(db.iGetFml(r.id, r.small), r.text) << r.id << " small " << r.small;
@@ -162,8 +164,9 @@ TEST_F(FmlTest, RingGlyphsAndFactors)
     EXPECT_EQ(db.iSbs("C6H12"), 1);
     EXPECT_EQ(db.iSbs("NaCl"), 1);
     for (const CGN::Ring& r : CGN::kRings)
-        EXPECT_TRUE((r.glyph >= 0x23E3 && r.glyph <= 0x23E8) || (r.glyph >= 0x23F4 && r.glyph <= 0x23F9))
+        EXPECT_TRUE(
+            (r.glyph >= 0x23E3 && r.glyph <= 0x23E8) || (r.glyph >= 0x23F4 && r.glyph <= 0x23F9))
             << r.id;
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,7 @@ inline QApplication& qtApp()
 {
     static int argc = 1;
     static char name[] = "test_report";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = { name, nullptr };
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: Qt's own globals may be gone by the time static objects are.

@@ -40,7 +40,7 @@ public:
 class TestClock final : public iClock {
 public:
     cDate today() const override { return date; }
-    cDate date {2013, 3, 5};
+    cDate date { 2013, 3, 5 };
 };
 
 class TestSettings final : public iReportSettings {

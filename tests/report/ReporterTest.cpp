@@ -21,9 +21,9 @@ namespace {
 
 class NoHost : public cDbHost {
 public:
-    void setDb(cDb*) override {}
+    void setDb(cDb*) override { }
     double roomTemp() const override { return 25; }
-    void restoreLab() override {}
+    void restoreLab() override { }
 };
 
 CsvRecord chem(const std::string& id, const std::string& shown)
@@ -43,14 +43,15 @@ protected:
     {
         qtApp();
         for (auto [id, shown] :
-             {std::pair {"AgNO3", "AgNO3"}, {"NaCl", "NaCl"}, {"AgCl", "AgCl"}, {"NaNO3", "NaNO3"},
-              {"C6H6", "C6H6"}, {"Br2", "Br2"}, {"C6H5Br", "C6H5Br"}, {"HBr", "HBr"},
-              {"C6H5OH", "C6H5OH"}, {"C6H3Br3O", "C6H3Br3O"}})
+            { std::pair { "AgNO3", "AgNO3" }, { "NaCl", "NaCl" }, { "AgCl", "AgCl" },
+                { "NaNO3", "NaNO3" }, { "C6H6", "C6H6" }, { "Br2", "Br2" }, { "C6H5Br", "C6H5Br" },
+                { "HBr", "HBr" }, { "C6H5OH", "C6H5OH" }, { "C6H3Br3O", "C6H3Br3O" } })
             db.cAddChem(chem(id, shown), 0);
-        db.cAddReaction({"AgNO3_NaCl", "1", "AgNO3-NaCl", "AgCl-NaNO3", "1-1-1-1", "0-100", "4-4"});
-        db.cAddReaction({"C6H6_Br2", "1", "C6H6-Br2", "C6H5Br-HBr", "1-1-1-1", "0-100", "2-2"});
         db.cAddReaction(
-            {"C6H5OH_Br2", "1", "C6H5OH-Br2", "C6H3Br3O-HBr", "1-3-1-3", "0-100", "4-4"});
+            { "AgNO3_NaCl", "1", "AgNO3-NaCl", "AgCl-NaNO3", "1-1-1-1", "0-100", "4-4" });
+        db.cAddReaction({ "C6H6_Br2", "1", "C6H6-Br2", "C6H5Br-HBr", "1-1-1-1", "0-100", "2-2" });
+        db.cAddReaction(
+            { "C6H5OH_Br2", "1", "C6H5OH-Br2", "C6H3Br3O-HBr", "1-3-1-3", "0-100", "4-4" });
     }
     void TearDown() override { iLoc::LG = mOldLg; }
 
@@ -91,8 +92,8 @@ protected:
     std::string mOldLg = iLoc::LG;
     NoHost host;
     cMemoryFileReader files;
-    cSeededRandom random {1};
-    cDb db {host, files, random, nullptr};
+    cSeededRandom random { 1 };
+    cDb db { host, files, random, nullptr };
     TestStore store;
     TestClock clock;
     TestSettings settings;
@@ -152,7 +153,8 @@ TEST_F(ReporterFixture, ChineseReportUsesTheSimplifiedFace)
     viewer.Report(r);
     EXPECT_EQ(viewer.title->text(), "实验报告");
     EXPECT_EQ(viewer.btnBack->text(), "返回");
-    EXPECT_TRUE(viewer.MainTxt->toPlainText().startsWith("1. 设置实验室为 25℃ 纯氧 和 1x 时间速度。"));
+    EXPECT_TRUE(
+        viewer.MainTxt->toPlainText().startsWith("1. 设置实验室为 25℃ 纯氧 和 1x 时间速度。"));
     EXPECT_TRUE(viewer.MainTxt->document()->defaultFont().families().contains("Noto Sans CJK SC"));
 }
 
@@ -162,7 +164,7 @@ TEST_F(ReporterFixture, Snapshot)
     const QString dir = qEnvironmentVariable("KOLBRIN_SNAPSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "KOLBRIN_SNAPSHOT_DIR not set";
-    for (const char* lg : {"en", "zh"}) {
+    for (const char* lg : { "en", "zh" }) {
         iLoc::LG = lg;
         TestStore s;
         iReport r(s, clock, settings);
@@ -191,4 +193,4 @@ TEST_F(ReporterFixture, Snapshot)
     }
 }
 
-}  // namespace
+} // namespace

@@ -28,9 +28,9 @@ std::vector<Run> runs(const QTextDocument& doc)
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             const QTextCharFormat cf = f.charFormat();
-            out.push_back({f.text(), cf.font().pointSizeF(),
-                           cf.hasProperty(QTextFormat::ForegroundBrush) ? cf.foreground().color()
-                                                                        : QColor()});
+            out.push_back({ f.text(), cf.font().pointSizeF(),
+                cf.hasProperty(QTextFormat::ForegroundBrush) ? cf.foreground().color()
+                                                             : QColor() });
         }
     return out;
 }
@@ -77,12 +77,11 @@ TEST_F(RichText, FontSizesAreConvertedToPoints)
 
     // And on screen: a capital H is as tall as the font of that point size draws it. Read as an
     // HTML size, 17 would be the largest size, 13 too.
-    for (int pt : {17, 13}) {
+    for (int pt : { 17, 13 }) {
         QFont f;
         f.setPointSize(pt);
         const double want = QFontMetricsF(f).tightBoundingRect("H").height();
-        EXPECT_NEAR(inkHeight("<font size='" + std::to_string(pt) + "'>H</font>"), want, 1.5)
-            << pt;
+        EXPECT_NEAR(inkHeight("<font size='" + std::to_string(pt) + "'>H</font>"), want, 1.5) << pt;
     }
 }
 
@@ -92,9 +91,9 @@ TEST_F(RichText, ColoursNestLikeTheMarkupAndLineFeedsBreak)
     cRichText::Options o;
     o.basePt = 14;
     cRichText::setMarkup(doc,
-                         "<font color = '#666666'>1. a <font color= '#000000'>B"
-                         "<font size='30'>x</font>y<font color= '#666666'>.\nz",
-                         o);
+        "<font color = '#666666'>1. a <font color= '#000000'>B"
+        "<font size='30'>x</font>y<font color= '#666666'>.\nz",
+        o);
     const auto r = runs(doc);
     ASSERT_GE(r.size(), 5u);
     EXPECT_EQ(r[0].text, "1. a ");
@@ -113,7 +112,8 @@ TEST_F(RichText, ColoursNestLikeTheMarkupAndLineFeedsBreak)
 TEST_F(RichText, EntitiesShowAsTypedAndAttributesCannotInjectStyle)
 {
     QTextDocument doc;
-    cRichText::setMarkup(doc, CGN::Escape("<b>Tom & 'J\"") + "<font color='red;font-size:99pt'>k", {});
+    cRichText::setMarkup(
+        doc, CGN::Escape("<b>Tom & 'J\"") + "<font color='red;font-size:99pt'>k", {});
     EXPECT_EQ(doc.toPlainText(), "<b>Tom & 'J\"k");
     EXPECT_EQ(runs(doc).back().pt, 12);
     // A lone "<" with no end shows as itself.
@@ -124,15 +124,16 @@ TEST_F(RichText, EntitiesShowAsTypedAndAttributesCannotInjectStyle)
 TEST_F(RichText, RingCodePointsBecomeOurDrawingsAtTheirFontSize)
 {
     std::vector<cRichText::Glyph> glyphs;
-    cRichText::toQtHtml("<font size='60'>\u23E3</font> + <font size='120'>\u23F9</font>", {},
-                        &glyphs);
+    cRichText::toQtHtml(
+        "<font size='60'>\u23E3</font> + <font size='120'>\u23F9</font>", {}, &glyphs);
     ASSERT_EQ(glyphs.size(), 2u);
     EXPECT_DOUBLE_EQ(glyphs[0].emPx, 60 * cRichText::pxPerPt());
     EXPECT_DOUBLE_EQ(glyphs[1].emPx, 120 * cRichText::pxPerPt());
 
     QTextDocument doc;
     cRichText::setMarkup(doc, "<font size='60'>\u23E3</font>", {});
-    const QImage img = doc.resource(QTextDocument::ImageResource, QUrl(glyphs[0].name)).value<QImage>();
+    const QImage img
+        = doc.resource(QTextDocument::ImageResource, QUrl(glyphs[0].name)).value<QImage>();
     ASSERT_FALSE(img.isNull());
     // The code point itself is gone from the text: no font draws it.
     EXPECT_FALSE(doc.toPlainText().contains(QChar(0x23E3)));
@@ -157,7 +158,7 @@ TEST_F(RichText, EveryRingOfTheTablesIsDrawn)
     EXPECT_TRUE(cRingGlyph::size(U'\u23E9', 60).isEmpty());
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -169,14 +170,15 @@ TEST_F(RichText, RingSheetSnapshot)
         GTEST_SKIP() << "KOLBRIN_SNAPSHOT_DIR not set";
     std::string markup;
     for (const CGN::Ring& r : CGN::kRings)
-        markup += std::string(r.id) + " <font size='" + CGN::NumText(60 * r.factor) + "'>" +
-                  CGN::utf8(r.glyph) + "</font> ";
+        markup += std::string(r.id) + " <font size='" + CGN::NumText(60 * r.factor) + "'>"
+            + CGN::utf8(r.glyph) + "</font> ";
     QTextDocument doc;
     doc.setTextWidth(1000);
     cRichText::Options o;
     o.basePt = 14;
     cRichText::setMarkup(doc, markup, o);
-    QImage img(1000, static_cast<int>(doc.size().height()) + 4, QImage::Format_ARGB32_Premultiplied);
+    QImage img(
+        1000, static_cast<int>(doc.size().height()) + 4, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     {
         QPainter p(&img);
@@ -185,4 +187,4 @@ TEST_F(RichText, RingSheetSnapshot)
     EXPECT_TRUE(img.save(dir + "/ring_glyphs.png"));
 }
 
-}  // namespace
+} // namespace
