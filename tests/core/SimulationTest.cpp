@@ -193,7 +193,7 @@ TEST(ShippedTables, EveryChemicalInEveryStateStaysFinite)
     if (const std::string odb = readFile(dir + "odb.csv"); !odb.empty())
         lab.addChemicals(odb);
     if (const std::string ordb = readFile(dir + "ordb.csv"); !ordb.empty())
-        lab.addReactions(ordb.substr(ordb.find('\n') + 1));
+        lab.addReactionTable(ordb);
     ASSERT_GT(lab.db->SDb.size(), 10u);
 
     int n = 0;

@@ -248,6 +248,13 @@ public:
             db->cAddReaction(r);
     }
 
+    /// Installs a whole reaction table (CSV text with its header), as a second file would.
+    void addReactionTable(const std::string& table)
+    {
+        for (const CsvRecord& r : CsvReader::read(table))
+            db->cAddReaction(r);
+    }
+
     /// Installs a whole chemical table (CSV text with its header), as a second file would.
     void addChemicals(const std::string& table)
     {
