@@ -173,6 +173,7 @@ void cGroup::cReact(const cReaction& r)
         const double avail = p.cMm > 0 ? std::max(p.cMass, 0.0) / p.cMm * 1000 : 0;
         z = std::min(z, avail / r.cN[s]);
     }
+    z = std::max(z, 0.0);
     const double q = zFull > 0 && std::isfinite(qFull) ? qFull * (z / zFull) : 0;
 
     if (r.cIgn)
@@ -255,8 +256,8 @@ std::string cGroup::viewName() const
 void cGroup::serveQueue()
 {
     // Served in queue order; a position before the top means the top, so nothing is lost.
-    auto list = std::move(cAddSubList);
-    cAddSubList.clear();
+    std::vector<std::pair<int, std::shared_ptr<cMatter>>> list;
+    list.swap(cAddSubList);
     for (auto& [pos, p] : list) {
         if (!p->cLife)
             continue;
