@@ -2,6 +2,7 @@
 
 #include "app/cDesk.h"
 #include "bench/iLab.h"
+#include "panel/iPan.h"
 #include "report/iReport.h"
 #include "chemdb/cDb.h"
 #include "core/cDomain.h"
@@ -52,7 +53,9 @@ AppMain::~AppMain()
 {
     mTimer.stop();
     Life = false;
-    // The bench's views read the domain: they go first.
+    // The panel works on the bench, and the bench's views read the domain: they go first.
+    delete pPan;
+    pPan = nullptr;
     delete myLab;
     myLab = nullptr;
     // The database goes before the domain it registered with.
@@ -93,6 +96,8 @@ void AppMain::startUp()
     }
     myLab = new iLab(*myDomain, Sounder, &mPlatform.stores, mPlatform.clock);
     mScene.addItem(myLab);
+    // The bench's own desk picture covers the plain background when the artwork is there.
+    mDesk->setVisible(!ArtCache::instance().has(QStringLiteral("desk.svg"), QStringLiteral("desk")));
     myLab->pointer().setScene(&mScene);
     mStartLog.emplace_back("myLab");
 
@@ -101,7 +106,11 @@ void AppMain::startUp()
     mStartLog.emplace_back("myDb");
 
     // The report viewer (issue 5) and the information panel come here, hidden; then the
-    // control panel iPan (issue 8).
+    // control panel over the bench.
+    pPan = new iPan(*myDomain, *myLab, *myDb, Sounder, mPlatform.stores);
+    pPan->setZValue(100);
+    mScene.addItem(pPan);
+    mStartLog.emplace_back("pPan");
 
     wso = &mPlatform.stores.open("KolbrinWelcome3");
     mStartLog.emplace_back("wso");
@@ -118,6 +127,7 @@ void AppMain::startUp()
         mStartLog.emplace_back("welcome");
     } else {
         mPanelStarted = true;
+        pPan->iStart();
         mStartLog.emplace_back("iStart");
     }
 
@@ -134,7 +144,9 @@ void AppMain::tick()
 {
     if (!Life)
         return;
-    // The bench's step first, so the model sees this tick's lids, pours and lives.
+    // The panel's animations, then the bench's step, so the model sees this tick's lids, pours
+    // and lives.
+    pPan->iProg();
     myLab->iProg();
     myDomain->cExist();
     ++mTicks;

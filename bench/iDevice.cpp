@@ -1,6 +1,11 @@
 #include "bench/iDevice.h"
 
+#include "bench/AirBubble.h"
+#include "bench/Elephant.h"
+#include "bench/cLayerLayout.h"
 #include "bench/iLab.h"
+#include "bench/iLabel.h"
+#include "bench/iSub.h"
 #include "chemdb/cVesselType.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
@@ -70,7 +75,7 @@ std::string iDevice::typeName(const std::string& type, const std::string& lang)
     // The capacity comes from the vessel table, so a name can never state another size.
     if (l->withVolume)
         if (auto t = vesselType(type))
-            name += "(" + std::to_string(static_cast<int>(t->Vol)) + "mL)";
+            name.append("(").append(std::to_string(static_cast<int>(t->Vol))).append("mL)");
     return name;
 }
 
@@ -100,6 +105,7 @@ iDevice::iDevice(iLab& lab, const std::string& name, const std::shared_ptr<cDevi
     // 8.
     iGenr = "Container";
     iLabs->iDvNumSet(1);
+    mLayers = std::make_unique<cLayerLayout>(*this);
 }
 
 iDevice::~iDevice()
@@ -174,7 +180,16 @@ void iDevice::buildParts()
 
     iEffectClip = new Clip(iD);
     iEffectClip->setZValue(3);
+    iEffectClip->setAcceptedMouseButtons(Qt::NoButton);
+    iEffectClip->setFrameArt(QStringLiteral("effects/VesselEffect.svg"), QStringLiteral("f"));
     iEffectClip->setFrameCount(kEle);
+    // The artwork is drawn for a mouth 100 up and a body about 80 wide.
+    const QRectF mouth = art.has(mFile, QStringLiteral("iMouth"))
+                             ? art.bounds(mFile, QStringLiteral("iMouth"))
+                             : QRectF(-w / 2, -h, w, 1);
+    const double fx = std::clamp(w / 80, 0.45, 1.3);
+    iEffectClip->setScale(fx);
+    iEffectClip->setPos(0, mouth.center().y() + 100 * fx);
     iD->addPart(QStringLiteral("iEffect"), iEffectClip);
     for (auto [label, frame] : {std::pair{"Glow", kGlow}, {"Smoke", kSmoke}, {"Det", kDet},
                                 {"LDet", kLDet}, {"E1", kE1}, {"Ele", kEle}})
@@ -186,8 +201,10 @@ void iDevice::buildParts()
     for (int idle : {kGlowIdle, kSmokeIdle, kDetEnd, kLDetEnd, kE1Idle})
         iEffectClip->setScript(idle, [](Clip& c) { c.gotoAndStop(1); });
     iEffectClip->setScript(kEle - 1, [](Clip& c) { c.gotoAndStop(1); });
-    mEle = new Clip(iD);
-    mEle->setZValue(3);
+    mEle = new Elephant(iD);
+    mEle->setZValue(3.2);
+    mEle->setPos(mouth.center().x(), mouth.center().y());
+    mEle->setVisible(false);
     iD->addPart(QStringLiteral("EleEffect"), mEle);
 
     mDev3 = makePart(iD, QStringLiteral("Device_3"), 4);
@@ -263,7 +280,11 @@ void iDevice::iProg()
         if (iCircle >= static_cast<int>(iLabs->cDm.sCircle))
             iCircle = 0;
         model->cLid = iIsLid;
+        if (iCircle == 0)
+            mLayers->layout();
         ++iCircle;
+        mLayers->step();
+        mLayers->label().iProg();
         checkExplosion();
     }
     if (!iLife && !iIsExp)
@@ -790,6 +811,7 @@ void iDevice::explode(bool gas)
 
 void iDevice::stopSounds()
 {
+    mLayers->airBubble().stop();
     iLabs->stopSound(mFlameSound);
     mFlameSound = 0;
 }
@@ -802,17 +824,18 @@ void iDevice::doEffect(Clip* layer, const std::string& state)
         iLabs->stopSound(mFlameSound);
         mFlameSound = iLabs->playSound(key, iValue, iValueX, true);
     };
+    auto* sub = qobject_cast<iSub*>(layer);
     if (state == "Ele") {
         if (iEffect == "Ele")
             return;
         c.gotoAndStop(kEle);
-        mEle->setScale(1);
-        mEle->setTransform(QTransform::fromScale(isSmallOpen ? 1 : 2, 1));
-        mEle->play();
+        if (mEle->currentFrame() == 1)
+            mEle->start(isSmallOpen);
         c.setOpacity(1);
     } else if (state == "BB") {
         if (iEffect == "BB")
             return;
+        mLayers->airBubble().start();
         c.setOpacity(1);
     } else if (state == "E1") {
         if (iEffect == "E1")
@@ -824,6 +847,8 @@ void iDevice::doEffect(Clip* layer, const std::string& state)
         if (iEffect == "Glow")
             return;
         c.gotoAndPlay(kGlow);
+        if (sub && sub->cM)
+            c.setTint(QColor::fromRgb(static_cast<QRgb>(sub->cM->cIgnCol & 0xFFFFFF)));
         if (cGroup* g = group())
             c.setOpacity(std::min(1.0, g->cBurnEng / 10));
         flameSound("inmFlame");
@@ -836,7 +861,9 @@ void iDevice::doEffect(Clip* layer, const std::string& state)
             return;
         c.gotoAndPlay(kSmoke);
         c.clearTint();
-        stopSounds();
+        c.setOpacity(sub && sub->cM ? std::min(1.0, 4 * sub->cM->cEva) : 1);
+        iLabs->stopSound(mFlameSound);
+        mFlameSound = 0;
     } else if (state.empty()) {
         if (iEffect == "Glow") {
             c.gotoAndPlay(kGlowEnd);
@@ -881,6 +908,7 @@ void iDevice::changeScale(double y)
     iCtn->setOpacity(mCtnOpacity);
     iValue = s;
     iValueX = (x() - 512) / 512;
+    mLayers->airBubble().setVolumePan(iValue, iValueX);
     if (mFlameSound)
         iLabs->setSoundVolumePan(mFlameSound, iValue, iValueX);
 }
@@ -891,22 +919,27 @@ void iDevice::iClear()
 {
     if (auto m = mModel.lock())
         m->cClear();
+    mLayers->airBubble().stop();
     iEffectClip->gotoAndStop(1);
     mEle->gotoAndStop(1);
+    mEle->setVisible(false);
     iEffect.clear();
     iLabs->record(ActionType::CLEARSUB, iBase::iUID);
 }
 
-void iDevice::iSubRefresh() {}
+void iDevice::iSubRefresh() { mLayers->refresh(); }
 
 void iDevice::iRemove(const std::string& sign)
 {
     auto it = iBox.find(sign);
     if (it == iBox.end())
         return;
-    if (it->second)
+    if (it->second) {
+        it->second->setVisible(false);
         it->second->deleteLater();
-    iBox.erase(it);
+    }
+    // The sign stays, empty, so the layout never makes a layer for that portion again.
+    it->second = nullptr;
 }
 
 void iDevice::iDelete(bool quiet)
@@ -919,8 +952,7 @@ void iDevice::iDelete(bool quiet)
     else
         iLabs->record(ActionType::DELETE, iBase::iUID);
     iIsExp = false;
-    while (!iBox.empty())
-        iRemove(std::prev(iBox.end())->first);
+    mLayers->removeAll();
     iLabs->pointer().unfollow(this);
     stopListening();
     iTID = -1;

@@ -207,6 +207,22 @@ const ArtCache::Piece* ArtCache::piece(const QString& fileName, const QString& i
         pc.offset -= QPoint(pad, pad);
         boxBlur(img, std::max(1, static_cast<int>(std::lround(blur * scale / 1.7))));
     }
+    // A large opaque picture (the desk) loses its margin and its alpha: drawn as a plain copy.
+    if (pad == 0 && img.width() > 256 && img.height() > 256 && img.width() > 2 && img.height() > 2) {
+        bool opaque = true;
+        for (int y = 1; y < img.height() - 1 && opaque; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 1; x < img.width() - 1; ++x)
+                if (qAlpha(line[x]) != 255) {
+                    opaque = false;
+                    break;
+                }
+        }
+        if (opaque) {
+            img = img.copy(1, 1, img.width() - 2, img.height() - 2).convertToFormat(QImage::Format_RGB32);
+            pc.offset += QPoint(1, 1);
+        }
+    }
     pc.pixmap = QPixmap::fromImage(img);
     return &f->pieces.insert(k, pc).value();
 }

@@ -185,7 +185,8 @@ void Clip::clearTint() { setTint(QColor(), 0); }
 
 void Clip::setBrightness(double b)
 {
-    b = std::clamp(b, -1.0, 1.0);
+    // Steps of 1/50 are invisible and let a moving vessel reuse its shaded pixmap.
+    b = std::round(std::clamp(b, -1.0, 1.0) * 50) / 50;
     if (b == mBright)
         return;
     mBright = b;

@@ -65,7 +65,7 @@ public:
     void setTint(QColor color, double amount = 1);
     void clearTint();
     QColor tint() const { return mTint; }
-    /// -1 (black) ... 0 (as drawn) ... 1 (white).
+    /// -1 (black) ... 0 (as drawn) ... 1 (white), in steps of 0.02.
     void setBrightness(double b);
     double brightness() const { return mBright; }
 

@@ -1,0 +1,73 @@
+// One display frame of a full bench: the tick (bench step and model step) and the render of the
+// whole 1024 x 768 scene into an offscreen raster image, with 40 vessels on the table.
+
+#include "support/AppFixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+const char* const kTypes[] = {"Beaker1", "Beaker2", "Awl",  "Awl2", "Boiler", "Boiler2",
+                              "GasBottle", "TT",    "Watch", "Bowl", "Funnel"};
+
+void fill(AppHarness& h)
+{
+    for (int i = 0; i < 40; ++i) {
+        const double x = 60 + (i % 10) * 100;
+        const double y = 420 + (i / 10) * 95;
+        h.placeVessel(kTypes[i % 11], {x, y});
+    }
+    h.tick(3);
+}
+
+void runFrames(benchmark::State& state, bool carry)
+{
+    AppHarness h;
+    fill(h);
+    QImage img(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    // Warm the pixmap caches once, as the first frames of a run do.
+    {
+        QPainter p(&img);
+        h.app->scene().render(&p, QRectF(0, 0, 1024, 768), QRectF(0, 0, 1024, 768));
+    }
+    if (carry) {
+        h.touchPress(1, {60, 400});
+        h.tick();
+    }
+    std::vector<double> ms;
+    int step = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (carry) {
+            // A finger sweeps one beaker back and forth across the bench.
+            const double phase = (step++ % 120) / 120.0;
+            const double x = 60 + 800 * (phase < 0.5 ? 2 * phase : 2 - 2 * phase);
+            h.touchMove(1, {x, 400 + 200 * phase});
+        }
+        h.app->tick();
+        QPainter p(&img);
+        h.app->scene().render(&p, QRectF(0, 0, 1024, 768), QRectF(0, 0, 1024, 768));
+        p.end();
+        benchmark::DoNotOptimize(img.constBits());
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+    }
+    state.counters["pixmaps"] = ArtCache::instance().pieceCount();
+}
+
+void BM_FrameFullBench(benchmark::State& state) { runFrames(state, false); }
+void BM_FrameFullBenchCarrying(benchmark::State& state) { runFrames(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_FrameFullBench)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_FrameFullBenchCarrying)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_MAIN();

@@ -1,0 +1,169 @@
+// The display layer: clip frames and scripts, the artwork cache's bounds and exact shapes, the
+// colour look, the pointer router's delivery rules and the sound service without a device.
+
+#include "platform/qt/ArtCache.h"
+#include "platform/qt/Clip.h"
+#include "platform/qt/PointerRouter.h"
+#include "platform/qt/cQtSound.h"
+#include "support/AppFixture.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QTemporaryDir>
+
+namespace {
+
+class DisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override { testApp(); }
+};
+
+TEST_F(DisplayTest, FramesLoopJumpAndStop)
+{
+    Clip c;
+    c.setFrameCount(40);
+    c.addLabel("Glow", 2);
+    c.setScript(31, [](Clip& k) { k.gotoAndPlay(15); });
+    c.setScript(38, [](Clip& k) { k.stop(); });
+    c.gotoAndPlay("Glow");
+    EXPECT_EQ(c.currentFrame(), 2);
+    for (int i = 0; i < 29; ++i)
+        c.advance();
+    EXPECT_EQ(c.currentFrame(), 15);  // 31 jumped back
+    c.gotoAndPlay(36);
+    c.advance();
+    c.advance();
+    EXPECT_EQ(c.currentFrame(), 38);
+    EXPECT_FALSE(c.isPlaying());
+    c.advance();
+    EXPECT_EQ(c.currentFrame(), 38);
+    c.gotoAndPlay(40);
+    c.advance();
+    EXPECT_EQ(c.currentFrame(), 1);  // past the last frame: back to the first
+    c.gotoAndStop("NoSuchLabel");
+    EXPECT_EQ(c.currentFrame(), 1);
+    // A script that jumps to its own frame ends instead of running for ever.
+    int runs = 0;
+    c.setScript(5, [&runs](Clip& k) {
+        ++runs;
+        k.gotoAndPlay(5);
+    });
+    c.gotoAndStop(5);
+    EXPECT_LT(runs, 20);
+    // Children advance with their parent's tree.
+    Clip* child = new Clip(&c);
+    child->setFrameCount(3);
+    child->play();
+    c.advanceTree();
+    EXPECT_EQ(child->currentFrame(), 2);
+}
+
+TEST_F(DisplayTest, ArtworkBoundsAndExactShapes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile f(dir.filePath("thing.svg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // An invisible triangle (opacity 0, no fill) still has its exact shape for hits.
+    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
+            R"(viewBox="-50 -100 100 100"><rect id="box" x="-20" y="-60" width="40" height="60" )"
+            R"(fill="#336699"/><path id="tri" d="M-50,0 L50,0 L0,-100 Z" fill="none" )"
+            R"(opacity="0"/></svg>)");
+    f.close();
+    ArtCache& art = ArtCache::instance();
+    art.setRoot(dir.path());
+    EXPECT_EQ(art.bounds("thing.svg", "box"), QRectF(-20, -60, 40, 60));
+    EXPECT_TRUE(art.bounds("thing.svg", "nothing").isEmpty());
+    EXPECT_TRUE(art.bounds("missing.svg", "box").isEmpty());
+    EXPECT_EQ(art.piece("missing.svg", "box", 1), nullptr);
+    EXPECT_TRUE(art.hitShape("thing.svg", "tri", {0, -10}));
+    EXPECT_FALSE(art.hitShape("thing.svg", "tri", {-45, -90}));  // in the box, not the shape
+    const ArtCache::Piece* p = art.piece("thing.svg", "box", 2);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->offset, QPoint(-41, -121));
+    EXPECT_EQ(art.piece("thing.svg", "box", 2.004), p);  // one pixmap per quantised scale
+
+    // Tint and brightness colour what is drawn, whole pixels stay whole.
+    QGraphicsScene scene(0, 0, 200, 200);
+    auto* c = new Clip;
+    c->setArt("thing.svg", "box");
+    c->setPos(100.4, 150);
+    scene.addItem(c);
+    auto pixel = [&scene] {
+        QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        scene.render(&painter, QRectF(0, 0, 200, 200), QRectF(0, 0, 200, 200));
+        return QColor(img.pixel(100, 120));
+    };
+    EXPECT_EQ(pixel(), QColor(0x33, 0x66, 0x99));
+    c->setTint(Qt::red);
+    EXPECT_EQ(pixel(), QColor(Qt::red));
+    c->clearTint();
+    c->setBrightness(-1);
+    EXPECT_EQ(pixel(), QColor(Qt::black));
+    EXPECT_TRUE(c->hitShape({100, 120}));
+    EXPECT_FALSE(c->hitShape({100, 160}));
+    art.setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
+}
+
+TEST_F(DisplayTest, RouterDeliversBeginsToTheTopTargetAndDropsStrayEnds)
+{
+    QGraphicsScene scene(0, 0, 400, 400);
+    PointerRouter r;
+    r.setScene(&scene);
+    auto* low = new Clip;
+    low->setArea({0, 0, 100, 100});
+    auto* high = new Clip;
+    high->setArea({50, 50, 100, 100});
+    high->setZValue(1);
+    scene.addItem(low);
+    scene.addItem(high);
+    std::vector<std::string> log;
+    r.onBegin(low, [&](const PointerEvent&) { log.push_back("low"); });
+    r.onBegin(high, [&](const PointerEvent&) { log.push_back("high"); });
+    r.onRelease(low, [&](const PointerEvent&) { log.push_back("release low"); });
+    const int token = r.listen([&](const PointerEvent& e) {
+        log.push_back("stage " + std::to_string(int(e.phase)) + " " + std::to_string(e.id));
+    });
+
+    r.feed({PointerEvent::End, 3, {10, 10}, false});  // never began
+    EXPECT_TRUE(log.empty());
+    r.feed({PointerEvent::Begin, 1, {60, 60}, false});
+    r.follow(1, low);
+    r.feed({PointerEvent::Move, 1, {70, 65}, false});
+    EXPECT_EQ(low->pos(), QPointF(10, 5));
+    r.feed({PointerEvent::Begin, 2, {20, 20}, false});
+    r.feed({PointerEvent::End, 2, {20, 20}, false});
+    // The same id beginning again ends its old stroke first.
+    r.feed({PointerEvent::Begin, 1, {300, 300}, false});
+    EXPECT_EQ(r.downCount(), 1);
+    r.unlisten(token);
+    r.cancelAll();
+    EXPECT_EQ(r.downCount(), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"high", "stage 0 1", "stage 1 1", "low", "stage 0 2",
+                                             "release low", "stage 2 2", "release low", "stage 2 1",
+                                             "stage 0 1"}));
+    // A target that goes away is forgotten.
+    delete high;
+    r.feed({PointerEvent::Begin, 5, {120, 120}, false});
+    r.feed({PointerEvent::End, 5, {120, 120}, false});
+}
+
+TEST_F(DisplayTest, SoundNeverBlocksWithoutADevice)
+{
+    cQtSound s(QStringLiteral(KOLBRIN_SOURCE_DIR "/no-such-dir"));
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 500; ++i) {
+        const int h = s.play("mDrop", 0.5, -1 + i / 250.0, i % 7 == 0);
+        s.setVolumePan(h, 0.2, 0.3);
+        s.stop(h);
+    }
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_EQ(s.play("mDrop", 1, 0, false), 0);
+    s.setMasterVolume(0);
+    EXPECT_EQ(s.masterVolume(), 0);
+}
+
+}  // namespace
