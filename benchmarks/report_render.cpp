@@ -1,5 +1,6 @@
 // The lab report at 5,000 recorded actions: rendering it whole, recording one more action (render
-// + store write + flush) on an in-memory and on the SQLite store, and converting it for Qt.
+// + store write + flush) on an in-memory and on the SQLite store, converting it for Qt, and
+// opening the viewer on it.
 
 #include "platform/cMemoryStore.h"
 #include "platform/cSqliteStore.h"
@@ -7,7 +8,11 @@
 #include "platform/qt/cRichText.h"
 #include "report/iReport.h"
 #include "report/iReportSettings.h"
+#include "report/ui/iReporter.h"
 #include "settings/iLoc.h"
+
+#include <QApplication>
+#include <QTextBrowser>
 
 #include <benchmark/benchmark.h>
 
@@ -130,6 +135,32 @@ void BM_ConvertForQt(benchmark::State& state)
 }
 BENCHMARK(BM_ConvertForQt)->Unit(benchmark::kMillisecond);
 
+/// Opening the viewer on the report: conversion, Qt's parsing and the layout of what shows.
+void BM_ViewerShow(benchmark::State& state)
+{
+    iLoc::LG = "en";
+    cMemoryStore stores;
+    Lab lab(stores.open(iReport::kStoreName));
+    QWidget window;
+    window.resize(1024, 768);
+    iReporter viewer(&window);
+    window.show();
+    for (auto _ : state) {
+        viewer.Report(lab.report);
+        benchmark::DoNotOptimize(viewer.MainTxt->document()->size().height());
+    }
+}
+BENCHMARK(BM_ViewerShow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

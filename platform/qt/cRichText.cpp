@@ -126,6 +126,11 @@ std::string num(double v)
     return s;
 }
 
+// A line break starts a new paragraph without margins rather than a <br>: Qt lays out a block
+// with thousands of inline images in time that grows with the square of their number.
+constexpr std::string_view kParagraph = "<p style=\"margin-top:0; margin-bottom:0;\">";
+const std::string kLineBreak = std::string("</p>") + std::string(kParagraph);
+
 class Converter {
 public:
     Converter(const cRichText::Options& o, std::vector<cRichText::Glyph>* glyphs)
@@ -138,6 +143,7 @@ public:
     void run(std::string_view t)
     {
         mOut.reserve(t.size() + t.size() / 2);
+        mOut += kParagraph;
         std::size_t i = 0;
         while (i < t.size()) {
             const char c = t[i];
@@ -152,7 +158,7 @@ public:
                 i = end + 1;
             } else if (c == '\n') {
                 flush();
-                mOut += "<br>";
+                mOut += kLineBreak;
                 ++i;
             } else if (c == '\r') {
                 ++i;
@@ -165,6 +171,7 @@ public:
             }
         }
         flush();
+        mOut += "</p>";
     }
 
     QString result() const { return QString::fromUtf8(mOut.data(), static_cast<int>(mOut.size())); }
@@ -193,7 +200,7 @@ private:
         }
         if (ieq(name, "br")) {
             flush();
-            mOut += "<br>";
+            mOut += kLineBreak;
             return;
         }
         // Other elements the texts may carry (<b>, <i>, <u>) pass unchanged.

@@ -2,7 +2,7 @@
 // Formula and report markup on screen. The texts are built in a small markup (`<font color>`,
 // `<font size>` in points, line feeds, ring code points). Qt's rich text reads `<font size=N>` as
 // an HTML size 1 ... 7, so the markup is converted: every font element becomes a closed span
-// with its size in points and its colour, a line feed becomes <br>, and a ring code point
+// with its size in points and its colour, a line feed starts a new line, and a ring code point
 // becomes an inline image of our structure drawing at the surrounding font size.
 
 #include <QColor>
