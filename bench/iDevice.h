@@ -19,8 +19,10 @@
 #include <memory>
 #include <string>
 
+class Elephant;
 class cDevice;
 class cGroup;
+class cLayerLayout;
 
 class iDevice : public iBase, public iDeviceView {
     Q_OBJECT
@@ -109,8 +111,12 @@ public:
     void iDoFrz(bool on);
     double getpH() const;
     double iGetTemp() const;
-    /// Refreshes every layer view (the layer layout fills this).
+    /// Refreshes every layer view.
     void iSubRefresh();
+    /// The contents on screen: layer views, their layout, the bubble emitter and the label.
+    cLayerLayout& layers() const { return *mLayers; }
+    /// The foam column (EleEffect) standing in the mouth during the "Ele" effect.
+    Elephant* eleEffect() const { return mEle; }
     /// Drops the layer view of that portion sign.
     void iRemove(const std::string& sign);
     /// Effect state machine of the effect clip.
@@ -156,7 +162,8 @@ private:
     Clip* mHitObj2 = nullptr;
     Clip* mTouch = nullptr;
     Clip* mRef = nullptr;
-    Clip* mEle = nullptr;
+    Elephant* mEle = nullptr;
+    std::unique_ptr<cLayerLayout> mLayers;
     Clip* mDev1 = nullptr;
     Clip* mDev2 = nullptr;
     Clip* mDev3 = nullptr;

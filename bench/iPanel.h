@@ -3,6 +3,8 @@
 // installed (iLab::setPanel) the bench's own iNoPanel answers, which keeps the per-type name
 // counters and otherwise does nothing.
 
+#include "bench/iLabelChoice.h"
+
 #include <map>
 #include <string>
 
@@ -46,4 +48,11 @@ public:
     virtual void doExp(iBase*) {}
     /// The panel's tube dropped on a vessel: make the tube view; null when it cannot.
     virtual iBase* cCreateTube(iDevice*) { return nullptr; }
+
+    // --- settings the vessels read -------------------------------------------------------------
+    /// The label menu's choice (labels off until the panel's stored settings say otherwise).
+    virtual iLabelChoice& labelChoice() { return mLabelChoice; }
+
+protected:
+    iLabelChoice mLabelChoice;
 };

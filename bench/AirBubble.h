@@ -1,0 +1,57 @@
+#pragma once
+// The boiling-bubble emitter of a vessel (`airBubble`): while running it spawns bubbles with a
+// chance per frame, plays the simmer sound, and steps its bubbles.
+//
+// Bubbles are capped: at most kMaxPerVessel live in one vessel and kMaxInLab in the whole lab,
+// so a reaction that asks for bubbles every tick (or thousands at once) keeps the frame flat.
+
+#include "platform/qt/Clip.h"
+
+#include <vector>
+
+class AirBubbleIn;
+class iRandom;
+class iSound;
+
+class AirBubble : public Clip {
+    Q_OBJECT
+public:
+    static constexpr int kMaxPerVessel = 48;
+    static constexpr int kMaxInLab = 320;
+    static constexpr double kChance = 0.1;
+
+    AirBubble(iRandom& random, iSound* sound, QGraphicsItem* parent);
+    ~AirBubble() override;
+
+    /// A start request: starts when idle (sound, spawner, two bubbles); every request makes the
+    /// spawn chance 0.97 times smaller.
+    void start();
+    void stop();
+    /// One frame: maybe a new bubble, then every bubble moves.
+    void step();
+    /// Adds one bubble at x [-35, 35), y (-10, 0], unless a cap is reached; false when capped.
+    bool add();
+
+    bool running() const { return mRunning; }
+    double chance() const { return mChance; }
+    int bubbles() const { return static_cast<int>(mBubbles.size()); }
+    /// Live bubbles of every emitter.
+    static int inLab() { return sLive; }
+    /// Volume and pan of the simmer, from the vessel's place.
+    void setVolumePan(double volume, double pan);
+
+    QRectF boundingRect() const override { return {}; }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+private:
+    void clearBubbles();
+
+    iRandom& mRandom;
+    iSound* mSound;
+    std::vector<AirBubbleIn*> mBubbles;
+    bool mRunning = false;
+    double mChance = kChance;
+    int mSoundHandle = 0;
+    double mVolume = 1, mPan = 0;
+    static int sLive;
+};

@@ -1,0 +1,57 @@
+#include "bench/cContentsMask.h"
+
+#include "platform/qt/ArtCache.h"
+#include "platform/qt/Clip.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+cContentsMask::cContentsMask(const QString& file, Clip* body, Clip* container)
+    : QGraphicsEffect(container), mFile(file), mBody(body), mContainer(container)
+{
+}
+
+void cContentsMask::draw(QPainter* painter)
+{
+    if (!mBody || !mContainer || !ArtCache::instance().has(mFile, QStringLiteral("iSubMask"))) {
+        drawSource(painter);
+        return;
+    }
+    QPoint offset;
+    const QPixmap src = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
+    if (src.isNull())
+        return;
+    const QTransform bodyToDevice = mBody->itemTransform(mContainer) * painter->worldTransform();
+    if (src.cacheKey() != mSourceKey || bodyToDevice != mKeyTransform || offset != mOffset ||
+        mMasked.isNull()) {
+        const double scale = std::sqrt(std::abs(bodyToDevice.determinant()));
+        const ArtCache::Piece* mask =
+            ArtCache::instance().piece(mFile, QStringLiteral("iSubMask"), scale);
+        QImage img = src.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (mask) {
+            // The cut must also clear what lies outside the mask's own rectangle.
+            QImage cut(img.size(), QImage::Format_ARGB32_Premultiplied);
+            cut.fill(Qt::transparent);
+            QPainter m(&cut);
+            m.setRenderHint(QPainter::SmoothPixmapTransform);
+            const double q = ArtCache::quantise(scale);
+            m.setTransform(QTransform::fromScale(1 / q, 1 / q) * bodyToDevice *
+                           QTransform::fromTranslate(-offset.x(), -offset.y()));
+            m.drawPixmap(mask->offset, mask->pixmap);
+            m.end();
+            QPainter p(&img);
+            p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            p.drawImage(0, 0, cut);
+        }
+        mMasked = QPixmap::fromImage(img);
+        mSourceKey = src.cacheKey();
+        mKeyTransform = bodyToDevice;
+        mOffset = offset;
+        ++mComposes;
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(offset, mMasked);
+    painter->restore();
+}

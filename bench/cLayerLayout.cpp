@@ -1,0 +1,142 @@
+#include "bench/cLayerLayout.h"
+
+#include "bench/AirBubble.h"
+#include "bench/cContentsMask.h"
+#include "bench/iDevice.h"
+#include "bench/iLab.h"
+#include "bench/iLabel.h"
+#include "bench/iSub.h"
+#include "core/cDomain.h"
+#include "core/cGroup.h"
+#include "core/cMatter.h"
+
+#include <algorithm>
+#include <set>
+
+cLayerLayout::cLayerLayout(iDevice& vessel) : mDv(vessel)
+{
+    // Bands are laid out 94.55 (40) wide and 85 high for a full vessel; the container maps
+    // that onto the vessel's slot, and the glass's inner shape cuts it.
+    const QRectF slot = vessel.slot();
+    const double sx = slot.width() / restWidth(vessel.iType);
+    const double sy = slot.height() / kFull;
+    vessel.iCtn->setTransform(QTransform::fromScale(sx, sy));
+    vessel.iCtn->setGraphicsEffect(new cContentsMask(
+        QStringLiteral("vessels/%1.svg").arg(QString::fromStdString(vessel.iType)), vessel.iD,
+        vessel.iCtn));
+
+    mAir = new AirBubble(vessel.iLabs->cDm.random(), vessel.iLabs->sounds(), vessel.iD);
+    mAir->setZValue(3.5);
+    vessel.iD->addPart(QStringLiteral("airBubble"), mAir);
+
+    mLabel = new iLabel(vessel, vessel.iLb);
+}
+
+cLayerLayout::~cLayerLayout() = default;
+
+void cLayerLayout::layout()
+{
+    mDv.iHt = 0;
+    iNumber = 0;
+    mDv.iHasWater = false;
+    cGroup* g = mDv.group();
+    if (!g) {
+        mDv.iWater = 0;
+        return;
+    }
+    // A copy: creating or refreshing a layer never changes the stack, but be safe against it.
+    const auto shown = g->cG();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        const std::shared_ptr<cMatter>& p = *it;
+        if (!p)
+            continue;
+        auto found = mDv.iBox.find(p->cSignReturn());
+        if (found == mDv.iBox.end()) {
+            auto* s = new iSub(p, mDv);
+            s->setZValue(iNumber);
+            // Shown where it will be laid; its height counts from the next layout on.
+            s->setPos(0, -mDv.iHt);
+            mDv.iBox[p->cSignReturn()] = s;
+            continue;
+        }
+        auto* s = qobject_cast<iSub*>(found->second.data());
+        if (!s || !s->iLife)
+            continue;  // a removed layer is never made again for the same portion
+        s->setZValue(iNumber);
+        s->setPos(0, -mDv.iHt);
+        if (p->cName == "H2O" && p->cState == 2) {
+            mDv.iHasWater = true;
+            mDv.iWater = -mDv.iHt;
+        }
+        // A solution is drawn over its water.
+        if (p->cState == 4 && !p->cIsMix)
+            s->setY(mDv.iWater);
+        s->iRefresh();
+        if (p->cState != 4 && !p->cIsMix)
+            mDv.iHt += s->iGetHt(2);
+        ++iNumber;
+    }
+    for (iSub* s : layers())
+        s->iSweep();
+    if (!mDv.iHasWater)
+        mDv.iWater = 0;
+    prune();
+}
+
+void cLayerLayout::prune()
+{
+    // Removed layers leave a mark so they are never made again; once their portion is out of
+    // the contents it can never come back (a dead portion is not revived), so the mark goes.
+    cGroup* g = mDv.group();
+    std::set<std::string> present;
+    if (g)
+        for (const auto& p : g->cG())
+            if (p)
+                present.insert(p->cSignReturn());
+    for (auto it = mDv.iBox.begin(); it != mDv.iBox.end();) {
+        if (!it->second && !present.count(it->first))
+            it = mDv.iBox.erase(it);
+        else
+            ++it;
+    }
+}
+
+void cLayerLayout::step()
+{
+    for (iSub* s : layers())
+        s->step();
+    mAir->step();
+}
+
+void cLayerLayout::refresh()
+{
+    for (iSub* s : layers())
+        s->iRefresh();
+}
+
+void cLayerLayout::removeAll()
+{
+    std::vector<iSub*> all = layers();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        (*it)->iRemove();
+    mDv.iBox.clear();
+}
+
+iSub* cLayerLayout::layer(const std::string& sign) const
+{
+    auto it = mDv.iBox.find(sign);
+    if (it == mDv.iBox.end())
+        return nullptr;
+    auto* s = qobject_cast<iSub*>(it->second.data());
+    return s && s->iLife ? s : nullptr;
+}
+
+std::vector<iSub*> cLayerLayout::layers() const
+{
+    std::vector<iSub*> out;
+    for (const auto& [sign, clip] : mDv.iBox)
+        if (auto* s = qobject_cast<iSub*>(clip.data()); s && s->iLife)
+            out.push_back(s);
+    std::sort(out.begin(), out.end(), [](iSub* a, iSub* b) { return a->zValue() < b->zValue(); });
+    return out;
+}

@@ -1,0 +1,542 @@
+#include "bench/iSub.h"
+
+#include "bench/cEffectClips.h"
+#include "bench/iDevice.h"
+#include "bench/iFire.h"
+#include "bench/iLab.h"
+#include "core/cDevice.h"
+#include "core/cDomain.h"
+#include "core/cGroup.h"
+#include "core/cMatter.h"
+#include "platform/qt/ArtCache.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kArtWidth = 94.55;   ///< width of the band pieces in layer.svg
+constexpr double kFull = 85;          ///< body height of a full vessel in units
+constexpr double kPieceH = 3;         ///< height of the bottom and top pieces
+constexpr double kBubbleSpan = 80;    ///< height of the bubble picture
+const QString kLayerArt = QStringLiteral("layer.svg");
+
+QColor rgb(std::uint32_t c) { return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFF)); }
+
+/// A pattern tile repeated over the band's body; one frame per pattern number.
+class PatternFill final : public Clip {
+public:
+    PatternFill(const QString& prefix, int frames, QGraphicsItem* parent)
+        : Clip(parent), mPrefix(prefix)
+    {
+        setFrameCount(frames);
+        setAcceptedMouseButtons(Qt::NoButton);
+    }
+    void setRect(const QRectF& r)
+    {
+        if (r == mRect)
+            return;
+        prepareGeometryChange();
+        mRect = r;
+    }
+    QRectF boundingRect() const override { return mRect; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (mRect.isEmpty())
+            return;
+        const QString file = mPrefix + QString::number(currentFrame()) + QStringLiteral(".svg");
+        if (file != mFile) {
+            const ArtCache::Piece* tile = ArtCache::instance().piece(file, QStringLiteral("tile"), 1);
+            mBrush = tile ? QBrush(tile->pixmap) : QBrush();
+            mFile = file;
+        }
+        if (mBrush.style() == Qt::NoBrush)
+            return;
+        p->fillRect(mRect, mBrush);
+    }
+
+private:
+    QString mPrefix;
+    QString mFile;
+    QBrush mBrush;
+    QRectF mRect;
+};
+
+/// Clips its children to the band's body, so bubbles and the cloud stay inside the layer.
+class BandBox final : public Clip {
+public:
+    explicit BandBox(QGraphicsItem* parent) : Clip(parent)
+    {
+        setFlag(ItemClipsChildrenToShape, true);
+        setFlag(ItemHasNoContents, true);
+        setAcceptedMouseButtons(Qt::NoButton);
+    }
+    void setRect(const QRectF& r)
+    {
+        if (r == mRect)
+            return;
+        prepareGeometryChange();
+        mRect = r;
+    }
+    QRectF boundingRect() const override { return mRect; }
+    QPainterPath shape() const override
+    {
+        QPainterPath p;
+        p.addRect(mRect);
+        return p;
+    }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+private:
+    QRectF mRect;
+};
+
+}  // namespace
+
+iSub::iSub(std::shared_ptr<cMatter> portion, iDevice& vessel)
+    : Clip(vessel.iCtn), cM(std::move(portion)), iCtn(&vessel)
+{
+    iName = cM ? cM->cSignReturn() : std::string();
+    iWdth = vessel.iType == "TT" ? 40 : 94.55;
+    mWidth = iWdth;
+    setFlag(ItemHasNoContents, true);
+    setAcceptedMouseButtons(Qt::NoButton);
+    setFrameCount(4);
+    buildParts();
+    gotoAndStop(1);
+    iRefresh();
+}
+
+iSub::~iSub() { removeFlame(); }
+
+void iSub::buildParts()
+{
+    mSub = new Clip(this);
+    mSub->setFlag(ItemHasNoContents, true);
+    addPart(QStringLiteral("Sub"), mSub);
+
+    mMuch = new Clip(mSub);
+    mMuch->setFlag(ItemHasNoContents, true);
+    mSub->addPart(QStringLiteral("SubMuch"), mMuch);
+    mSub->addPart(QStringLiteral("SubColor"), mMuch);
+    auto piece = [this](const QString& id) {
+        auto* c = new Clip(mMuch);
+        c->setArt(kLayerArt, id);
+        c->setAcceptedMouseButtons(Qt::NoButton);
+        mMuch->addPart(id, c);
+        return c;
+    };
+    mBac3 = piece(QStringLiteral("bac3"));
+    mBac1 = piece(QStringLiteral("bac1"));
+    mBac2 = piece(QStringLiteral("bac2"));
+    if (!mBac1->hasArt()) {
+        mBac1->setFallback(QRectF(-kArtWidth / 2, -1, kArtWidth, 1), Qt::white);
+        mBac2->setFallback(QRectF(-kArtWidth / 2, -2, kArtWidth, 2), Qt::white);
+        mBac3->setFallback(QRectF(-kArtWidth / 2, -3, kArtWidth, 3), Qt::white);
+    }
+
+    mPt = new PatternFill(QStringLiteral("patterns/p"), 6, mSub);
+    mSub->addPart(QStringLiteral("SubPt"), mPt);
+    mPtn = new PatternFill(QStringLiteral("patterns/pl"), 4, mSub);
+    mSub->addPart(QStringLiteral("SubPtn"), mPtn);
+
+    mSurface = new Clip(mSub);
+    mSurface->setArt(kLayerArt, QStringLiteral("SubSurface"));
+    mSub->addPart(QStringLiteral("SubSurface"), mSurface);
+
+    mBand = new BandBox(mSub);
+    mBubble = new Clip(mBand);
+    mBubble->setFrameArt(QStringLiteral("effects/LayerBubble.svg"), QStringLiteral("f"));
+    mBubble->setFrameCount(std::max(2, mBubble->totalFrames()));
+    mBubbleNext = new Clip(mBubble);
+    mBubbleNext->setFrameArt(QStringLiteral("effects/LayerBubble.svg"), QStringLiteral("f"));
+    mBubbleNext->setPos(0, kBubbleSpan);
+    mBubble->setVisible(false);
+    mSub->addPart(QStringLiteral("Bubble"), mBubble);
+
+    mPre = new Clip(mBand);
+    mPre->setFlag(ItemHasNoContents, true);
+    mPre->setFrameCount(2);
+    mPre->setVisible(false);
+    mSub->addPart(QStringLiteral("movPre"), mPre);
+
+    mMist = cEffectClips::make(cEffectClips::Mist, iCtn->iLabs->cDm.random(), mSub);
+    mSub->addPart(QStringLiteral("movMist"), mMist);
+}
+
+double iSub::tilt() const { return iCtn->iD ? iCtn->iD->rotation() : 0; }
+
+void iSub::levelWithTilt(double t)
+{
+    // The band stays level while the glass tilts: in the body's frame it turns by -t, inside a
+    // container that is scaled unevenly to the slot (so S^-1 R S, not a plain rotation).
+    if (t == 0) {
+        if (!transform().isIdentity())
+            setTransform(QTransform());
+        return;
+    }
+    const QTransform s = parentItem() ? parentItem()->transform() : QTransform();
+    const QTransform r = QTransform().rotate(-t);
+    setTransform(s * r * s.inverted());
+}
+
+// --- refresh ----------------------------------------------------------------------------------
+
+void iSub::iScanLife()
+{
+    if (!iLife || (cM && cM->cLife))
+        return;
+    if (iIsIgn && iCtn->iEffect == "Glow")
+        iCtn->doEffect(this, "");
+    removeFlame();
+    mFading = false;
+    isAdding = false;
+    iLife = false;
+    gotoAndStop(1);
+    mSub->setVisible(false);
+    iCtn->iRemove(iName);
+}
+
+void iSub::iRefresh()
+{
+    iScanLife();
+    if (!iLife)
+        return;
+    if (iF)
+        iF->iProg();
+    const int state = cM->cState;
+    if (state != iPreState) {
+        showState(state);
+        iPreState = state;
+    }
+    switch (state) {
+    case 1:
+        flame();
+        size();
+        surfaceLine(true);
+        mistUp();
+        break;
+    case 2:
+        bubbles();
+        size();
+        surfaceLine(cM->cIsSurf);
+        evaporation();
+        break;
+    case 3:
+        flame();
+        placePieces();
+        break;
+    case 4: {
+        bubbles();
+        precipitate();
+        size();
+        surfaceLine(cM->cIsSurf);
+        cGroup* g = iCtn->group();
+        const cMatter* water = g ? g->cGetWater() : nullptr;
+        if (water && water->cVol > 0) {
+            const double ratio = cM->cVol / water->cVol;
+            const double limit = cM->cSolu / 100;
+            mMuch->setOpacity(ratio < limit && limit > 0 ? cM->cAlp4 * ratio / limit : cM->cAlp4);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    placeFlame();
+}
+
+void iSub::showState(int state)
+{
+    const int frame = state == 1 ? 2 : state == 2 || state == 4 ? 3 : state == 3 ? 4 : 1;
+    const bool entering = currentFrame() != frame;
+    if (entering)
+        gotoAndStop(frame);
+    mSub->setVisible(frame != 1);
+    mPt->setVisible(frame == 2);
+    mPtn->setVisible(frame == 3);
+    auto fadeIn = [this] {
+        setOpacity(0);
+        mFading = true;
+    };
+    switch (state) {
+    case 2:
+        if (entering) {
+            mBubble->setOpacity(0);
+            mPtn->gotoAndStop(static_cast<int>(std::lround(cM->cPtn2)));
+            mPtn->setOpacity(cM->cAlp2);
+        }
+        mMuch->setOpacity(cM->cAlp2 != 1 ? cM->cAlp2 : cM->cAlp);
+        for (Clip* c : {mBac1, mBac2, mBac3})
+            c->setTint(rgb(cM->cColor));
+        break;
+    case 1:
+        if (entering) {
+            if (!cM->cNew)
+                fadeIn();
+            mPt->gotoAndStop(static_cast<int>(std::lround(cM->cPtn1)));
+        }
+        mMuch->setOpacity(cM->cAlp);
+        for (Clip* c : {mBac1, mBac2, mBac3})
+            c->setTint(rgb(cM->cColor));
+        break;
+    case 3:
+        if (entering)
+            fadeIn();
+        // A white gas (air, steam) is not drawn; a coloured one shows faintly.
+        mMuch->setOpacity((cM->cColor & 0xFFFFFF) == 0xFFFFFF ? 0 : 0.2);
+        for (Clip* c : {mBac1, mBac2, mBac3})
+            c->setTint(rgb(cM->cColor));
+        break;
+    case 4:
+        if (entering) {
+            mBubble->setOpacity(0);
+            fadeIn();
+        }
+        for (Clip* c : {mBac1, mBac2, mBac3})
+            c->setTint(rgb(cM->cSoluColor));
+        break;
+    default:
+        break;
+    }
+}
+
+void iSub::size()
+{
+    double target = cM->cVol;
+    if (cM->cState == 4) {
+        cGroup* g = iCtn->group();
+        if (const cMatter* water = g ? g->cGetWater() : nullptr)
+            target = water->cVol;
+    }
+    if (!std::isfinite(target) || target < 0)
+        target = 0;
+    if (cM->cNew) {
+        cM->cNew = false;
+        isAdding = true;
+        realSize = 0;
+    } else if (!isAdding && target - last_vol > 10) {
+        isAdding = true;
+        realSize = last_vol;
+    }
+    if (isAdding) {
+        realSize += 0.3 * (target + 5 - realSize);
+        if (realSize >= target) {
+            realSize = target;
+            isAdding = false;
+            last_vol = target;
+        }
+    } else {
+        realSize = target;
+        last_vol = target;
+    }
+    auto dev = iCtn->device();
+    const double cap = dev ? dev->cVol : 0;
+    mBody = cap > 0 ? std::round(realSize / cap * kFull) : 0;
+    // A coloured gas fills the free space above the layers below it.
+    placePieces();
+}
+
+void iSub::placePieces()
+{
+    const double t = tilt();
+    mWidth = t > -60 ? iWdth / std::cos(t * std::numbers::pi / 180) : 2 * iWdth;
+    levelWithTilt(t);
+    const double sx = mWidth / kArtWidth;
+    if (cM && cM->cState == 3) {
+        // Up to the rim and a little beyond: the vessel's mask keeps it inside the glass.
+        mGasTop = std::max(0.0, kFull + 10 + y());
+        mBac3->setVisible(false);
+        mBac2->setVisible(false);
+        mBac1->setVisible(mGasTop > 0);
+        mBac1->setPos(0, 0);
+        mBac1->setTransform(QTransform::fromScale(sx, mGasTop));
+        return;
+    }
+    const double h = mBody;
+    const bool any = cM && cM->cVol > 0;
+    // Only the lowest band has the rounded bottom piece and only the band with the surface its
+    // top piece: where two translucent bands overlap, their pieces would show as a dark seam.
+    const bool onBottom = y() > -0.5;
+    const double base = onBottom ? kPieceH : 0;
+    mBac3->setVisible(any && onBottom);
+    mBac3->setTransform(QTransform::fromScale(sx, 1));
+    mBac1->setVisible(h > base);
+    mBac1->setPos(0, -base);
+    mBac1->setTransform(QTransform::fromScale(sx, std::max(0.0, h - base)));
+    mBac2->setVisible(any && h > 0 && (cM->cState == 1 || cM->cIsSurf));
+    mBac2->setPos(0, -h);
+    mBac2->setTransform(QTransform::fromScale(sx, 1));
+    const QRectF body(-mWidth / 2, -h, mWidth, h);
+    static_cast<PatternFill*>(mPt)->setRect(body);
+    static_cast<PatternFill*>(mPtn)->setRect(body);
+    static_cast<BandBox*>(mBand)->setRect(body);
+    mPre->setTransform(QTransform::fromScale(mWidth / kArtWidth, std::max(0.05, h / 60)));
+}
+
+void iSub::surfaceLine(bool shown)
+{
+    mSurface->setVisible(shown && mBody > 0);
+    mSurface->setPos(0, -mBody);
+    mSurface->setTransform(QTransform::fromScale(mWidth / kArtWidth, 1));
+}
+
+void iSub::bubbles()
+{
+    if (cM->cMix) {
+        mBubble->gotoAndStop(2);
+        mBubbleNext->gotoAndStop(2);
+        mBubble->setVisible(true);
+        mBubble->setOpacity(1);
+        cM->cMix = false;
+    } else if (cM->cBubbleD) {
+        mBubble->gotoAndStop(1);
+        mBubbleNext->gotoAndStop(1);
+        mBubble->setVisible(true);
+        mBubble->setOpacity(1);
+        cM->cBubbleD = false;
+    } else {
+        mBubble->gotoAndStop(1);
+        mBubbleNext->gotoAndStop(1);
+        mBubble->setVisible(false);
+    }
+    if (mBubble->isVisible() && mBubble->opacity() <= 0)
+        mBubble->setVisible(false);
+    else
+        mBubble->setOpacity(std::max(0.0, mBubble->opacity() - 0.01));
+}
+
+void iSub::precipitate()
+{
+    if (!cM->cPrec)
+        return;
+    cM->cPrec = false;
+    const QColor c = rgb(cM->cPrecColor);
+    if (!mPreBall) {
+        mPreBall = cEffectClips::make(cEffectClips::PrecipitationBall, iCtn->iLabs->cDm.random(), mPre);
+        mPre->addPart(QStringLiteral("PrecipitationBall"), mPreBall);
+    }
+    mPre->gotoAndStop(2);
+    mPre->setVisible(true);
+    mPreBall->setTint(c);
+}
+
+void iSub::mistUp()
+{
+    if (!cM->cMist)
+        return;
+    cM->cMist = false;
+    mMist->gotoAndPlay(2);
+    mMist->setVisible(true);
+    mMist->setTint(rgb(cM->cMistColor));
+}
+
+void iSub::flame()
+{
+    if (cM->cIsIgn && cM->cLife) {
+        if (!iCtn->iLabs->cDm.sIgn)
+            return;  // the request stays until flames are shown again
+        // A layer that keeps burning keeps its flame (it would never grow past one tongue if
+        // every layout replaced it); only its colour and strength follow the portion.
+        if (!iF) {
+            iF = new iFire(iCtn->iLabs->cDm.random(), iCtn->iD);
+            iF->setZValue(4.5);
+        }
+        iIsIgn = true;
+        iCtn->doEffect(this, "Glow");
+        iF->setColor(rgb(cM->cIgnCol));
+        iF->setOpacity(cM->cIgnAlp < 1 ? cM->cIgnAlp : 1);
+        iF->setTransform(QTransform::fromScale(1, 0.5));
+        cM->cIsIgn = false;
+        return;
+    }
+    if (iF) {
+        removeFlame();
+        if (iCtn->iEffect == "Glow")
+            iCtn->doEffect(this, "");
+    }
+}
+
+void iSub::evaporation()
+{
+    if (cM->cEva > 0) {
+        iCtn->doEffect(this, "Smoke");
+        cM->cEva = 0;
+    } else if (iCtn->iEffect == "Smoke") {
+        // Only the effect this layer started ends here: a burning neighbour keeps its glow.
+        iCtn->doEffect(this, "");
+    }
+}
+
+void iSub::removeFlame()
+{
+    iIsIgn = false;
+    if (iF)
+        delete iF.data();
+    iF = nullptr;
+}
+
+void iSub::placeFlame()
+{
+    if (!iF || !iCtn->iD)
+        return;
+    // The flame stands on the band's top, drawn in the body so the glass does not cut it off.
+    iF->setPos(mapToItem(iCtn->iD, QPointF(0, -mBody)));
+}
+
+void iSub::iRemove()
+{
+    if (!iLife)
+        return;
+    iLife = false;
+    removeFlame();
+    mFading = false;
+    isAdding = false;
+    gotoAndStop(1);
+    mSub->setVisible(false);
+    iCtn->iRemove(iName);
+}
+
+// --- per-frame animation ------------------------------------------------------------------------
+
+void iSub::step()
+{
+    if (!iLife)
+        return;
+    ++mTime;
+    if (mFading) {
+        const double rate = cM->cIsMix ? kFadeMix : cM->cState == 4 ? kFadeSolution : kFade;
+        const double o = std::min(1.0, opacity() + rate);
+        setOpacity(o);
+        if (o >= 1)
+            mFading = false;
+    }
+    if (isAdding)
+        iRefresh();
+    if (!iLife)
+        return;
+    if (iF) {
+        iF->iProg();
+        iF->flicker();
+        placeFlame();
+    }
+    if (mBubble->isVisible()) {
+        // Rising gas drifts up through the band; stirring swirls faster.
+        const double speed = mBubble->currentFrame() == 2 ? 1.2 : 0.6;
+        const double y = std::fmod(mTime * speed, kBubbleSpan);
+        mBubble->setPos(mBubble->currentFrame() == 2 ? std::sin(mTime * 0.08) * 6 : 0, -y);
+    }
+}
+
+double iSub::iGetHt(int n) const
+{
+    if (!iLife || !cM)
+        return 0;
+    const int s = cM->cState;
+    if (s != 1 && s != 2 && s != 4)
+        return 0;
+    return n == 2 ? mBody : mBody / 2;
+}

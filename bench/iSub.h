@@ -1,0 +1,109 @@
+#pragma once
+// One substance layer inside a vessel: a band whose height follows the portion's volume,
+// coloured and patterned by its substance and state, with its surface line, bubbles, precipitate
+// cloud, mist and flame. The vessel's layout places it; between layouts only its own animations
+// (fade-in, growth, bubbles, flame) change it.
+//
+// Frames: 1 empty (dead), 2 solid, 3 liquid and dissolved, 4 gas. Parts (by name): Sub holds
+// SubMuch (bac3, bac1, bac2: the white band pieces; the same group is the colour overlay
+// SubColor), SubPt / SubPtn (patterns, one frame per pattern number), SubSurface, Bubble,
+// movPre (with the precipitate cloud) and movMist.
+
+#include "platform/qt/Clip.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <string>
+
+class cMatter;
+class iDevice;
+class iFire;
+
+class iSub : public Clip {
+    Q_OBJECT
+public:
+    iSub(std::shared_ptr<cMatter> portion, iDevice& vessel);
+    ~iSub() override;
+
+    // --- fields -------------------------------------------------------------------------------
+    std::shared_ptr<cMatter> cM;  ///< the portion drawn; shared so a dead portion stays readable
+    iDevice* iCtn;                ///< the vessel that owns the layer
+    std::string iName;            ///< the portion's sign, the key in the vessel's layer map
+    bool iLife = true;            ///< false once the portion died or the layer was removed
+    int iPreState = 0;            ///< the state last shown
+    bool iIsIgn = false;          ///< a flame is shown
+    QPointer<iFire> iF;           ///< the flame (drawn above the glass, in the vessel's body)
+    double iWdth = 94.55;         ///< band width at rest in units: 40 in a test tube
+    double realSize = 0;          ///< volume shown in mL (the grow animation moves it)
+    double last_vol = 0;          ///< last settled volume to show in mL
+    bool isAdding = false;        ///< the grow animation runs
+
+    /// Fade-in per frame: while stirred, for a solution, otherwise.
+    static constexpr double kFadeMix = 0.03, kFadeSolution = 0.006, kFade = 0.04;
+
+    // --- operations ---------------------------------------------------------------------------
+    /// Redraws the layer from its portion.
+    void iRefresh();
+    /// Height in units: the body height for n = 2, half of it otherwise; 0 for gases and the dead.
+    double iGetHt(int n) const;
+    /// Removes the layer when its portion has died.
+    void iSweep() { iScanLife(); }
+    void iScanLife();
+    /// Removes the layer (the vessel calls it for every layer when it is deleted).
+    void iRemove();
+    /// One display frame: fade-in, growth, bubbles, precipitate and flame animations.
+    void step();
+
+    // --- what is drawn (for the vessel's layout and for tests) --------------------------------
+    /// Body height in units (shown volume / capacity x 85, rounded).
+    double bodyHeight() const { return mBody; }
+    /// Band width in units, from the rest width and the vessel's tilt.
+    double bandWidth() const { return mWidth; }
+    /// Whether the fade-in runs.
+    bool fading() const { return mFading; }
+    Clip* colorOverlay() const { return mMuch; }
+    Clip* bubble() const { return mBubble; }
+    Clip* precipitate() const { return mPre; }
+    Clip* mist() const { return mMist; }
+    Clip* surface() const { return mSurface; }
+
+    enum { Type = UserType + 210 };
+    int type() const override { return Type; }
+
+private:
+    void buildParts();
+    void showState(int state);
+    void size();
+    void surfaceLine(bool shown);
+    void bubbles();
+    void precipitate();
+    void mistUp();
+    void flame();
+    void evaporation();
+    void removeFlame();
+    void placeFlame();
+    void placePieces();
+    double tilt() const;
+    void levelWithTilt(double t);
+
+    Clip* mSub = nullptr;
+    Clip* mMuch = nullptr;
+    Clip* mBac1 = nullptr;
+    Clip* mBac2 = nullptr;
+    Clip* mBac3 = nullptr;
+    Clip* mPt = nullptr;
+    Clip* mPtn = nullptr;
+    Clip* mSurface = nullptr;
+    Clip* mBand = nullptr;    ///< clips the bubbles and the cloud to the band
+    Clip* mBubble = nullptr;
+    Clip* mBubbleNext = nullptr;  ///< the bubble picture's copy that scrolls in below it
+    Clip* mPre = nullptr;
+    Clip* mPreBall = nullptr;
+    Clip* mMist = nullptr;
+    double mBody = 0;
+    double mWidth = 94.55;
+    double mGasTop = 0;       ///< a gas band reaches up to here (units above its place)
+    bool mFading = false;
+    int mTime = 0;
+};
