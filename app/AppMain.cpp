@@ -110,7 +110,6 @@ void AppMain::startUp()
     pPan = new iPan(*myDomain, *myLab, *myDb, Sounder, mPlatform.stores);
     pPan->setZValue(100);
     mScene.addItem(pPan);
-    mStartLog.emplace_back("pPan");
 
     wso = &mPlatform.stores.open("KolbrinWelcome3");
     mStartLog.emplace_back("wso");
@@ -125,6 +124,8 @@ void AppMain::startUp()
         wso->set("pass", cValue(1));
         wso->flush();
         mStartLog.emplace_back("welcome");
+        // The welcome starts the panel at its frame 42; until it is built the panel starts now.
+        pPan->iStart();
     } else {
         mPanelStarted = true;
         pPan->iStart();

@@ -20,6 +20,7 @@ class cDesk;
 class cDomain;
 class iKeyStore;
 class iLab;
+class iPan;
 class iSound;
 class iLoc;
 
@@ -56,6 +57,7 @@ public:
     std::unique_ptr<cDomain> myDomain;    ///< the simulation domain
     std::unique_ptr<cDb> myDb;            ///< the chemical database
     iLab* myLab = nullptr;                ///< the bench, owned by the scene
+    iPan* pPan = nullptr;                 ///< the control panel, owned by the scene
     /// The sound service; set before start() to replace the device's (tests record instead).
     iSound* Sounder = nullptr;
     iKeyStore* wso = nullptr;             ///< first-run flag store "KolbrinWelcome3"

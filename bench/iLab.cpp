@@ -121,6 +121,11 @@ void iLab::registerKind(const std::string& kind, ViewFactory factory)
     factories()[kind] = factory;
 }
 
+bool iLab::hasKind(const std::string& kind)
+{
+    return kind == "iDevice" || factories().count(kind) > 0;
+}
+
 iBase* iLab::iBox(const std::string& name) const
 {
     auto it = mByName.find(name);

@@ -66,6 +66,8 @@ public:
                                    const std::shared_ptr<cObject>& model);
     /// Lets an apparatus Part add its kind ("iHeater1", "iTube", ...) to iCreate.
     static void registerKind(const std::string& kind, ViewFactory factory);
+    /// Whether iCreate can make that kind (the panel shows a tray button only for those).
+    static bool hasKind(const std::string& kind);
     /// Clears the selection, takes the view off the layer, marks it and its model dead.
     void iRemove(iBase* view);
     /// Adds to the apparatus count; the panel's reset button shows exactly when it is not 0.

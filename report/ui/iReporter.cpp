@@ -49,6 +49,7 @@ iReporter::iReporter(QWidget* parent)
 {
     setObjectName(QStringLiteral("iReporter"));
     setAttribute(Qt::WA_StyledBackground, false);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     if (parent) {
         setGeometry(parent->rect());
         parent->installEventFilter(this);
@@ -266,6 +267,25 @@ void iReporter::resizeEvent(QResizeEvent* event)
     const int mx = std::max(12, width() / 25), my = std::max(12, height() / 20);
     mCard->setGeometry(rect().adjusted(mx, my, -mx, -my));
     placeSharePane();
+}
+
+bool iReporter::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        QWidget::event(e);
+        e->accept();
+        return true;
+    default:
+        return QWidget::event(e);
+    }
 }
 
 void iReporter::paintEvent(QPaintEvent*)

@@ -51,6 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    /// The lab below must not see presses, drags, wheels or touches made on the viewer.
+    bool event(QEvent* event) override;
 
 private:
     void onBack();

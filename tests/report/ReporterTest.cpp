@@ -143,6 +143,30 @@ TEST_F(ReporterFixture, ShowsTheReportGoesBackAndFadesTheSharePaneIn)
     EXPECT_FALSE(viewer.SharePane->isVisible());
 }
 
+/// A window over the bench that counts the presses reaching it.
+class Bench : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+TEST_F(ReporterFixture, PressesOnTheViewerDoNotReachTheLab)
+{
+    Bench window;
+    window.resize(1024, 768);
+    iReporter viewer(&window);
+    window.show();
+    viewer.showReport("<font color = '#666666'>1. x\n", "5/3/2013");
+    QTest::mouseClick(&viewer, Qt::LeftButton, {}, QPoint(10, 10)); // the dimmed margin
+    QTest::mouseClick(&viewer, Qt::LeftButton, {}, QPoint(500, 740)); // the card's edge
+    EXPECT_EQ(window.presses, 0);
+    viewer.hide();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(window.presses, 1);
+}
+
 TEST_F(ReporterFixture, ChineseReportUsesTheSimplifiedFace)
 {
     iLoc::LG = "zh";
