@@ -114,6 +114,7 @@ iDevice::~iDevice()
         m->iDv = nullptr;
     if (mListen)
         iLabs->pointer().unlisten(mListen);
+    endPour();
 }
 
 std::shared_ptr<cDevice> iDevice::device() const { return mModel.lock(); }
@@ -251,6 +252,7 @@ void iDevice::buildParts()
     iPour = makePart(this, QStringLiteral("iPour"), 2);
     btnPour = makePart(iPour, QStringLiteral("btnPour"), 1);
     iPour->setVisible(false);
+    buildPourParts();
     // The stream from the pouring lip: it tilts with the body and shows only while pouring.
     movLeak = makePart(iD, QStringLiteral("movLeak"), 3);
     movLeak->setVisible(false);
@@ -266,6 +268,7 @@ void iDevice::iConnect()
     PointerRouter& r = iLabs->pointer();
     r.onBegin(mTouch, [this](const PointerEvent& e) { onTouchBegin(e); });
     r.onRelease(mTouch, [this](const PointerEvent& e) { onToolDrop(e); });
+    connectPour();
 }
 
 double iDevice::lift() const { return iD->y(); }
@@ -286,6 +289,8 @@ void iDevice::iProg()
         mLayers->step();
         mLayers->label().iProg();
         checkExplosion();
+        if (iLife)
+            stepPouring();
     }
     if (!iLife && !iIsExp)
         return;
@@ -309,7 +314,7 @@ void iDevice::iProg()
 
 void iDevice::stepLift()
 {
-    if (!isLeging)
+    if (!isLeging || iPouring)
         return;
     const double y = iD->y();
     if (y > mLiftTarget)
@@ -363,11 +368,13 @@ void iDevice::iDrag(int touchId)
     startListening();
     if (iLabs->iSelected() == this)
         iLabs->cancelAll();
-    if (leakMeObj) {
-        leakMeObj->iPutDown();
-        leakMeObj->leakToObj = nullptr;
+    if (iDevice* pourer = leakMeObj) {
         leakMeObj = nullptr;
+        pourer->iPutDown();
+        pourer->leakToObj = nullptr;
     }
+    if (leakToObj && leakToObj->leakMeObj == this)
+        leakToObj->leakMeObj = nullptr;
     leakToObj = nullptr;
     iLabs->iDrag = true;
     if (!r.isDown(touchId)) {
@@ -489,7 +496,7 @@ void iDevice::iTestHit()
     if (iPotObj) {
         iDevice* t = iPotObj;
         if (t->iReadytoPour && iEffect != "Ele" && t->iEffect != "Ele") {
-            iStartPour(t);
+            iMoveTo(t);
         } else {
             t->iStopFlash();
         }
@@ -511,47 +518,6 @@ void iDevice::iTestHit()
     default:
         break;
     }
-}
-
-void iDevice::iStartPour(iDevice* target)
-{
-    if (!target)
-        return;
-    leakToObj = target;
-    target->leakMeObj = this;
-    iPouring = true;
-    iPouringReported = false;
-    isLeging = true;
-    mSinking = false;
-    mLiftTarget = -150;
-    iPour->setVisible(true);
-    target->iStopFlash();
-}
-
-void iDevice::iPutDown()
-{
-    if (!iPouring)
-        return;
-    iPouring = false;
-    leakToObj = nullptr;
-    iPour->setVisible(false);
-    mLiftTarget = 0;
-    mSinking = true;
-    isLeging = true;
-}
-
-void iDevice::iPutDownQuick()
-{
-    iPouring = false;
-    if (leakToObj && leakToObj->leakMeObj == this)
-        leakToObj->leakMeObj = nullptr;
-    leakToObj = nullptr;
-    iPour->setVisible(false);
-    mSinking = false;
-    isLeging = false;
-    mLiftTarget = 0;
-    iD->setPos(0, 0);
-    iD->setRotation(0);
 }
 
 void iDevice::iSetDown()
@@ -790,7 +756,7 @@ void iDevice::explode(bool gas)
         iPotObj->iStopFlash();
     iPotObj = nullptr;
     if (leakMeObj)
-        leakMeObj->iPutDownQuick();
+        leakMeObj->iPutDown();
     if (leakToObj && leakToObj->leakMeObj == this)
         leakToObj->leakMeObj = nullptr;
     leakToObj = nullptr;
@@ -814,6 +780,7 @@ void iDevice::stopSounds()
     mLayers->airBubble().stop();
     iLabs->stopSound(mFlameSound);
     mFlameSound = 0;
+    endPour();
 }
 
 void iDevice::doEffect(Clip* layer, const std::string& state)
@@ -960,7 +927,7 @@ void iDevice::iDelete(bool quiet)
     if (iPotObj)
         iPotObj->iStopFlash();
     if (leakMeObj)
-        leakMeObj->iPutDownQuick();
+        leakMeObj->iPutDown();
     if (leakToObj && leakToObj->leakMeObj == this)
         leakToObj->leakMeObj = nullptr;
     leaveHolder();

@@ -22,6 +22,7 @@
 class Elephant;
 class cDevice;
 class cGroup;
+class cMatter;
 class cLayerLayout;
 
 class iDevice : public iBase, public iDeviceView {
@@ -123,8 +124,6 @@ public:
     void doEffect(Clip* layer, const std::string& state);
     /// The depth look for a place on the bench (scale, brightness, blur, sound volume and pan).
     void changeScale(double y);
-    /// Starts the pouring lift into `target` (the pouring Part moves and tilts from here).
-    void iStartPour(iDevice* target);
 
     /// Current body scale of the depth look (1 at y 644.5).
     double depthScale() const { return mScale; }
@@ -134,6 +133,56 @@ public:
     double contentsOpacity() const { return mCtnOpacity; }
     /// Body lift in units (0 resting, -10 carried, -150 pouring).
     double lift() const;
+
+    // --- pouring and stirring (bench/iDevicePour.cpp) -----------------------------------------
+    /// Lowest place of the pour handle in units; the tilt is 1.1 times the handle's place.
+    static constexpr double kHandleMin = -109;
+    Clip* movLeakObj = nullptr;  ///< the pour stream, frame = state + 1 of what flows
+    /// Starts the pouring lift into `target`: the body rises, the vessel moves 80 right of and 5
+    /// below it, and the pour handle shows.
+    void iMoveTo(iDevice* target);
+    /// One frame of pouring or draining: the model's pour flags, the report line, the flow.
+    void iLeak();
+    /// Moves `volume` mL of every passing portion into the target (the transfer of one frame).
+    void iLeakTo(double volume);
+    /// Stirring by shaking, once per frame while carried.
+    void iScanMix();
+    /// Puts the pour handle at `pos` units (held to kHandleMin ... 0); the glass tilts with it.
+    void setHandle(double pos);
+    double handle() const { return mHandle; }
+    /// Tilt of the glass in degrees: 0 upright, down to -119.9 leaning over the target.
+    double iTilt() const { return 1.1 * mHandle; }
+    /// Whether a pointer holds the pour handle.
+    bool handleHeld() const { return mHandleTID >= 0; }
+    /// Body lift of the pouring lift in units (-150 in pouring position).
+    double pourLift() const { return mBodyY; }
+    /// A funnel that is not lifted and has a target drains into it by itself.
+    bool draining() const;
+
+private:
+    void buildPourParts();
+    void connectPour();
+    void onHandle(const PointerEvent& e);
+    void releaseHandle();
+    void applyTilt();
+    void stepPour();
+    void stepPouring();
+    void showStream(const cMatter& p, bool drain);
+    void stopLeak();
+    void endPour();
+
+    QPointF mLip;              ///< the pouring lip in body units
+    QPointF mPivot;            ///< the point the glass turns about, body units
+    double mBodyY = 0;         ///< body lift while pouring, units
+    double mHandle = 0;        ///< pour handle place, units (0 ... kHandleMin)
+    double mHandleGrab = 0;    ///< handle place minus the pointer's y when it was taken
+    int mHandleTID = -1;       ///< pointer holding the handle, -1 none
+    int mHandleListen = 0;     ///< pointer listener token of the handle
+    int mLeakSound = 0;        ///< handle of the looping pour sound
+    bool mLowering = false;    ///< the pouring lift is ending: the body sinks to 0
+
+public:
+    // --- end of pouring and stirring ------------------------------------------------------------
 
     // iDeviceView
     std::string iUID() const override { return iBase::iUID; }

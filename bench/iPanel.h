@@ -30,6 +30,10 @@ public:
     virtual void doblack2(int) {}
     /// Hides the amount readout (Ams).
     virtual void closeAms() {}
+    /// A vessel is being filled (a pour, the dropper): unless the readout is adding a chemical
+    /// (mode 1), it is pointed at the vessel and shows its volume (Ams.iSet, iStart(2), iMag).
+    /// Called every frame of the filling.
+    virtual void AmsShowVolume(iDevice*) {}
     /// The reset button (bset.pRefresh) is shown exactly when apparatus stand on the bench.
     virtual void showReset(bool) {}
 

@@ -1,0 +1,412 @@
+// Pouring and stirring of the vessel view: the pouring lift beside and above a target, the pour
+// handle and the tilt it sets, the flow of each frame into the target, a funnel draining through
+// its filter, the pour stream and sound, ending the lift, and stirring by shaking.
+
+#include "bench/iDevice.h"
+#include "bench/iLab.h"
+#include "core/cDevice.h"
+#include "core/cDomain.h"
+#include "core/cGroup.h"
+#include "core/cMatter.h"
+#include "platform/qt/ArtCache.h"
+#include "report/ActionType.h"
+
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// The stream picture is drawn this long (units below the lip).
+constexpr double kStreamLength = 140;
+/// The tilt beyond which substance flows, in degrees.
+constexpr double kFlowTilt = -80;
+
+QColor rgb(std::uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+/// The portion of the same chemical in the same state that a pour merges into, or null.
+cMatter* receiverFor(const cGroup& target, const cMatter& poured)
+{
+    for (const auto& q : target.cG())
+        if (q && q->cLife && q->cMass > 0 && q->cState == poured.cState && q->sameChemical(poured))
+            return q.get();
+    return nullptr;
+}
+
+}  // namespace
+
+// --- parts and input ----------------------------------------------------------------------------
+
+void iDevice::buildPourParts()
+{
+    ArtCache& art = ArtCache::instance();
+    const QRectF hit = mHitObj ? mHitObj->boundingRect() : QRectF(-30, -90, 60, 90);
+    const QRectF lip = art.bounds(mFile, QStringLiteral("iLip"));
+    mLip = lip.isEmpty() ? QPointF(hit.left(), hit.top()) : lip.center();
+    // The glass turns about a point on its wall below the lip, so that the lip swings out over
+    // the target's mouth instead of dipping into it.
+    mPivot = mLip + QPointF(0, std::min(40.0, -mLip.y() * 0.4));
+
+    movLeakObj = new Clip(this);
+    movLeakObj->setFrameArt(QStringLiteral("effects/PourStream.svg"), QStringLiteral("f"));
+    if (movLeakObj->totalFrames() < 5) {
+        movLeakObj->setFrameCount(5);
+        movLeakObj->setFallback(QRectF(-2, 0, 4, kStreamLength), QColor(220, 235, 250, 200));
+    }
+    movLeakObj->setZValue(2);
+    movLeakObj->setVisible(false);
+    addPart(QStringLiteral("movLeakObj"), movLeakObj);
+}
+
+void iDevice::connectPour()
+{
+    iLabs->pointer().onBegin(btnPour, [this](const PointerEvent& e) { onHandle(e); });
+}
+
+void iDevice::onHandle(const PointerEvent& e)
+{
+    if (e.phase == PointerEvent::Begin) {
+        if (!iLife || !iPouring || mLowering || !iPour->isVisible() || mHandleTID >= 0)
+            return;
+        mHandleTID = e.id;
+        mHandleGrab = mHandle - mapFromScene(e.pos).y();
+        if (!mHandleListen)
+            mHandleListen = iLabs->pointer().listen([this](const PointerEvent& m) { onHandle(m); });
+        return;
+    }
+    if (e.id != mHandleTID)
+        return;
+    if (e.phase == PointerEvent::Move) {
+        setHandle(mHandleGrab + mapFromScene(e.pos).y());
+        return;
+    }
+    // Let go: the handle eases back from the next frame on.
+    releaseHandle();
+}
+
+void iDevice::releaseHandle()
+{
+    mHandleTID = -1;
+    if (mHandleListen)
+        iLabs->pointer().unlisten(mHandleListen);
+    mHandleListen = 0;
+}
+
+void iDevice::setHandle(double pos)
+{
+    const double p = std::isfinite(pos) ? std::clamp(pos, kHandleMin, 0.0) : 0.0;
+    if (p == mHandle)
+        return;
+    mHandle = p;
+    btnPour->setY(p);
+    applyTilt();
+    iSubRefresh();
+}
+
+void iDevice::applyTilt()
+{
+    // Rotation and the depth look's scale both act about the body's origin (its foot); moving
+    // the body by s * (P - R P) keeps the pivot P where it is while the glass turns.
+    const double t = iTilt();
+    const double s = iD->scale();
+    const QPointF turned = QTransform().rotate(t).map(mPivot);
+    const QPointF shift = (mPivot - turned) * s;
+    iD->setRotation(t);
+    iD->setPos(shift.x(), mBodyY + shift.y());
+    iLb->setY(mBodyY - 130);
+}
+
+// --- the pouring lift -----------------------------------------------------------------------------
+
+void iDevice::iMoveTo(iDevice* target)
+{
+    if (!target || target == this || !iLife)
+        return;
+    leakToObj = target;
+    target->leakMeObj = this;
+    iPouring = true;
+    iPouringReported = false;
+    mLowering = false;
+    // Any lift or set-down of the carry stops: from here the pour moves the body.
+    isLeging = true;
+    mSinking = false;
+    mBodyY = iD->y();
+    mHandle = 0;
+    btnPour->setY(0);
+    target->iStopFlash();
+}
+
+void iDevice::stepPour()
+{
+    if (iPouring && !mLowering) {
+        iDevice* t = leakToObj;
+        if (!t || !t->iLife) {
+            // The target went (picked up, deleted, exploded): nothing may stay lifted.
+            iPutDown();
+        } else {
+            if (!iPour->isVisible()) {
+                mBodyY += 0.3 * (-160 - mBodyY);
+                if (mBodyY <= -150) {
+                    mBodyY = -150;
+                    iPour->setVisible(true);
+                }
+            }
+            const auto approach = [](double v, double goal) {
+                if (std::abs(v - goal) < 5)
+                    return goal;
+                return v < goal ? v + 0.3 * (goal + 10 - v) : v - 0.3 * (v + 10 - goal);
+            };
+            const QPointF goal(t->x() + 80, t->y() + 5);
+            if (pos() != goal) {
+                setPos(approach(x(), goal.x()), approach(y(), goal.y()));
+                changeScale(y());
+            }
+        }
+    }
+    if (mLowering) {
+        mBodyY -= 0.3 * (mBodyY - 5);
+        if (mBodyY >= 0) {
+            mBodyY = 0;
+            mLowering = false;
+            iPouring = false;
+            iPouringReported = false;
+            isLeging = false;
+            mHandle = 0;
+            btnPour->setY(0);
+            iD->setRotation(0);
+        }
+    }
+    // A handle let go eases back until the glass stands upright again.
+    if (mHandleTID < 0 && mHandle < 0) {
+        double h = mHandle + 0.3 * (4 - mHandle);
+        if (h >= 0)
+            h = 0;
+        mHandle = h;
+        btnPour->setY(h);
+        iSubRefresh();
+    }
+    if (iPouring || mLowering)
+        applyTilt();
+    if (!iPouring)
+        iLb->setY(-130);
+}
+
+void iDevice::iPutDown()
+{
+    if (!iPouring || mLowering)
+        return;
+    iPour->setVisible(false);
+    releaseHandle();
+    stopLeak();
+    if (leakToObj && leakToObj->leakMeObj == this)
+        leakToObj->leakMeObj = nullptr;
+    leakToObj = nullptr;
+    mLowering = true;
+}
+
+void iDevice::iPutDownQuick()
+{
+    const bool lifted = iPouring;
+    const double lift = mBodyY;
+    iPour->setVisible(false);
+    releaseHandle();
+    stopLeak();
+    iPouring = false;
+    iPouringReported = false;
+    mLowering = false;
+    if (leakToObj && leakToObj->leakMeObj == this)
+        leakToObj->leakMeObj = nullptr;
+    leakToObj = nullptr;
+    mHandle = 0;
+    btnPour->setY(0);
+    mBodyY = 0;
+    mSinking = false;
+    isLeging = false;
+    mLiftTarget = 0;
+    iD->setPos(0, 0);
+    iD->setRotation(0);
+    iLb->setY(-130);
+    // The vessel goes up by the body's lift, so the glass stays where it was seen.
+    if (lifted && lift < 0)
+        setY(y() + lift);
+}
+
+// --- the flow of one frame ------------------------------------------------------------------------
+
+bool iDevice::draining() const
+{
+    return iType == "Funnel" && !iPour->isVisible() && !iPouring && leakToObj;
+}
+
+void iDevice::iLeak()
+{
+    cGroup* g = group();
+    auto model = device();
+    if (g)
+        g->cIsPour = iIsLeak;
+    if (model)
+        model->cIsLeak = iIsLeak;
+    const bool drain = draining();
+    if (!(iTilt() < kFlowTilt || drain) || !leakToObj) {
+        stopLeak();
+        return;
+    }
+    iDevice* t = leakToObj;
+    if (!drain && !iPouringReported) {
+        iLabs->record(ActionType::POUR, iBase::iUID, t->iBase::iUID);
+        iPouringReported = true;
+    }
+    const double rate = drain ? 10 : -iTilt() + kFlowTilt;
+    if (g && g->cGetTotalMVol() > 0) {
+        if (t->iLife) {
+            iLeakTo(rate / 50);
+        } else {
+            stopLeak();
+            if (drain)
+                leakToObj = nullptr;
+            else
+                iPutDown();
+        }
+    } else {
+        stopLeak();
+    }
+}
+
+void iDevice::iLeakTo(double volume)
+{
+    iDevice* t = leakToObj;
+    cGroup* g = group();
+    cGroup* tg = t ? t->group() : nullptr;
+    if (iIsLid || !g || !tg || !(volume > 0)) {
+        stopLeak();
+        return;
+    }
+    const bool filter = draining();
+    cDomain& dm = iLabs->cDm;
+    const cMatter* passed = nullptr;
+    // The published stack is walked by value: the flows below change masses, not the list.
+    const std::vector<std::shared_ptr<cMatter>> shown = g->cG();
+    for (const auto& sp : shown) {
+        if (!sp || !sp->cLife || !(sp->cMass > 0) || !(sp->cDensity > 0))
+            continue;
+        cMatter& p = *sp;
+        const bool passes = filter ? (p.cState == 2 || p.cState == 4) : p.cState != 3;
+        if (!passes)
+            continue;
+        const double moved = std::min(p.cMass, p.cDensity * volume);
+        if (!(moved > 0))
+            continue;
+        if (cMatter* r = receiverFor(*tg, p); r && r->cDensity > 0) {
+            // Energy is conserved: the two amounts end at their heat-capacity weighted mean, so
+            // cold poured into hot cools it.
+            const double c1 = std::max(r->cMass, 0.0) * r->heatCapacity();
+            const double c2 = moved * p.heatCapacity();
+            if (c1 + c2 > 0)
+                r->cTemp = (c1 * r->cTemp + c2 * p.cTemp) / (c1 + c2);
+            p.flowVol(moved / p.cDensity);
+            // The same mass arrives whatever the two densities are.
+            r->flowVol(-moved / r->cDensity);
+        } else {
+            auto np = dm.matter(dm.cCreatMatter(p.cName, moved, p.cTemp));
+            if (!np)
+                continue;
+            // A solute arrives as a solute; without water there the target's step frees it.
+            if (p.cState == 4)
+                np->flowSolu(true);
+            tg->cAddSub(np, 1);
+            p.flowVol(moved / p.cDensity);
+        }
+        passed = &p;
+    }
+    if (!passed) {
+        stopLeak();
+        return;
+    }
+    showStream(*passed, filter);
+
+    iPans->AmsShowVolume(t);
+
+    const double volumeNow = std::max(0.0, (-iTilt() + kFlowTilt) / 50) * iValue;
+    if (!iIsLeak) {
+        iIsLeak = true;
+        const auto& last = g->cG().empty() ? nullptr : g->cG().back();
+        const int state = last ? last->cState : 0;
+        const char* key = state == 1 ? "inmSLeak" : (state == 2 || state == 4) ? "inmLeak" : nullptr;
+        iLabs->stopSound(mLeakSound);
+        mLeakSound = key ? iLabs->playSound(key, volumeNow, iValueX, true) : 0;
+    } else {
+        iLabs->setSoundVolumePan(mLeakSound, volumeNow, iValueX);
+    }
+}
+
+void iDevice::showStream(const cMatter& p, bool drain)
+{
+    movLeakObj->gotoAndStop(std::clamp(p.cState + 1, 1, movLeakObj->totalFrames()));
+    movLeakObj->setTint(rgb(p.cState == 4 ? p.cSoluColor : p.cColor), 0.6);
+    // From the lip (a funnel drains from its stem's tip), straight down to the target's contents.
+    const QPointF from = iD->mapToParent(drain ? QPointF(0, 0) : mLip);
+    double to = from.y() + kStreamLength;
+    if (iDevice* t = leakToObj) {
+        const QRectF slot = t->slot();
+        double fill = 0;
+        if (auto tm = t->device(); tm && tm->cMt && tm->cVol > 0)
+            fill = std::clamp(tm->cMt->cGetTotalMVol() / tm->cVol, 0.0, 1.0) * slot.height();
+        to = mapFromItem(t->iD, QPointF(slot.center().x(), slot.bottom() - fill)).y();
+    }
+    const double s = iD->scale();
+    const double length = std::clamp(to - from.y(), 10.0, 400.0);
+    movLeakObj->setPos(from);
+    movLeakObj->setTransform(QTransform::fromScale(s, length / kStreamLength));
+    movLeakObj->setVisible(true);
+}
+
+void iDevice::stopLeak()
+{
+    if (iIsLeak || mLeakSound) {
+        iLabs->stopSound(mLeakSound);
+        mLeakSound = 0;
+    }
+    iIsLeak = false;
+    if (movLeakObj) {
+        movLeakObj->gotoAndStop(1);
+        movLeakObj->setVisible(false);
+    }
+}
+
+void iDevice::endPour()
+{
+    stopLeak();
+    releaseHandle();
+}
+
+// --- stirring by shaking --------------------------------------------------------------------------
+
+void iDevice::iScanMix()
+{
+    auto model = device();
+    if (std::abs(x() - pastx) > MixDistance || std::abs(y() - pasty) > MixDistance) {
+        ++mixTime;
+    } else {
+        mixTime = 0;
+        if (model)
+            model->cMix(false);
+    }
+    if (mixTime > 3 && model)
+        model->cMix(true);
+    pastx = x();
+    pasty = y();
+}
+
+void iDevice::stepPouring()
+{
+    stepPour();
+    iLeak();
+    if (iMove && iTID >= 0 && !iPouring) {
+        iScanMix();
+    } else {
+        mixTime = 0;
+        pastx = x();
+        pasty = y();
+    }
+}
