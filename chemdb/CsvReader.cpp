@@ -33,6 +33,9 @@ std::vector<std::string> splitQuoted(std::string_view text, char sep, bool keepS
         std::size_t end = text.find(sep, start);
         std::string_view piece =
             text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        // The parity of the gathered text follows from each piece's own, so a long record
+        // with an open quote is not recounted piece after piece.
+        const bool oddPiece = oddQuotes(piece);
         if (open) {
             if (keepSep)
                 current += sep;
@@ -40,7 +43,7 @@ std::vector<std::string> splitQuoted(std::string_view text, char sep, bool keepS
         } else {
             current.assign(piece);
         }
-        open = oddQuotes(current);
+        open = open != oddPiece;
         if (!open) {
             out.push_back(std::move(current));
             current.clear();

@@ -113,9 +113,17 @@ def resolve_reaction(rx: Rxn, chems: dict[str, Chem]) -> None:
     for i, (_, n, s) in enumerate(lhs):
         if fixed[i] is not None:
             parts.append(fixed[i])
+        elif len(lhs) == 2 and fixed[1 - i] is not None:
+            parts.append((n, state_for(n, s, fixed[1 - i])))
+        elif len(lhs) == 2:
+            # Two liquids that both dissolve: with water about they dissolve together, so
+            # "liquid" works only if both orders agree.
+            a, b = lhs[0][1], lhs[1][1]
+            both = [chems[a].state_at(25) == 2, chems[b].state_at(25) == 2]
+            same = matcher_key([(a, 2), (b, 2)])[0] == matcher_key([(a, 4), (b, 4)])[0]
+            parts.append((n, 2 if both[i] and (same or not all(both)) else 4))
         else:
-            other = fixed[1 - i] if len(lhs) == 2 else None
-            parts.append((n, state_for(n, s, other)))
+            parts.append((n, state_for(n, s, None)))
     for n, s in parts:
         if s == 4 and chems[n].sol <= 0:
             raise DataError(f"{rx.equation}: {n} must dissolve but is insoluble")

@@ -255,7 +255,7 @@ add(r("Ca:1 + HNO3:aq = CaNO32 + H2", BRISK, AQ))
 # Hot concentrated sulfuric acid attacks copper, carbon and sulfur.
 add(r("Cu:1 + H2SO4:2 = CuSO4 + SO2 + H2O", SLOW, heat(150, 337)))
 add(r("C:1 + H2SO4:2 = CO2 + SO2 + H2O", SLOW, heat(150, 337)))
-add(r("S:T + H2SO4:2 = SO2 + H2O", SLOW, heat(150, 337)))
+add(r("S:2 + H2SO4:4 = SO2 + H2O", SLOW, heat(150, 337)))
 add(r("C:1 + HNO3:2 = CO2 + NO2 + H2O", SLOW, heat(60, 83)))
 add(r("S:1 + HNO3:2 = H2SO4 + NO2 + H2O", SLOW, heat(60, 83)))
 

@@ -165,7 +165,7 @@ add(r("CH3COONa:4 + HCl:4 = CH3COOH + NaCl", INSTANT, AQ))
 add(r("CH3COONa:4 + H2SO4:aq = CH3COOH + Na2SO4", INSTANT, AQ))
 
 # ---- Sugars and starch ----------------------------------------------------------------------
-add(r("C12H22O11:1 + KClO3:2 = KCl + CO2 + H2O", FAST, heat(356, 1000), eff="BURN3",
+add(r("C12H22O11:T + KClO3:2 = KCl + CO2 + H2O", FAST, heat(356, 1000), eff="BURN3",
       flame=FL_K))
 add(r("H2O:2 + C12H22O11:4 = C6H12O6", SLOW, HOT_AQ, cata="HCl"))
 add(r("C6H10O5:1 + H2O:2 = C6H12O6", SLOW, HOT_AQ, cata="HCl"))

@@ -1,0 +1,809 @@
+#include "tools/chemlint/ChemLint.h"
+
+#include "tools/chemlint/MatcherKey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+constexpr std::size_t kChemColumns = 35;
+constexpr std::size_t kReactionColumns = 11;
+constexpr double kNone = 9000; // melting or boiling points from here up mean "none"
+constexpr double kLabMin = -100; // the freezer's reach
+constexpr double kLabMax = 1600; // the hottest vessel's limit
+constexpr double kRoom = 25;
+constexpr double kMolarVolumeMl = 24465; // ideal gas at 25 °C and 1 atm
+constexpr double kMassTolerance = 0.005;
+constexpr double kGasDensityTolerance = 0.05;
+
+const char* const kChemHeader[kChemColumns] = { "Chemical", "Type", "State", "Available", "RName",
+    "CName", "DName", "Density1", "Density2", "Density3", "Mm", "Sol", "Mp", "Bp", "KH", "color1",
+    "alpha1", "color2", "alpha2", "color3", "alpha3", "color4", "alpha4", "friction", "restitution",
+    "JPN", "CHN", "TW", "KR", "Solk", "MOH", "KOH", "MH", "KH", "PTN" };
+const char* const kReactionHeader[kReactionColumns] = { "id", "rate", "reactants", "products",
+    "coefficients", "Temp", "states", "effect", "heat", "flame colour", "catalyst" };
+
+const char* const kTypes[] = { "Solid", "Liquid", "Gas", "Solution", "Organic" };
+const char* const kEffects[]
+    = { "EXPLODE2", "EXPLODE3", "BURN1", "BURN2", "BURN3", "E1", "ELE", "BUBBLE" };
+const char* const kStateNames[] = { "undecided", "solid", "liquid", "gas", "dissolved" };
+
+enum Col {
+    cId,
+    cType,
+    cTag,
+    cAvailable,
+    cRName,
+    cCName,
+    cDName,
+    cDensity1,
+    cDensity2,
+    cDensity3,
+    cMm,
+    cSol,
+    cMp,
+    cBp,
+    cHeatCapacity,
+    cColor1,
+    cAlpha1,
+    cColor2,
+    cAlpha2,
+    cColor3,
+    cAlpha3,
+    cColor4,
+    cAlpha4,
+    cSolk = 29,
+    cMOH,
+    cKOH,
+    cMH,
+    cKH,
+    cPTN
+};
+enum RCol {
+    rId,
+    rRate,
+    rReactants,
+    rProducts,
+    rCoefs,
+    rTemp,
+    rStates,
+    rEffect,
+    rHeat,
+    rFlame,
+    rCata
+};
+
+const std::string& cell(const CsvRecord& r, std::size_t i)
+{
+    static const std::string empty;
+    return i < r.size() ? r[i] : empty;
+}
+
+/// A cell's text fit for a message: short, one line.
+std::string shown(std::string_view s)
+{
+    std::string out;
+    for (char c : s.substr(0, 40))
+        out += (static_cast<unsigned char>(c) < 0x20) ? ' ' : c;
+    if (s.size() > 40)
+        out += "...";
+    return "'" + out + "'";
+}
+
+std::string num(double v)
+{
+    std::ostringstream os;
+    os.precision(6);
+    os << v;
+    return os.str();
+}
+
+bool isColour(std::string_view s)
+{
+    if (s.size() != 8 || s[0] != '0' || (s[1] != 'x' && s[1] != 'X'))
+        return false;
+    return std::all_of(s.begin() + 2, s.end(),
+        [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+bool blank(std::string_view s)
+{
+    return std::all_of(
+        s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
+/// The file line on which each record starts, following the reader's own joining of pieces
+/// inside quotes and its dropping of empty records.
+std::vector<int> recordLines(std::string_view text)
+{
+    std::vector<int> out;
+    int line = 1, startLine = 1;
+    bool open = false, content = false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\r', start);
+        const std::string_view piece = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (!open) {
+            startLine = line;
+            content = false;
+        }
+        if (std::count(piece.begin(), piece.end(), '"') % 2 == 1)
+            open = !open;
+        content = content || !blank(piece);
+        if (!open && content)
+            out.push_back(startLine);
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+        ++line;
+    }
+    if (open && content)
+        out.push_back(startLine);
+    return out;
+}
+
+struct Range {
+    double lo, hi; ///< open interval
+    bool empty() const { return !(lo < hi); }
+};
+
+Range intersect(Range a, Range b)
+{
+    return { std::max(a.lo, b.lo), std::min(a.hi, b.hi) };
+}
+
+/// Temperatures at which a chemical with these points is in `state` (1 to 3).
+Range stateRange(int state, double mp, double bp)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    switch (state) {
+    case 1:
+        return { -inf, mp };
+    case 2:
+        return mp >= kNone ? Range { 0, 0 } : Range { mp, bp };
+    case 3:
+        return bp >= kNone ? Range { 0, 0 } : Range { bp, inf };
+    default:
+        return { 0, 0 };
+    }
+}
+
+} // namespace
+
+void ChemLint::problem(const std::string& file, int line, int column, std::string message)
+{
+    problems_.push_back({ file, line, column, std::move(message) });
+}
+
+void ChemLint::checkFile(const std::string& name, std::string_view text)
+{
+    std::size_t loneFeeds = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            ++loneFeeds;
+    if (loneFeeds > 0)
+        problem(name, 0, 0,
+            std::to_string(loneFeeds)
+                + " line feed(s) without a carriage return: the lab ends records only at "
+                  "carriage returns, so those lines run together");
+    if (text.find('\r') == std::string_view::npos && !blank(text))
+        problem(name, 0, 0, "no carriage return anywhere: the whole file is one record");
+}
+
+void ChemLint::addChemicalTable(const std::string& name, std::string_view text)
+{
+    loadOrder_.push_back(name);
+    checkFile(name, text);
+    tables_.push_back({ name, true, CsvReader::readWithHeader(text), recordLines(text) });
+}
+
+void ChemLint::addReactionTable(const std::string& name, std::string_view text)
+{
+    loadOrder_.push_back(name);
+    checkFile(name, text);
+    tables_.push_back({ name, false, CsvReader::readWithHeader(text), recordLines(text) });
+}
+
+void ChemLint::addMissing(const std::string& name, const std::string& why)
+{
+    loadOrder_.push_back(name);
+    problem(name, 0, 0, "cannot be read: " + why);
+}
+
+void ChemLint::addReplacements(const std::string& name, std::string_view text)
+{
+    loadOrder_.push_back(name);
+    int line = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        std::string_view l = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        ++line;
+        const std::size_t hash = l.find('#');
+        std::string_view id = l.substr(0, hash);
+        while (!id.empty() && std::isspace(static_cast<unsigned char>(id.front())))
+            id.remove_prefix(1);
+        while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back())))
+            id.remove_suffix(1);
+        if (!id.empty()) {
+            std::string_view why = hash == std::string_view::npos ? "" : l.substr(hash + 1);
+            if (blank(why))
+                problem(
+                    name, line, 1, "replacement of " + shown(id) + " has no comment saying why");
+            replacements_.insert(std::string(id));
+        }
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+        if (start < text.size() && text[start - 1] == '\r' && text[start] == '\n')
+            ++start;
+    }
+}
+
+void ChemLint::noteDuplicate(const std::string& kind, const std::string& id,
+    const std::string& file, int line, std::map<std::string, std::pair<std::string, int>>& seen)
+{
+    auto [it, fresh] = seen.emplace(id, std::make_pair(file, line));
+    if (fresh || replacements_.count(id))
+        return;
+    problem(file, line, 1,
+        kind + " " + shown(id) + " already defined at " + it->second.first + ":"
+            + std::to_string(it->second.second)
+            + "; the later row replaces the earlier (list it in the replacements file if "
+              "that is meant)");
+}
+
+std::vector<LintProblem> ChemLint::check()
+{
+    // The chemicals first: reactions and shelf names refer to them.
+    std::map<std::string, std::pair<std::string, int>> seenChem, seenReaction;
+    for (const Table& t : tables_) {
+        if (!t.chemicals)
+            continue;
+        for (std::size_t i = 1; i < t.records.size(); ++i) {
+            const CsvRecord& r = t.records[i];
+            const int line = i < t.lines.size() ? t.lines[i] : static_cast<int>(i + 1);
+            const std::string& id = cell(r, cId);
+            if (id.empty())
+                continue;
+            noteDuplicate("chemical", id, t.name, line, seenChem);
+            Chemical c;
+            c.file = t.name;
+            c.line = line;
+            c.mm = CsvReader::number(cell(r, cMm));
+            c.mp = CsvReader::number(cell(r, cMp));
+            c.bp = CsvReader::number(cell(r, cBp));
+            c.sol = CsvReader::number(cell(r, cSol));
+            c.formula = FormulaParser::parse(cell(r, cDName));
+            chemicals_[id] = std::move(c);
+        }
+    }
+    for (const Table& t : tables_) {
+        const CsvRecord* header = t.records.empty() ? nullptr : &t.records.front();
+        const int headerLine = t.lines.empty() ? 1 : t.lines.front();
+        if (!header) {
+            problem(t.name, 0, 0, "no records at all");
+            continue;
+        }
+        if (t.chemicals && cell(*header, 0) != "Chemical")
+            problem(t.name, headerLine, 1,
+                "the first record is dropped as the header, but it does not start with "
+                "'Chemical': is a data row missing its header?");
+        if (!t.chemicals && std::isfinite(CsvReader::number(cell(*header, rRate)))
+            && !cell(*header, rRate).empty())
+            problem(t.name, headerLine, 2,
+                "the first record is dropped as the header, but it reads like a reaction");
+        for (std::size_t i = 1; i < t.records.size(); ++i) {
+            if (t.chemicals) {
+                ++chemicalRows_;
+                checkChemicalRow(t, i);
+            } else {
+                ++reactionRows_;
+                const int line = i < t.lines.size() ? t.lines[i] : static_cast<int>(i + 1);
+                const std::string& id = cell(t.records[i], rId);
+                if (!id.empty())
+                    noteDuplicate("reaction", id, t.name, line, seenReaction);
+                checkReactionRow(t, i);
+            }
+        }
+        if (t.chemicals)
+            checkOrganicGroups(t);
+    }
+    std::map<std::string, std::size_t> order;
+    for (const std::string& name : loadOrder_)
+        order.emplace(name, order.size());
+    for (const LintProblem& p : problems_)
+        order.emplace(p.file, order.size());
+    std::stable_sort(
+        problems_.begin(), problems_.end(), [&](const LintProblem& a, const LintProblem& b) {
+            if (a.file != b.file)
+                return order[a.file] < order[b.file];
+            return a.row < b.row;
+        });
+    return problems_;
+}
+
+void ChemLint::checkChemicalRow(const Table& t, std::size_t i)
+{
+    const CsvRecord& r = t.records[i];
+    const int line = i < t.lines.size() ? t.lines[i] : static_cast<int>(i + 1);
+    const std::string& f = t.name;
+    auto at = [&](int col, const std::string& msg) { problem(f, line, col + 1, msg); };
+    auto named = [](int col) { return std::string(kChemHeader[col]); };
+
+    if (r.size() < kChemColumns)
+        at(-1,
+            "has " + std::to_string(r.size())
+                + " of the 35 columns; the missing ones read "
+                  "as empty");
+    else if (r.size() > kChemColumns)
+        at(-1,
+            "has " + std::to_string(r.size())
+                + " columns, 35 expected: a comma inside a name splits it, and every column "
+                  "after it shifts");
+    for (std::size_t c = 0; c < r.size(); ++c)
+        if (r[c].find('"') != std::string::npos)
+            at(static_cast<int>(c),
+                "double quote in " + shown(r[c])
+                    + ": the lab keeps it and reads on over commas and line "
+                      "ends until the next one");
+
+    const std::string& id = cell(r, cId);
+    if (id.empty()) {
+        at(cId, "empty identifier");
+    } else {
+        for (char ch : id) {
+            if (ch == '_' || ch == '-' || ch == ',' || ch == '"'
+                || std::isspace(static_cast<unsigned char>(ch))
+                || static_cast<unsigned char>(ch) < 0x20) {
+                at(cId,
+                    "identifier " + shown(id) + " contains " + shown(std::string(1, ch))
+                        + ": reaction ids join identifiers with '_' and lists split at '-'");
+                break;
+            }
+        }
+    }
+
+    // Numbers.
+    auto number = [&](int col, bool stored, double& v) {
+        const std::string& s = cell(r, col);
+        if (s.empty()) {
+            v = 0;
+            return !stored; // an empty optional cell is simply not there
+        }
+        v = CsvReader::number(s);
+        if (!std::isfinite(v)) {
+            at(col, named(col) + " " + shown(s) + " is not a number");
+            return false;
+        }
+        return true;
+    };
+    double mm = 0, sol = 0, mp = 0, bp = 0, hc = 0, access = 0;
+    const bool mmOk = number(cMm, true, mm);
+    const bool solOk = number(cSol, true, sol) || cell(r, cSol).empty();
+    const bool mpOk = number(cMp, true, mp);
+    const bool bpOk = number(cBp, true, bp);
+    const bool hcOk = number(cHeatCapacity, true, hc);
+    const bool accessOk = number(cAvailable, true, access);
+    for (int col : { cMm, cMp, cBp, cHeatCapacity })
+        if (cell(r, col).empty())
+            at(col, named(col) + " is empty and reads as 0");
+    if (mmOk && !(mm > 0))
+        at(cMm, "molar mass must be above 0 (amounts are mass / Mm)");
+    if (hcOk && !(hc > 0))
+        at(cHeatCapacity,
+            "specific heat must be above 0 (a temperature change is energy / "
+            "(mass × specific heat))");
+    if (solOk && sol < 0)
+        at(cSol, "solubility below 0");
+    if (accessOk && (access < 0 || access != std::floor(access)))
+        at(cAvailable, "Available must be 0 or a whole number above 0");
+
+    // Formula and molar mass.
+    const std::string& disp = cell(r, cDName);
+    const Formula formula = FormulaParser::parse(disp);
+    if (!formula.ok) {
+        at(cDName, "display formula " + shown(disp) + " does not read: " + formula.error);
+    } else if (mmOk && mm > 0) {
+        const double calc = formula.molarMass();
+        if (std::abs(mm - calc) > kMassTolerance * calc)
+            at(cMm,
+                "molar mass " + num(mm) + " differs from " + num(calc) + " g/mol computed from "
+                    + shown(disp) + " by more than 0.5 %");
+    }
+
+    // Melting and boiling points, and the states the lab can reach.
+    const bool pointsOk = mpOk && bpOk;
+    if (pointsOk) {
+        if (mp >= kNone && bp < kNone)
+            at(cBp,
+                "a boiling point without a melting point: the solid would keep turning "
+                "into gas and back");
+        else if (mp < kNone && bp < kNone && !(mp < bp))
+            at(cMp, "melting point " + num(mp) + " is not below boiling point " + num(bp));
+        if (mp < -273.15)
+            at(cMp, "melting point below absolute zero");
+    }
+    const bool solidReached = !pointsOk || mp > kLabMin;
+    const bool liquidReached = pointsOk && mp < kLabMax && mp < kNone && bp > kLabMin;
+    const bool gasReached = pointsOk && bp < kLabMax;
+
+    // Densities.
+    double d[3] = { 0, 0, 0 };
+    bool dOk[3];
+    for (int k = 0; k < 3; ++k) {
+        dOk[k] = number(cDensity1 + k, false, d[k]);
+        if (dOk[k] && !cell(r, cDensity1 + k).empty() && !(d[k] > 0))
+            at(cDensity1 + k, named(cDensity1 + k) + " must be above 0");
+    }
+    auto needDensity = [&](int k, bool needed, const std::string& why) {
+        if (needed && cell(r, cDensity1 + k).empty())
+            at(cDensity1 + k, "no " + named(cDensity1 + k) + " although " + why);
+    };
+    needDensity(0, solidReached && pointsOk,
+        "the chemical is solid below " + num(mp)
+            + " °C, within the lab's -100 to "
+              "1600 °C");
+    needDensity(0, solOk && sol > 0 && !(solidReached && pointsOk),
+        "it dissolves: the density of its solution is drawn only when Density1 is "
+        "there");
+    needDensity(
+        1, liquidReached, "the chemical is liquid between " + num(mp) + " and " + num(bp) + " °C");
+    needDensity(2, gasReached, "the chemical is a gas above " + num(bp) + " °C");
+    if (gasReached && dOk[2] && d[2] > 0 && mmOk && mm > 0) {
+        const double ideal = mm / kMolarVolumeMl;
+        if (std::abs(d[2] - ideal) > kGasDensityTolerance * ideal)
+            at(cDensity3,
+                "gas density " + num(d[2]) + " g/mL differs from the ideal-gas " + num(ideal)
+                    + " g/mL at 25 °C by more than 5 %");
+    }
+
+    // Colours and opacities.
+    const bool stateNeeded[4] = { true, liquidReached, gasReached, solOk && sol > 0 };
+    const char* const stateWhy[4] = { "it is the default colour", "the chemical melts",
+        "the chemical boils", "the chemical dissolves" };
+    for (int k = 0; k < 4; ++k) {
+        const int cc = cColor1 + 2 * k, ca = cAlpha1 + 2 * k;
+        const std::string& col = cell(r, cc);
+        if (col.empty()) {
+            if (stateNeeded[k])
+                at(cc, "no " + named(cc) + " although " + stateWhy[k]);
+        } else if (!isColour(col)) {
+            at(cc, named(cc) + " " + shown(col) + " is not 0x and six hex digits");
+        }
+        double a = 0;
+        if (cell(r, ca).empty()) {
+            if (stateNeeded[k])
+                at(ca, "no " + named(ca) + " although " + stateWhy[k]);
+        } else if (number(ca, false, a) && !(a >= 0 && a <= 1)) {
+            at(ca, named(ca) + " " + num(a) + " is outside 0 to 1");
+        }
+    }
+
+    // Heat of dissolving, acid and base constants, pattern.
+    double v = 0;
+    number(cSolk, false, v);
+    for (int col : { cMOH, cKOH, cMH, cKH })
+        if (number(col, false, v) && v < 0)
+            at(col, named(col) + " below 0");
+    if (!cell(r, cPTN).empty() && number(cPTN, false, v) && (v < 1 || v > 9 || v != std::floor(v)))
+        at(cPTN, "pattern number " + num(v) + " is not a whole number from 1 to 9");
+
+    // Type, shelf tab and the state at room temperature.
+    const std::string& type = cell(r, cType);
+    if (std::find(std::begin(kTypes), std::end(kTypes), type) == std::end(kTypes)) {
+        at(cType, "unknown type " + shown(type) + " (Solid, Liquid, Gas, Solution, Organic)");
+    } else if (pointsOk) {
+        const int state = kRoom > bp ? 3 : (mp < kRoom && kRoom < bp) ? 2 : kRoom < mp ? 1 : 0;
+        const int wanted = type == "Solid" ? 1 : type == "Liquid" ? 2 : type == "Gas" ? 3 : 0;
+        if (state == 0 && accessOk && access >= 1)
+            at(cMp, "on the shelf but exactly at a transition point at 25 °C: listed on no tab");
+        else if (wanted != 0 && state != wanted)
+            at(cType,
+                "type " + type + " but " + kStateNames[state]
+                    + " at 25 °C: it would be listed on the " + kStateNames[state] + " tab");
+        if (type == "Solution" && solOk && !(sol > 0))
+            at(cSol, "type Solution but insoluble: the water added with it stays apart");
+    }
+    if (type == "Organic" && f == "cdb.csv")
+        at(cType, "organic chemical in the inorganic table");
+    if (!type.empty() && type != "Organic" && f == "odb.csv")
+        at(cType, "inorganic chemical in the organic table");
+    if (type == "Organic" && cell(r, cTag).empty())
+        at(cTag, "organic row without a group tag or 0");
+
+    // The shelf creates portions under CName.
+    const std::string& cname = cell(r, cCName);
+    if (cname.empty())
+        at(cCName, "empty CName: the shelf would create portions of no chemical");
+    else if (!chemicals_.count(cname))
+        at(cCName, "CName " + shown(cname) + " names no chemical of the tables");
+    if (cell(r, cRName).empty())
+        at(cRName, "empty English name");
+}
+
+void ChemLint::checkOrganicGroups(const Table& t)
+{
+    std::set<std::string> opened;
+    bool first = true;
+    for (std::size_t i = 1; i < t.records.size(); ++i) {
+        const CsvRecord& r = t.records[i];
+        if (cell(r, cType) != "Organic")
+            continue;
+        const int line = i < t.lines.size() ? t.lines[i] : static_cast<int>(i + 1);
+        const std::string& tag = cell(r, cTag);
+        if (tag == "0" || tag.empty()) {
+            if (first)
+                problem(t.name, line, cTag + 1,
+                    "the first organic row opens no group: its chemicals get no heading");
+        } else {
+            if (!opened.insert(tag).second)
+                problem(t.name, line, cTag + 1, "group " + shown(tag) + " is opened a second time");
+            if (CsvReader::number(cell(r, cAvailable)) < 1)
+                problem(t.name, line, cTag + 1,
+                    "opens group " + shown(tag)
+                        + " but is not on the shelf (Available 0): the heading never shows");
+        }
+        first = false;
+    }
+}
+
+void ChemLint::checkReactionRow(const Table& t, std::size_t i)
+{
+    const CsvRecord& r = t.records[i];
+    const int line = i < t.lines.size() ? t.lines[i] : static_cast<int>(i + 1);
+    const std::string& f = t.name;
+    auto at = [&](int col, const std::string& msg) { problem(f, line, col + 1, msg); };
+
+    if (r.size() < kReactionColumns)
+        at(-1,
+            "has " + std::to_string(r.size())
+                + " of the 11 columns; the missing ones read "
+                  "as empty");
+    for (std::size_t c = 0; c < r.size(); ++c)
+        if (r[c].find('"') != std::string::npos)
+            at(static_cast<int>(c),
+                "double quote in " + shown(r[c])
+                    + ": the lab keeps it and reads on over commas and line "
+                      "ends until the next one");
+    const std::string& id = cell(r, rId);
+    if (id.empty())
+        at(rId, "empty reaction id");
+
+    auto finite = [&](int col, double& v) {
+        v = CsvReader::number(cell(r, col));
+        if (!std::isfinite(v)) {
+            at(col,
+                std::string(kReactionHeader[col]) + " " + shown(cell(r, col)) + " is not a number");
+            return false;
+        }
+        return true;
+    };
+    double rate = 0, heat = 0;
+    if (finite(rRate, rate) && !(rate > 0))
+        at(rRate, "rate must be above 0 mmol per tick");
+    finite(rHeat, heat);
+
+    // Chemicals.
+    const std::vector<std::string> reactants = CsvReader::list(cell(r, rReactants));
+    const std::vector<std::string> products = CsvReader::list(cell(r, rProducts));
+    if (reactants.empty() || reactants.size() > 2)
+        at(rReactants, "needs one or two reactants, has " + std::to_string(reactants.size()));
+    if (products.empty())
+        at(rProducts, "no products");
+    bool known = true;
+    auto exists = [&](int col, const std::string& name, const char* role) {
+        if (name.empty()) {
+            at(col, std::string("empty ") + role + " in the list");
+            known = false;
+        } else if (!chemicals_.count(name)) {
+            at(col, std::string(role) + " " + shown(name) + " is not in the chemical tables");
+            known = false;
+        }
+    };
+    for (const std::string& n : reactants)
+        exists(rReactants, n, "reactant");
+    for (const std::string& n : products)
+        exists(rProducts, n, "product");
+    const std::string& cata = cell(r, rCata);
+    if (!cata.empty() && !chemicals_.count(cata))
+        at(rCata, "catalyst " + shown(cata) + " is not in the chemical tables");
+
+    // Coefficients, stored by identifier as the lab stores them (a product's overrides).
+    const std::vector<std::string> coefs = CsvReader::list(cell(r, rCoefs));
+    const std::size_t wanted = reactants.size() + products.size();
+    bool coefsOk = true;
+    if (coefs.size() < wanted || coefs.size() > wanted + (cata.empty() ? 0 : 1)) {
+        at(rCoefs,
+            std::to_string(coefs.size()) + " coefficients for " + std::to_string(reactants.size())
+                + " reactant(s) and " + std::to_string(products.size()) + " product(s)"
+                + (cata.empty() ? "" : " (and optionally the catalyst)"));
+        coefsOk = false;
+    }
+    std::vector<double> cv;
+    for (std::size_t k = 0; k < coefs.size(); ++k) {
+        const double c = CsvReader::number(coefs[k]);
+        cv.push_back(c);
+        const bool isCata = k >= wanted;
+        if (!std::isfinite(c) || (isCata ? c < 0 : !(c > 0))) {
+            at(rCoefs, "coefficient " + shown(coefs[k]) + " must be a number above 0");
+            coefsOk = false;
+        }
+    }
+    std::map<std::string, double> coefOf;
+    if (coefsOk) {
+        for (std::size_t k = 0; k < reactants.size(); ++k)
+            coefOf[reactants[k]] = cv[k];
+        for (std::size_t k = 0; k < products.size(); ++k) {
+            const std::string& p = products[k];
+            const double c = cv[reactants.size() + k];
+            auto it = std::find(reactants.begin(), reactants.end(), p);
+            if (it != reactants.end() && cv[it - reactants.begin()] != c)
+                at(rCoefs,
+                    shown(p) + " is on both sides with " + num(cv[it - reactants.begin()]) + " and "
+                        + num(c) + ": the lab keeps one coefficient, the product's, for both");
+            coefOf[p] = c;
+        }
+    }
+
+    // Condition.
+    const std::string& temp = cell(r, rTemp);
+    bool ranged = false;
+    Range range { kLabMin, kLabMax };
+    if (temp == "Ignite" || temp == "Shock") {
+    } else if (!temp.empty() && temp.front() == '-') {
+        at(rTemp,
+            "range " + shown(temp)
+                + " starts with a minus: the lab reads the bounds as 0 and the first number");
+    } else {
+        const std::vector<std::string> parts = CsvReader::list(temp);
+        const double lo = parts.size() == 2 ? CsvReader::number(parts[0]) : NAN;
+        const double hi = parts.size() == 2 ? CsvReader::number(parts[1]) : NAN;
+        if (!std::isfinite(lo) || !std::isfinite(hi))
+            at(rTemp,
+                "condition " + shown(temp)
+                    + " is neither Ignite, Shock nor a range 'low-high' in °C");
+        else if (!(lo < hi))
+            at(rTemp, "range " + shown(temp) + " is empty");
+        else {
+            ranged = true;
+            range = { lo, hi };
+        }
+    }
+
+    // Required states.
+    const std::vector<std::string> stateCells = CsvReader::list(cell(r, rStates));
+    std::vector<int> states;
+    bool statesOk = stateCells.size() == reactants.size();
+    if (!statesOk)
+        at(rStates,
+            std::to_string(stateCells.size()) + " states for " + std::to_string(reactants.size())
+                + " reactant(s)");
+    for (const std::string& s : stateCells) {
+        const double v = CsvReader::number(s);
+        if (!(v == 1 || v == 2 || v == 3 || v == 4)) {
+            at(rStates,
+                "state " + shown(s)
+                    + " is not 1 (solid), 2 (liquid), 3 (gas) or 4 "
+                      "(dissolved)");
+            statesOk = false;
+        }
+        states.push_back(std::isfinite(v) ? static_cast<int>(v) : 0);
+    }
+
+    // Effect and flame colour.
+    const std::string& eff = cell(r, rEffect);
+    if (!eff.empty()
+        && std::find(std::begin(kEffects), std::end(kEffects), eff) == std::end(kEffects))
+        at(rEffect, "unknown effect " + shown(eff));
+    const std::string& flame = cell(r, rFlame);
+    if (!flame.empty() && !isColour(flame))
+        at(rFlame, "flame colour " + shown(flame) + " is not 0x and six hex digits");
+    if (eff == "BURN3" && flame.empty())
+        at(rFlame, "BURN3 burns with this colour, but none is given");
+
+    const bool shapeOk = statesOk && !reactants.empty() && reactants.size() <= 2;
+    if (!shapeOk)
+        return;
+
+    // The id must be the key the matcher builds, or the reaction never runs.
+    const std::string key = reactants.size() == 1
+        ? reactants[0]
+        : MatcherKey::pair(reactants[0], states[0], reactants[1], states[1]);
+    if (!id.empty() && key != id)
+        at(rId,
+            "id " + shown(id) + " is not the matcher's key " + shown(key)
+                + " for these reactants and states: the reaction is never found");
+    if (key == id && reactants.size() == 2 && known) {
+        // A required liquid is also met by a solution, but a dissolved portion sorts
+        // differently; with water about, a soluble liquid partner dissolves too.
+        auto solubleLiquid
+            = [&](int k) { return states[k] == 2 && chemicals_.at(reactants[k]).sol > 0; };
+        for (int k = 0; k < 2; ++k) {
+            if (!solubleLiquid(k))
+                continue;
+            const int o = 1 - k;
+            const std::string dissolved
+                = MatcherKey::pair(reactants[k], 4, reactants[o], solubleLiquid(o) ? 4 : states[o]);
+            if (dissolved != key)
+                at(rStates,
+                    shown(reactants[k])
+                        + " is required liquid, which a solution also "
+                          "meets, but dissolved it keys as "
+                        + shown(dissolved) + ": require 4 to run in solution");
+        }
+    }
+    if (!known)
+        return;
+    if (reactants.size() == 2 && key == id && reactants[0] + "_" + reactants[1] != id)
+        at(rReactants,
+            "reactants are not listed in the order of the id: the lab matches the "
+            "states by position");
+
+    // Each reactant must be able to take its state under the condition.
+    for (std::size_t k = 0; k < reactants.size(); ++k) {
+        const Chemical& c = chemicals_.at(reactants[k]);
+        const int s = states[k];
+        if (s == 4) {
+            if (!(c.sol > 0))
+                at(rStates, shown(reactants[k]) + " is required dissolved but has solubility 0");
+            continue;
+        }
+        if (!std::isfinite(c.mp) || !std::isfinite(c.bp))
+            continue;
+        const bool partnerGas = reactants.size() == 2 && states[1 - k] == 3;
+        const bool exempt = s == 3 && reactants.size() == 2 && !partnerGas;
+        Range where = intersect(stateRange(s, c.mp, c.bp), { kLabMin, kLabMax });
+        if (ranged && !exempt)
+            where = intersect(where, range);
+        const bool viaSolution = s == 2 && c.sol > 0;
+        if (where.empty() && !viaSolution)
+            at(rStates,
+                shown(reactants[k]) + " is never " + kStateNames[s]
+                    + (ranged && !exempt
+                            ? " between " + num(range.lo) + " and " + num(range.hi) + " °C"
+                            : " in the lab")
+                    + " (melting point " + num(c.mp) + ", boiling point " + num(c.bp)
+                    + "): the reaction cannot run");
+    }
+
+    // Element balance, catalyst excluded, with the coefficients the lab uses.
+    if (!coefsOk)
+        return;
+    std::map<std::string, double> left, right;
+    bool formulas = true;
+    auto addAtoms = [&](const std::string& n, std::map<std::string, double>& into) {
+        const Chemical& c = chemicals_.at(n);
+        if (!c.formula.ok) {
+            formulas = false;
+            return;
+        }
+        for (const auto& [el, k] : c.formula.atoms)
+            into[el] += k * coefOf[n];
+    };
+    for (const std::string& n : reactants)
+        addAtoms(n, left);
+    for (const std::string& n : products)
+        addAtoms(n, right);
+    if (!formulas)
+        return; // the unreadable formula is reported on its own row
+    std::string diff;
+    std::set<std::string> elements;
+    for (const auto& [el, k] : left)
+        elements.insert(el);
+    for (const auto& [el, k] : right)
+        elements.insert(el);
+    for (const std::string& el : elements) {
+        const double a = left[el], b = right[el];
+        if (std::abs(a - b) > 1e-9 * std::max({ 1.0, a, b }))
+            diff += (diff.empty() ? "" : ", ") + el + " " + num(a) + " left, " + num(b) + " right";
+    }
+    if (!diff.empty())
+        at(rCoefs, "does not balance: " + diff);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The reaction key the lab's matcher builds from the portions it finds.
+
+#include <string>
+#include <string_view>
+
+class MatcherKey {
+public:
+    /// Whether a portion of `a` in state `sa` comes before one of `b` in state `sb`: solid,
+    /// then liquid, then dissolved, then gas; the same state, or an undecided one (0), by
+    /// identifier in character-code order.
+    static bool before(std::string_view a, int sa, std::string_view b, int sb);
+    /// The key of a pair: the two identifiers in matcher order joined by "_".
+    static std::string pair(std::string_view a, int sa, std::string_view b, int sb);
+};
