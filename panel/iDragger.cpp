@@ -1,0 +1,342 @@
+#include "panel/iDragger.h"
+
+#include "bench/iDevice.h"
+#include "bench/iLab.h"
+#include "chemdb/CGN.h"
+#include "chemdb/cDb.h"
+#include "core/cDevice.h"
+#include "core/cDomain.h"
+#include "core/cGroup.h"
+#include "panel/iAms.h"
+#include "panel/iPan.h"
+#include "panel/iPanelPart.h"
+#include "platform/qt/ArtCache.h"
+#include "platform/qt/cRichText.h"
+
+#include <QPainter>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double roundHalfUp(double x) { return std::floor(x + 0.5); }
+
+/// Tilt of the bottle in degrees at an offset into its segment.
+double tiltAt(int offset)
+{
+    if (offset <= 0)
+        return 0;
+    if (offset <= 2)
+        return -22.0 * offset;
+    return std::max(-115.0, -44 - (offset - 2) * 8.0);
+}
+
+}  // namespace
+
+iDragger::iDragger(iPan& pan, QGraphicsItem* parent) : Clip(parent), mPan(pan)
+{
+    setFrameCount(61);
+    gotoAndStop(1);
+    for (int t = 1; t <= 4; ++t) {
+        const int s = (t - 1) * 15 + 2;
+        setScript(s + 2, [](Clip& c) { c.stop(); });
+        setScript(s + 14, [](Clip& c) {
+            c.gotoAndStop(1);
+            c.setVisible(false);
+        });
+    }
+    setAcceptedMouseButtons(Qt::NoButton);
+    mPreview = new iPanelPart(QRectF(), [this](QPainter& p, const QRectF& r, const iPanelPart&) {
+        QColor c = mLook.colour;
+        const int state = std::clamp(iType, 0, 3);
+        c.setAlphaF(state == 3 ? 0.25 : state == 2 ? 0.45 : 0.75);
+        p.setPen(QPen(QColor(255, 255, 255, 160), 1, Qt::DashLine));
+        p.setBrush(c);
+        p.drawRoundedRect(r, 2, 2);
+    }, parent);
+    mPreview->setZValue(9);
+    mPreview->setVisible(false);
+}
+
+iDragger::~iDragger()
+{
+    if (mListen)
+        mPan.myLab.pointer().unlisten(mListen);
+}
+
+// --- the dial ---------------------------------------------------------------------------------------
+
+double iDragger::dial(int n)
+{
+    n = std::clamp(n, 0, 250);
+    if (n < 100)
+        return n / 10.0;
+    if (n < 150)
+        return roundHalfUp(n / 5.0) - 10;
+    if (n < 190)
+        return roundHalfUp(n / 2.0) - 55;
+    return n - 150;
+}
+
+int iDragger::dialStep(double raw, double hm)
+{
+    if (!(hm > 0) || !std::isfinite(raw))
+        return 0;
+    const double h = std::clamp(raw, 0.0, hm);
+    return static_cast<int>(roundHalfUp(h / hm * 250));
+}
+
+iDragger::Amount iDragger::amountFor(int state, double v, bool watch, double vm, double rho,
+                                     double mm, double hm)
+{
+    Amount a;
+    if (!(rho > 0) || !std::isfinite(rho))
+        rho = 1;
+    if (!(vm > 0) || !std::isfinite(vm))
+        vm = 1;
+    auto mol = [mm](double m) {
+        return mm > 0 && std::isfinite(mm) ? CGN::NumText(roundHalfUp(m / mm * 10) / 10) : std::string();
+    };
+    if (state == 2 || state == 3) {
+        if (watch)
+            v = 0.5;
+        if (v <= 0)
+            v = 0.1;
+        a.v = v;
+        a.m = v * rho;
+        a.preview = v / vm * hm;
+        a.unit = "mL";
+        a.mol = mol(a.m);
+    } else if (state == 1) {
+        double m = v;
+        if (watch) {
+            v = 0.5;
+            m = 0.5 * rho;
+        }
+        if (m <= 0)
+            m = 0.1;
+        a.v = watch ? v : m;
+        a.m = m;
+        a.preview = m / rho / vm * hm;
+        a.unit = "g";
+        a.mol = mol(m);
+    } else {
+        if (v <= 0)
+            v = 0.1;
+        a.v = v;
+        a.m = v;
+        a.preview = v;
+        a.unit = "g";
+    }
+    a.preview = std::min(a.preview, hm);
+    return a;
+}
+
+// --- carrying ---------------------------------------------------------------------------------------
+
+int iDragger::lookIndex() const
+{
+    if (mLook.variant == 4 || iType <= 0 || iType > 3)
+        return 4;
+    return iType;
+}
+
+bool iDragger::pouring() const
+{
+    const int off = currentFrame() - segmentStart();
+    return isVisible() && off >= 3 && off <= 14;
+}
+
+void iDragger::iSet(iElement* item)
+{
+    e = item;
+    nm = item ? item->iNm : std::string();
+    iType = item ? item->iSt : 0;
+    mLook = item ? item->look : iElement::Look {};
+    iHasObj = nullptr;
+    M = 0;
+    mName = std::make_unique<QTextDocument>();
+    mName->setDocumentMargin(0);
+    cRichText::Options o;
+    o.colour = QColor(0x22, 0x31, 0x40);
+    if (item)
+        cRichText::setMarkup(*mName, item->iRNm, o);
+    gotoAndStop(segmentStart());
+    update();
+}
+
+void iDragger::iDrag(int touchId)
+{
+    PointerRouter& r = mPan.myLab.pointer();
+    mId = touchId;
+    if (e)
+        e->setVisible(false);
+    setVisible(true);
+    setPos(r.position(touchId));
+    r.follow(touchId, this);
+    if (!mListen)
+        mListen = r.listen([this](const PointerEvent& ev) { onPointer(ev); });
+    if (!r.isDown(touchId))
+        iStopDrag();
+}
+
+bool iDragger::overDrawer(QPointF p) const
+{
+    return mPan.iPhase != 1 && p.y() < mPan.drawerHeight() + 140;
+}
+
+void iDragger::onPointer(const PointerEvent& ev)
+{
+    if (ev.id != mId)
+        return;
+    if (ev.phase == PointerEvent::End) {
+        iStopDrag();
+        return;
+    }
+    if (ev.phase != PointerEvent::Move)
+        return;
+    iDevice* v = overDrawer(ev.pos) ? nullptr : mPan.myLab.iHitTap();
+    if (v)
+        iGo(v);
+    else if (iHasObj)
+        iGoBack();
+}
+
+void iDragger::iGo(iDevice* vessel)
+{
+    if (!mPan.iTap || !vessel)
+        return;
+    if (vessel != iHasObj) {
+        showPreview(false);
+        mPan.Ams->iClose();
+        gotoAndPlay(segmentStart());
+        iHasObj = vessel;
+        setPos(vessel->x() + 60, vessel->y() - 70);
+        mPan.myLab.pointer().unfollow(this);
+        showPreview(true);
+        mPan.Ams->iSet(vessel);
+        mPan.Ams->iStart(1);
+    }
+    iDo();
+}
+
+void iDragger::iGoBack()
+{
+    if (!mPan.iTap)
+        return;
+    showPreview(false);
+    mPan.Ams->iClose();
+    iHasObj = nullptr;
+    gotoAndStop(segmentStart());
+    PointerRouter& r = mPan.myLab.pointer();
+    setPos(r.position(mId));
+    r.follow(mId, this);
+}
+
+double iDragger::measureHeight(const iDevice& v) const
+{
+    const QString file = QStringLiteral("vessels/%1.svg").arg(QString::fromStdString(v.iType));
+    QRectF body = ArtCache::instance().bounds(file, QStringLiteral("Device_3"));
+    if (body.isEmpty() && v.touchArea())
+        body = v.touchArea()->boundingRect();
+    return 0.8 * body.height() * v.depthScale();
+}
+
+void iDragger::iDo()
+{
+    iDevice* o = iHasObj;
+    if (!o)
+        return;
+    const QPointF p = mPan.myLab.pointer().position(mId);
+    iHt = o->y() + 15 - p.y();
+    const double hm = measureHeight(*o);
+    const double v = dial(dialStep(iHt, hm));
+    const cDb& db = mPan.myDb;
+    auto dev = o->device();
+    const double vm = dev ? dev->cVol : 0;
+    amount = amountFor(iType, v, o->iType == "Watch", vm, db.cLoadNum(nm, "cDensity"),
+                       db.cLoadNum(nm, "mm"), hm);
+    M = amount.m;
+    mPan.Ams->showAmount(amount.v, amount.unit, amount.mol);
+    mPan.Ams->setPos(o->x(), p.y());
+    // The column stands on what the vessel already holds.
+    const QRectF slot = o->slot();
+    const double s = o->depthScale();
+    const QPointF base = o->iD->mapToScene(QPointF(slot.center().x(), slot.bottom()));
+    const cGroup* g = o->group();
+    const double filled = g && vm > 0 ? std::min(1.0, g->cGetTotalMVol() / vm) * hm : 0;
+    const double w = slot.width() * s;
+    mPreview->setRect(QRectF(base.x() - w / 2, base.y() - filled - amount.preview, w, amount.preview));
+}
+
+void iDragger::showPreview(bool on) { mPreview->setVisible(on); }
+
+void iDragger::iStopDrag()
+{
+    PointerRouter& r = mPan.myLab.pointer();
+    if (mListen)
+        r.unlisten(mListen);
+    mListen = 0;
+    r.unfollow(this);
+    mId = -1;
+    if (e)
+        e->setVisible(true);
+    iDevice* v = iHasObj;
+    if (!v || !v->iLife) {
+        setVisible(false);
+        gotoAndStop(1);
+        mPan.Ams->iClose();
+        showPreview(false);
+    } else {
+        showPreview(false);
+        mPan.Ams->iClose();
+        setPos(v->x() + 60, v->y() - 70);
+        mPan.AddChem(v, M);
+        gotoAndPlay(segmentStart() + 3);
+    }
+    iHasObj = nullptr;
+    mPan.iTap = false;
+}
+
+void iDragger::iProg()
+{
+    if (isVisible())
+        advance();
+    update();
+}
+
+// --- drawing ------------------------------------------------------------------------------------------
+
+QRectF iDragger::boundingRect() const { return QRectF(-130, -130, 260, 260); }
+
+void iDragger::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    QPainter& p = *painter;
+    p.setRenderHint(QPainter::Antialiasing);
+    const int off = currentFrame() - segmentStart();
+    const double tilt = tiltAt(off);
+    if (off >= 3 && off <= 14) {
+        // The stream falls from the mouth into the vessel below-left of the carrier.
+        QColor c = mLook.state != 0 ? mLook.colour : QColor(Qt::white);
+        c.setAlphaF(iType == 2 ? 0.3 : 0.5);
+        const double k = std::min(1.0, (off - 2) / 4.0) * (off > 11 ? (15 - off) / 4.0 : 1);
+        p.setPen(QPen(c, iType == 2 ? 5 : 4, iType == 2 ? Qt::SolidLine : Qt::DotLine, Qt::RoundCap));
+        p.drawLine(QPointF(-60, -28), QPointF(-60, -28 + 90 * k));
+    }
+    p.save();
+    // The bottle turns about its shoulder so that, poured, its mouth is over the vessel's.
+    p.translate(0, -40);
+    p.rotate(tilt);
+    p.translate(0, 23);
+    iElement::paintBottle(p, mLook, sceneTransform().m11());
+    if (mName) {
+        const QSizeF s = mName->size();
+        const double k = s.width() > 40 ? 40 / s.width() : 1;
+        p.translate(-s.width() * k / 2, -31 - s.height() * k / 2);
+        p.scale(k, k);
+        mName->drawContents(&p);
+    }
+    p.restore();
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The chemical carrier: the bottle picked up from the shelf, carried to a vessel, tilted over it
+// while the finger's height sets the amount on the dial, and poured on release.
+
+#include "panel/iElement.h"
+#include "platform/qt/Clip.h"
+#include "platform/qt/PointerEvent.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <string>
+
+class QTextDocument;
+class iDevice;
+class iPan;
+class iPanelPart;
+
+class iDragger : public Clip {
+    Q_OBJECT
+public:
+    iDragger(iPan& pan, QGraphicsItem* parent);
+    ~iDragger() override;
+
+    /// The dial: amount for a dial step n (0 ... 250): 0 ... 9.9 by 0.1, 10 ... 20, 20 ... 40
+    /// and 40 ... 100 by 1.
+    static double dial(int n);
+    /// Dial step for a raw height above the vessel's base line and the measuring height hm.
+    static int dialStep(double rawHeight, double hm);
+
+    /// What the dial gives for a chemical on a vessel.
+    struct Amount {
+        double v = 0.1;      ///< the dial value shown (mL or g)
+        double m = 0.1;      ///< mass to add in g
+        double preview = 0;  ///< height of the preview column in units
+        std::string unit;    ///< "mL" or "g"
+        std::string mol;     ///< amount of substance text, "" when there is none
+    };
+    /// `state` of the chemical, `v` the dial value, `capacity` in mL, `density` in g/mL and
+    /// `molarMass` in g/mol; `watchGlass` for the watch glass, which always takes 0.5.
+    static Amount amountFor(int state, double v, bool watchGlass, double capacity, double density,
+                            double molarMass, double hm);
+
+    // --- state ------------------------------------------------------------------------------------
+    QPointer<iElement> e;          ///< the shelf item carried
+    std::string nm;                ///< its key
+    int iType = 0;                 ///< its state
+    QPointer<iDevice> iHasObj;     ///< the vessel hovered
+    double M = 0;                  ///< amount to add in g
+    double iHt = 0;                ///< raw finger height above the hovered vessel
+    Amount amount;                 ///< the dial's last reading
+
+    const std::string& key() const { return nm; }
+    iElement* item() const { return e; }
+    /// The look index: the state, 4 for organic items and for state 0.
+    int lookIndex() const;
+    /// First frame of the look's segment (2, 17, 32, 47).
+    int segmentStart() const { return (lookIndex() - 1) * 15 + 2; }
+    bool pouring() const;
+    /// Whether the carry's touch is this id.
+    int touchId() const { return mId; }
+
+    void iSet(iElement* item);
+    void iDrag(int touchId);
+    void iGo(iDevice* vessel);
+    void iGoBack();
+    void iStopDrag();
+    void iProg();
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget = nullptr) override;
+
+private:
+    void onPointer(const PointerEvent& e);
+    void iDo();
+    void showPreview(bool on);
+    double measureHeight(const iDevice& v) const;
+    bool overDrawer(QPointF p) const;
+
+    iPan& mPan;
+    iElement::Look mLook;
+    std::unique_ptr<QTextDocument> mName;
+    iPanelPart* mPreview = nullptr;  ///< the new layer shown in the hovered vessel
+    int mId = -1;
+    int mListen = 0;
+};

@@ -1,0 +1,155 @@
+#include "panel/iElement.h"
+
+#include "panel/PanelArt.h"
+#include "platform/qt/ArtCache.h"
+#include "platform/qt/cRichText.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kNameWidth = 60;  ///< the name is shrunk to fit under its bottle
+
+/// The swatch of a bottle in a colour: the white swatch coloured, cached by colour.
+const QPixmap& tinted(const QString& file, QRgb rgb, double scale, QPoint& offset)
+{
+    static QHash<QString, std::pair<QPixmap, QPoint>> cache;
+    const QString key = QStringLiteral("%1|%2|%3").arg(file).arg(rgb).arg(scale);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        std::pair<QPixmap, QPoint> v;
+        if (const ArtCache::Piece* piece =
+                ArtCache::instance().piece(file, QStringLiteral("swatch"), scale)) {
+            QPixmap pm = piece->pixmap;
+            QPainter p(&pm);
+            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            p.fillRect(pm.rect(), QColor::fromRgb(rgb));
+            p.end();
+            v = {pm, piece->offset};
+        }
+        it = cache.insert(key, v);
+    }
+    offset = it->second;
+    return it->first;
+}
+
+}  // namespace
+
+iElement::iElement(std::string name, double molarMass, std::string key, bool available, Look l,
+                   QGraphicsItem* parent)
+    : Clip(parent), iRNm(std::move(name)), iNm(std::move(key)), iSt(l.state), iPt(l.pattern),
+      iEnable(available), iMm(molarMass), look(std::move(l))
+{
+}
+
+iElement::~iElement() = default;
+
+QString iElement::artFile(int variant)
+{
+    switch (variant) {
+    case 2:
+        return QStringLiteral("shelf/liquid.svg");
+    case 3:
+        return QStringLiteral("shelf/gas.svg");
+    case 4:
+        return QStringLiteral("shelf/organic.svg");
+    default:
+        return QStringLiteral("shelf/powder.svg");
+    }
+}
+
+void iElement::setHeading(const QString& first, const QString& second)
+{
+    alphabet = first;
+    alphabet2 = second;
+    resizeBar();
+    update();
+}
+
+void iElement::showHeading(bool on)
+{
+    mHeadingShown = on;
+    update();
+}
+
+void iElement::resizeBar()
+{
+    QFontMetricsF fm(PanelArt::font(12));
+    mBarW = std::max(fm.horizontalAdvance(alphabet), fm.horizontalAdvance(alphabet2)) + 20;
+}
+
+QRectF iElement::boundingRect() const { return QRectF(-34, -128, 68, 152); }
+
+void iElement::paintBottle(QPainter& p, const Look& look, double scale)
+{
+    ArtCache& art = ArtCache::instance();
+    const QString file = artFile(look.variant);
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1;
+    const double s = scale * dpr;
+    const ArtCache::Piece* item = art.piece(file, QStringLiteral("item"), s);
+    if (!item) {
+        p.setPen(QPen(QColor(0x48, 0x60, 0x6d), 1.3));
+        p.setBrush(QColor(230, 240, 244, 120));
+        p.drawRoundedRect(QRectF(-22, -74, 44, 74), 8, 8);
+        return;
+    }
+    p.save();
+    p.scale(1 / s, 1 / s);
+    p.drawPixmap(item->offset, item->pixmap);
+    // A state-0 chemical has no look of its own: the bottle stays plain.
+    if (look.state != 0) {
+        QPoint off;
+        const QPixmap& sw = tinted(file, look.colour.rgb(), s, off);
+        if (!sw.isNull()) {
+            p.setOpacity(std::clamp(look.alpha, 0.15, 1.0));
+            p.setCompositionMode(QPainter::CompositionMode_Multiply);
+            p.drawPixmap(off, sw);
+        }
+    }
+    p.restore();
+}
+
+void iElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    QPainter& p = *painter;
+    p.setRenderHint(QPainter::Antialiasing);
+    paintBottle(p, look, sceneTransform().m11());
+
+    if (!mText) {
+        mText = std::make_unique<QTextDocument>();
+        mText->setDocumentMargin(0);
+        cRichText::Options o;
+        o.colour = Qt::white;
+        o.basePt = 12;
+        cRichText::setMarkup(*mText, "<font color='#FFFFFF'>" + iRNm + "</font>", o);
+    }
+    const QSizeF size = mText->size();
+    const double k = size.width() > kNameWidth ? kNameWidth / size.width() : 1;
+    p.save();
+    p.translate(-size.width() * k / 2, 4);
+    p.scale(k, k);
+    mText->drawContents(&p);
+    p.restore();
+
+    if (mHeadingShown && hasHeading()) {
+        const QString& text = alphabet.isEmpty() ? alphabet2 : alphabet;
+        p.setFont(PanelArt::font(12));
+        if (look.variant == 4) {
+            // The group bar starts at the item and runs as wide as its text.
+            QRectF bar(-20, -124, mBarW, 19);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x4f, 0x9f, 0xd8, 220));
+            p.drawRoundedRect(bar, 9, 9);
+            p.setPen(Qt::white);
+            p.drawText(bar.adjusted(10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+        } else {
+            p.setPen(QColor(0x9c, 0xd3, 0xf5));
+            p.drawText(QRectF(-30, -124, 60, 19), Qt::AlignCenter, text);
+        }
+    }
+}

@@ -1,0 +1,217 @@
+#pragma once
+// The control panel over the bench: three pull tabs that bring down a drawer (equipment tray,
+// chemical shelf, tool tray), the dimming overlay behind it, the corner bar with the reset button
+// and its confirmation page, and the equipment factory that puts new apparatus on the bench,
+// names them for the report and reports them. The shelf is iShelf, the carrier iDragger and the
+// readout bubble iAms; the panel owns all three.
+
+#include "bench/iPanel.h"
+#include "panel/cTween.h"
+#include "platform/qt/Clip.h"
+#include "platform/qt/PointerEvent.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class cDb;
+class cDomain;
+class iAms;
+class iBase;
+class iDevice;
+class iDragger;
+class iKeyStore;
+class iLab;
+class iPanelPart;
+class iShelf;
+class iSound;
+class iStoreService;
+
+class iPan : public Clip, public iPanel {
+    Q_OBJECT
+public:
+    /// Drawer heights: the y of the drawer's origin on the screen.
+    static constexpr double kClosed = -200;  ///< drawer away
+    static constexpr double kOpen = 80;      ///< equipment and shelf drawer open
+    static constexpr double kToolOpen = 60;  ///< tool drawer open (times the screen factor)
+    /// A vessel first set down above this y (over the panel) takes itself back.
+    static constexpr double kPanelBottom = 300;
+
+    /// `sound` may be null (silent); `stores` gives the settings store "Kolbrin_save40".
+    iPan(cDomain& domain, iLab& lab, cDb& db, iSound* sound, iStoreService& stores,
+         QGraphicsItem* parent = nullptr);
+    ~iPan() override;
+
+    cDomain& myDomain;
+    iLab& myLab;
+    cDb& myDb;
+    iKeyStore* ConfigSo = nullptr;  ///< the settings store "Kolbrin_save40"
+
+    // --- panel state --------------------------------------------------------------------------
+    int num = 0;            ///< running number of new bench objects ("id" + num)
+    int iPhase = 1;         ///< open drawer: 1 none, 2 equipment, 3 chemicals, 4 tools
+    bool iTap = false;      ///< a chemical is being carried from the shelf
+    bool seton = false;     ///< the press on the equipment tray has moved: buttons armed
+    bool crsn = false;      ///< arm the tray when the equipment drawer arrives
+    std::string iPreSet;    ///< icon tag of the tray picture hidden while its object is carried
+    double move_Device_my = 0;  ///< pointer height at the press on a tab
+
+    // --- placed parts -------------------------------------------------------------------------
+    Clip* btnSet = nullptr;     ///< the tab strip
+    iPanelPart* btnEquip = nullptr;
+    iPanelPart* btnSub = nullptr;
+    iPanelPart* btnSave = nullptr;
+    iPanelPart* movEquip = nullptr;  ///< pull pictures that follow a pull
+    iPanelPart* movSub = nullptr;
+    iPanelPart* movSub2 = nullptr;
+    iPanelPart* movTool = nullptr;
+    Clip* iCreator = nullptr;   ///< the drawer; its y is the drawer's height
+    Clip* iSet = nullptr;       ///< the equipment tray (drawer page 2)
+    Clip* Tools = nullptr;      ///< the tool tray (drawer page 4)
+    iShelf* shelf = nullptr;    ///< the chemical shelf (drawer page 3)
+    Clip* bset = nullptr;       ///< the corner bar
+    iPanelPart* pMenu = nullptr;
+    iPanelPart* pRefresh = nullptr;
+    iPanelPart* pLabel = nullptr;
+    iPanelPart* iconLabel = nullptr;
+    Clip* iMenu = nullptr;      ///< host of the menu pages ("Reset"; page 1 empty)
+    iPanelPart* pClose = nullptr;
+    iPanelPart* btnReset = nullptr;  ///< the "Reset" page's confirm button
+    iPanelPart* iBlack = nullptr;    ///< the dimming overlay: 1 clear, "Equip", "EquipClose", "Sub"
+    iPanelPart* iTip = nullptr;      ///< the empty-bench hint of the overlay
+    iPanelPart* starts = nullptr;    ///< start hint, hidden
+    iPanelPart* iLid = nullptr;      ///< the lid image dragged from the tray
+    iPanelPart* iTube = nullptr;     ///< the tube image dragged from the tray
+    iDragger* iTapper = nullptr;     ///< the chemical carrier
+    iAms* Ams = nullptr;             ///< the amount readout
+    Clip* iDeskReset = nullptr;      ///< the desk's reset sweep
+
+    /// One tray button: what it makes.
+    struct Equip {
+        const char* button;  ///< "btnBeaker"
+        const char* type;    ///< type key, "" for the tube and lid images
+        const char* kind;    ///< creation kind of pCreate
+        const char* tag;     ///< icon tag; the tray picture is "q" + tag
+        const char* view;    ///< view kind of iLab::iCreate
+    };
+    static const std::vector<Equip>& equipment();
+    /// The tray button of that name, null when it is not on the tray (its view does not exist).
+    iPanelPart* trayButton(const std::string& button) const;
+
+    // --- operations -----------------------------------------------------------------------------
+    void iStart();
+    /// The per-tick step: drawer and tab animations, fades, the overlay, the carrier and bubble.
+    void iProg();
+
+    /// The factory: model objects, the view "id" + num at the pointer, dragging, the report line.
+    /// Returns the view, or null when nothing could be made (then nothing is left behind).
+    iBase* pCreate(const std::string& type, const std::string& kind, int touchId = -1);
+    /// Dropper creation at start-up (when its view exists).
+    void pCreateDropper();
+    iBase* cCreateTube(iDevice* vessel) override;
+    iBase* cCreateTubeSuper();
+    void iSetTag(const std::string& tag);
+    void iReset() override;
+    void ReportDevice(const std::string& name);
+    void ReportSub(const std::string& amount, const std::string& formula, int state,
+                   const std::string& vessel);
+
+    void add_Device(const PointerEvent& e);
+    void add_Sub(const PointerEvent& e);
+    void add_Tool(const PointerEvent& e);
+    void closeCreate();
+    void doCreate() { closeCreate(); }
+    void doCreatetool();
+    void doblack1(int e = 0);
+    void doblack2(int e) override;
+    void eCD(int on);
+
+    void d_stset(int e = 0);
+    void d_reset(int e = 0);
+    void d_quit(int e = 0);
+    void d_ac(int e = 0);
+
+    /// The chemical shelf hands a picked-up item to the carrier (Part of the shelf's pull).
+    void AddChem(iDevice* vessel, double mass);
+
+    // iPanel
+    std::map<std::string, int>& iRolling() override { return mRolling; }
+    int page() const override { return iPhase == 1 ? 0 : iPhase; }
+    void closeAms() override;
+    void showReset(bool on) override;
+
+    /// Clears the formula display on a clear-all (the formula panel installs it).
+    std::function<void()> iFmlsClear;
+    /// Shows and hides the formula display while a drawer is open (the formula panel installs it).
+    std::function<void(bool)> iFmlsShow;
+
+    // --- reading the panel (tests, the shelf, the carrier) -------------------------------------
+    double drawerHeight() const;
+    bool drawerMoving() const;
+    /// The overlay's current frame (1 clear, 2 ... 9 "Equip", 10 ... 16 "EquipClose", 17 "Sub").
+    int blackFrame() const { return mBlackFrame; }
+    /// The menu page shown: "" (page 1) or "Reset".
+    const std::string& menuPage() const { return mMenuPage; }
+    int playSound(const std::string& name);
+    iSound* sounds() const { return mSound; }
+    /// Whether a press at that scene point lands on the bare desk (not on apparatus, not on the
+    /// drawer).
+    bool onBareDesk(QPointF p) const;
+
+private:
+    void buildTabs();
+    void buildDrawer();
+    void buildTray();
+    void buildCornerBar();
+    void buildMenu();
+    void buildImages();
+    void tabPress(int tab, const PointerEvent& e);
+    void tabPointer(const PointerEvent& e);
+    void tabRelease();
+    void openPage(int tab);
+    void setDrawer(double y);
+    void listenDesk(int mode);
+    void onDesk(const PointerEvent& e);
+    void onTray(const PointerEvent& e);
+    void trayPointer(const PointerEvent& e);
+    void dragImage(iPanelPart* image, bool lid, const PointerEvent& e);
+    void showCorner(bool on);
+    void stepBlack();
+    void playBlack(int from);
+    void setMenuPage(const std::string& page);
+
+    iSound* mSound;
+    std::map<std::string, int> mRolling;
+    std::map<std::string, iPanelPart*> mTray;  ///< tray buttons by name
+    std::map<std::string, Clip*> mTrayPics;     ///< tray pictures by "q" + tag
+
+    // tab pull
+    int mPullTab = 0;       ///< 0 none, 2 equipment, 3 chemicals, 4 tools
+    int mPullId = -1;
+    int mPullListen = 0;
+    bool mPullOpened = false;  ///< the gate let the press open its page
+    double mPullD = 0;
+    cTween mDrawerTween;
+    cTween mTabTween;
+    bool mClosing = false;   ///< the closing animation runs
+    bool mTabFadeIn = false; ///< the tab strip fades in after closing
+    bool mStarting = false;  ///< iStart's fade-in runs
+    bool mMenuFading = false;
+    // desk press closes: 0 none, 1 doblack1, 2 doblack2
+    int mDeskMode = 0;
+    int mDeskListen = 0;
+    // tray arming
+    int mTrayListen = 0;
+    int mTrayId = -1;
+    bool mTrayWait = false;
+    // lid and tube images
+    int mImageListen = 0;
+    int mImageId = -1;
+    int mBlackFrame = 1;
+    bool mBlackPlaying = false;
+    std::string mMenuPage;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// A panel picture drawn by code: a clip (frames, parts, hit tests) whose look is a painter
+// function over a fixed rectangle. The panel's chrome is flat shapes and text, so it is drawn
+// rather than kept as artwork files.
+
+#include "platform/qt/Clip.h"
+
+#include <functional>
+
+class QPainter;
+
+class iPanelPart : public Clip {
+    Q_OBJECT
+public:
+    using Painter = std::function<void(QPainter&, const QRectF&, const iPanelPart&)>;
+
+    iPanelPart(const QRectF& rect, Painter painter, QGraphicsItem* parent = nullptr);
+
+    void setRect(const QRectF& rect);
+    QRectF rect() const { return mRect; }
+    void setPainter(Painter painter);
+    /// A page number the painter may read (a toggled button, a look).
+    int look() const { return mLook; }
+    void setLook(int look);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget = nullptr) override;
+
+private:
+    QRectF mRect;
+    Painter mPainter;
+    int mLook = 1;
+};

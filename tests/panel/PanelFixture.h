@@ -1,0 +1,161 @@
+#pragma once
+// The whole app with the test chemical tables loaded, and helpers that work the panel as a
+// person does: pull a tab open, pull a piece out of the tray, pick a bottle off the shelf.
+
+#include "chemdb/cDb.h"
+#include "panel/iPan.h"
+#include "panel/iShelf.h"
+#include "panel/iElement.h"
+#include "panel/iDragger.h"
+#include "panel/iAms.h"
+#include "panel/iPanelPart.h"
+#include "report/iReport.h"
+#include "support/AppFixture.h"
+#include "support/Lab.h"
+
+#include <algorithm>
+
+namespace paneldata {
+
+/// Organic rows: the group tag sits on each group's first row, "0" on the others.
+inline std::string organics()
+{
+    std::string t = labdata::kChemHeader;
+    auto row = [](const char* id, const char* tag, const char* name, const char* dens,
+                  const char* mp, const char* bp) {
+        return std::string(id) + ",Organic," + tag + ",1," + name + "," + id + "," + id + ",," +
+               dens + ",0.001,30,0," + mp + "," + bp + ",2000,0xFFFFFF,1,0xFFEECC,0.5,0xFFFFFF,0.2,,,,,,,,,0,,,,,1\r\n";
+    };
+    t += row("CH4", "Alkanes", "Methane", "", "-182", "-162");
+    t += row("C8H18", "0", "Octane", "0.70", "-57", "125");
+    t += row("C2H5OH", "Alcohols", "Ethanol", "0.789", "-114", "78");
+    t += row("C6H6", "Cyclic compounds", "Benzene", "0.88", "5.5", "80");
+    return t;
+}
+
+/// Rows that test the shelf's edges: unavailable, no density, no colour, an acid solution.
+inline std::string extras()
+{
+    std::string t;
+    t += "XeF9,Solid,0,0,Hidden salt,XeF9,XeF9,3,,,300,0,500,900,500,0xFF0000,1,,,,,,,,,,,,,0,,,,,1\r\n";
+    t += "Qz,Solid,0,1,Quartzite,Qz,Qz,,,,60,0,1700,2230,700,,,,,,,,,,,,,,,0,,,,,1\r\n";
+    t += "H2SO4,Solution,0,1,Sulfuric acid,H2SO4,H2SO4,,1.83,,98.08,10000,10,337,1400,,,0xFFFFFF,0.3,,,,,,,,,,,0,,,2,,1\r\n";
+    return t;
+}
+
+}  // namespace paneldata
+
+class PanelHarness : public AppHarness {
+public:
+    PanelHarness()
+    {
+        std::string cdb = labdata::chemicals();
+        cdb += paneldata::extras();
+        files.add("/CSV/cdb.csv", cdb);
+        files.add("/CSV/odb.csv", paneldata::organics());
+        files.add("/CSV/rdb.csv", std::string(labdata::kRctHeader) + labdata::kReactions);
+        files.add("/CSV/ordb.csv", labdata::kRctHeader);
+        files.deliverAll();
+        tick();
+    }
+
+    iPan& pan() { return *app->pPan; }
+    iShelf& shelf() { return *pan().shelf; }
+    cDb& db() { return *app->myDb; }
+
+    /// Centre of a tab on the screen: 2 equipment, 3 chemicals, 4 tools.
+    static QPointF tabAt(int tab) { return {tab == 2 ? 352.0 : tab == 3 ? 512.0 : 672.0, 22}; }
+
+    /// Pulls a tab down and lets go; ticks until the drawer rests.
+    void openDrawer(int tab, bool mouse = false, int id = 1)
+    {
+        drag(tabAt(tab), tabAt(tab) + QPointF(0, 120), 4, mouse, id);
+        tick(20);
+    }
+
+    QPointF buttonAt(const std::string& button)
+    {
+        iPanelPart* b = pan().trayButton(button);
+        return b ? b->sceneBoundingRect().center() : QPointF();
+    }
+
+    /// Pulls a piece out of the open tray: press on the tray beside it, move onto it, then down
+    /// to `to` and release there.
+    iBase* pullOut(const std::string& button, QPointF to, bool mouse = false, int id = 1)
+    {
+        const QPointF b = buttonAt(button);
+        const int before = pan().num;
+        const QPointF start = b + QPointF(0, 30);
+        mouse ? mousePress(start) : touchPress(id, start);
+        tick();
+        for (QPointF p : {b + QPointF(0, 20), b, b + QPointF(0, -2)}) {
+            mouse ? mouseMove(p) : touchMove(id, p);
+            tick();
+        }
+        for (int i = 1; i <= 8; ++i) {
+            const QPointF p = b + (to - b) * (i / 8.0);
+            mouse ? mouseMove(p) : touchMove(id, p);
+            tick();
+        }
+        mouse ? mouseRelease(to) : touchRelease(id, to);
+        tick(8);
+        if (pan().num == before)
+            return nullptr;
+        return lab().iBox("id" + std::to_string(before));
+    }
+
+    iElement* itemOf(const std::string& key) { return shelf().item(key); }
+
+    /// Where a finger takes a shelf bottle: on its shoulder.
+    QPointF grip(iElement* e) { return e->scenePos() + QPointF(0, -40); }
+
+    /// Picks a bottle up and carries it to `to`, held there (not released).
+    void carry(const std::string& key, QPointF to, int id = 1)
+    {
+        iElement* e = itemOf(key);
+        ASSERT_NE(e, nullptr) << key << " is not on the shelf";
+        const QPointF g = grip(e);
+        touchPress(id, g);
+        tick();
+        touchMove(id, g + QPointF(0, 30));
+        tick();
+        touchMove(id, g + QPointF(0, 70));
+        tick();
+        for (int i = 1; i <= 6; ++i) {
+            touchMove(id, g + QPointF(0, 70) + (to - g - QPointF(0, 70)) * (i / 6.0));
+            tick();
+        }
+    }
+
+    /// The finger height above a vessel that gives dial step n.
+    QPointF dialPoint(iDevice* v, int n)
+    {
+        const QString file = QStringLiteral("vessels/%1.svg").arg(QString::fromStdString(v->iType));
+        const double hm = 0.8 * ArtCache::instance().bounds(file, QStringLiteral("Device_3")).height() *
+                          v->depthScale();
+        return {v->x(), v->y() + 15 - hm * n / 250.0};
+    }
+
+    std::vector<std::string> actions()
+    {
+        std::vector<std::string> out;
+        for (const auto& q : lab().myReport->dlist())
+            out.push_back(q.iAction);
+        return out;
+    }
+    int countAction(std::string_view a)
+    {
+        const auto v = actions();
+        return static_cast<int>(std::count(v.begin(), v.end(), std::string(a)));
+    }
+    const iReportQuery* lastAction(std::string_view a)
+    {
+        const auto& l = lab().myReport->dlist();
+        for (auto it = l.rbegin(); it != l.rend(); ++it)
+            if (it->iAction == a)
+                return &*it;
+        return nullptr;
+    }
+};
+
+class PanelFixture : public ::testing::Test, public PanelHarness {};

@@ -1,0 +1,203 @@
+// The panel's frame: pulling tabs, the drawer's heights and ease, the gates, closing by the desk,
+// the overlay and its empty-bench hint, the factory, names and counters, and the reset page.
+
+#include "PanelFixture.h"
+
+namespace {
+
+TEST_F(PanelFixture, PullingTheEquipmentTabFollowsTheFingerThenEasesOpen)
+{
+    const QPointF t = tabAt(2);
+    touchPress(1, t);
+    tick();
+    EXPECT_EQ(pan().iPhase, 2);
+    // Pulled 150 down: iy = 150 - 200 = -50, the drawer follows; 300 down: the soft stop.
+    touchMove(1, t + QPointF(0, 150));
+    EXPECT_NEAR(pan().drawerHeight(), -50, 1e-9);
+    EXPECT_NEAR(pan().btnSet->opacity(), 110.0 / 260, 1e-9);
+    touchMove(1, t + QPointF(0, 400));
+    EXPECT_NEAR(pan().drawerHeight(), 80 + std::atan(120.0 / 80 + 1) / M_PI * 300 - 75, 1e-9);
+    touchMove(1, t + QPointF(0, 2000));
+    EXPECT_DOUBLE_EQ(pan().drawerHeight(), 120);
+    touchRelease(1, t + QPointF(0, 2000));
+    // 0.23 s of quadratic ease-out: 14 ticks, most of the way in the first half.
+    tick(7);
+    EXPECT_GT(pan().drawerHeight(), 80);
+    EXPECT_LT(pan().drawerHeight(), 120 - 0.6 * 40);
+    tick(7);
+    EXPECT_DOUBLE_EQ(pan().drawerHeight(), 80);
+    EXPECT_FALSE(pan().btnSet->isVisible());
+    EXPECT_FALSE(pan().pRefresh->isVisible() && pan().pRefresh->opacity() > 0);
+}
+
+TEST_F(PanelFixture, TheDeskClosesTheDrawerAndTheOverlayHintsOnlyOnAnEmptyBench)
+{
+    openDrawer(2);
+    EXPECT_EQ(pan().blackFrame(), 9);
+    EXPECT_TRUE(pan().iTip->isVisible());
+    // A press on the bare desk closes the drawer; the overlay plays "EquipClose" back to clear.
+    drag({500, 600}, {500, 600}, 1);
+    EXPECT_EQ(pan().iPhase, 1);
+    tick(20);
+    EXPECT_DOUBLE_EQ(pan().drawerHeight(), iPan::kClosed);
+    EXPECT_EQ(pan().blackFrame(), 1);
+    EXPECT_TRUE(pan().btnSet->isVisible());
+    EXPECT_DOUBLE_EQ(pan().btnSet->opacity(), 1);
+
+    placeVessel("Beaker1", {300, 600});
+    openDrawer(2);
+    EXPECT_EQ(pan().blackFrame(), 9);
+    EXPECT_FALSE(pan().iTip->isVisible());
+}
+
+TEST_F(PanelFixture, APullThroughAClosedGateOpensNoPageAndDoesNotHang)
+{
+    openDrawer(3);
+    drag({500, 600}, {500, 600}, 1);
+    tick(3);
+    // The tab strip is still fading in: pulling now sets up no page.
+    ASSERT_LT(pan().btnSet->opacity(), 1);
+    drag(tabAt(2), tabAt(2) + QPointF(0, 200), 3);
+    EXPECT_EQ(pan().iPhase, 1);
+    tick(30);
+    EXPECT_DOUBLE_EQ(pan().drawerHeight(), iPan::kClosed);
+    EXPECT_TRUE(pan().btnSet->isVisible());
+    EXPECT_DOUBLE_EQ(pan().btnSet->opacity(), 1);
+    openDrawer(2);
+    EXPECT_EQ(pan().iPhase, 2);
+}
+
+struct Input {
+    const char* name;
+    bool mouse;
+};
+class FactoryTest : public PanelFixture, public ::testing::WithParamInterface<Input> {};
+
+TEST_P(FactoryTest, ABeakerPulledOutIsMadeNamedReportedAndStaysOnTheBench)
+{
+    openDrawer(2, GetParam().mouse);
+    iBase* b = pullOut("btnBeaker", {400, 600}, GetParam().mouse);
+    ASSERT_NE(b, nullptr);
+    auto* v = qobject_cast<iDevice*>(b);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(b->iName, "id0");
+    EXPECT_NE(domain().object("d0"), nullptr);
+    EXPECT_NE(domain().object("g0"), nullptr);
+    EXPECT_EQ(b->iUID, "Beaker(250mL)1");
+    EXPECT_TRUE(b->iLife);
+    EXPECT_FALSE(b->iFirst);
+    EXPECT_NEAR(b->y(), 600 + v->touchArea()->boundingRect().height() / 2, 1);
+    ASSERT_NE(lastAction(ActionType::ADDEQUIP), nullptr);
+    EXPECT_EQ(lastAction(ActionType::ADDEQUIP)->a.text(), "Beaker(250mL)1");
+    EXPECT_EQ(pan().num, 1);
+    // The drawer stays open after the set-down, the tray picture shows again.
+    EXPECT_EQ(pan().iPhase, 2);
+    EXPECT_GT(sound.count("mPickUp"), 0);
+}
+
+TEST_P(FactoryTest, APieceSetDownOverThePanelTakesItselfBack)
+{
+    openDrawer(2, GetParam().mouse);
+    iBase* b = pullOut("btnCF", {400, 200}, GetParam().mouse);
+    ASSERT_NE(b, nullptr);
+    tick();
+    EXPECT_FALSE(b && b->iLife);
+    EXPECT_EQ(lab().iDvNum, 0);
+    // The number and the name count are not given back.
+    iBase* c = pullOut("btnCF", {400, 600}, GetParam().mouse);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->iName, "id1");
+    EXPECT_EQ(c->iUID, "Erlenmeyer flask(250mL)2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Input, FactoryTest,
+                         ::testing::Values(Input{"Touch", false}, Input{"Mouse", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PanelFixture, EveryVesselButtonMakesItsVessel)
+{
+    openDrawer(2);
+    int n = 0;
+    for (const iPan::Equip& e : iPan::equipment()) {
+        if (std::string(e.kind) != "cDevice")
+            continue;
+        ASSERT_NE(pan().trayButton(e.button), nullptr) << e.button;
+        iBase* b = pullOut(e.button, {80.0 + 60 * n++, 650});
+        ASSERT_NE(b, nullptr) << e.button;
+        EXPECT_EQ(b->iType, e.type);
+        EXPECT_TRUE(b->iLife) << e.button;
+    }
+    EXPECT_EQ(lab().iDvNum, 11);
+    EXPECT_EQ(countAction(ActionType::ADDEQUIP), 11);
+}
+
+TEST_F(PanelFixture, AMoveOverAButtonWithoutArmingMakesNothing)
+{
+    openDrawer(2);
+    // Pressed on the button itself and moved straight off: the first move only arms.
+    const QPointF b = buttonAt("btnBeaker");
+    touchPress(1, b);
+    tick();
+    touchMove(1, b + QPointF(0, 200));
+    tick();
+    touchRelease(1, b + QPointF(0, 200));
+    tick();
+    EXPECT_EQ(pan().num, 0);
+    // While the drawer is still sliding open the tray does not arm.
+    drag({500, 600}, {500, 600}, 1);
+    tick(20);
+    drag(tabAt(2), tabAt(2) + QPointF(0, 100), 3);
+    ASSERT_TRUE(pan().drawerMoving());
+    const QPointF b2 = buttonAt("btnBeaker");
+    touchPress(1, b2 + QPointF(0, 30));
+    for (QPointF p : {b2 + QPointF(0, 20), b2, b2 + QPointF(0, 200)}) {
+        touchMove(1, p);
+        tick();
+    }
+    touchRelease(1, b2 + QPointF(0, 300));
+    tick(20);
+    EXPECT_EQ(pan().num, 0);
+    EXPECT_EQ(lab().liveCount(), 0);
+}
+
+TEST_F(PanelFixture, AfterAResetTheNamesCountFromOneWhileTheNumbersGoOn)
+{
+    openDrawer(2);
+    pullOut("btnBeaker", {300, 600});
+    pullOut("btnBeaker", {600, 600});
+    drag({800, 700}, {800, 700}, 1);
+    tick(20);
+    ASSERT_TRUE(pan().pRefresh->isVisible());
+    // The corner button asks first; the page's button clears the bench.
+    drag(pan().pRefresh->sceneBoundingRect().center(), pan().pRefresh->sceneBoundingRect().center(), 1);
+    EXPECT_EQ(pan().menuPage(), "Reset");
+    EXPECT_EQ(lab().liveCount(), 2);
+    drag(pan().btnReset->sceneBoundingRect().center(), pan().btnReset->sceneBoundingRect().center(), 1);
+    tick(12);
+    EXPECT_EQ(pan().menuPage(), "");
+    EXPECT_EQ(lab().liveCount(), 0);
+    EXPECT_FALSE(pan().pRefresh->isVisible());
+    EXPECT_EQ(sound.count("mReset"), 1);
+    openDrawer(2);
+    iBase* b = pullOut("btnBeaker", {300, 600});
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->iUID, "Beaker(250mL)1");
+    EXPECT_EQ(b->iName, "id2");
+    EXPECT_EQ(actions().front(), std::string(ActionType::SETLAB));
+}
+
+TEST_F(PanelFixture, TheCloseButtonLeavesTheBenchAlone)
+{
+    placeVessel("Beaker1", {300, 600});
+    tick();
+    const QPointF r = pan().pRefresh->sceneBoundingRect().center();
+    drag(r, r, 1);
+    ASSERT_EQ(pan().menuPage(), "Reset");
+    const QPointF c = pan().pClose->sceneBoundingRect().center();
+    drag(c, c, 1);
+    tick(12);
+    EXPECT_EQ(pan().menuPage(), "");
+    EXPECT_EQ(lab().liveCount(), 1);
+}
+
+}  // namespace
