@@ -191,7 +191,7 @@ const ArtCache::Piece* ArtCache::piece(const QString& fileName, const QString& i
     const QString k = id + '#' + key(scale, blur);
     auto it = f->pieces.find(k);
     if (it != f->pieces.end())
-        return &it.value();
+        return it.value().get();
     if (bounds(fileName, id).isEmpty())
         return nullptr;
     Piece pc;
@@ -224,7 +224,9 @@ const ArtCache::Piece* ArtCache::piece(const QString& fileName, const QString& i
         }
     }
     pc.pixmap = QPixmap::fromImage(img);
-    return &f->pieces.insert(k, pc).value();
+    auto held = std::make_shared<Piece>(std::move(pc));
+    f->pieces.insert(k, held);
+    return held.get();
 }
 
 bool ArtCache::hitShape(const QString& fileName, const QString& id, QPointF local)

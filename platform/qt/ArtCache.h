@@ -54,7 +54,8 @@ private:
         std::unique_ptr<QSvgRenderer> renderer;
         std::unique_ptr<QSvgRenderer> opaque;  ///< for exact-shape masks
         QHash<QString, QRectF> boundsById;
-        QHash<QString, Piece> pieces;
+        /// Held by pointer: a piece handed out stays valid while others are added.
+        QHash<QString, std::shared_ptr<Piece>> pieces;
         QHash<QString, QImage> masks;
     };
     File* file(const QString& name);

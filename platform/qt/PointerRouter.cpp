@@ -10,15 +10,16 @@ PointerRouter::PointerRouter(QObject* parent) : QObject(parent) {}
 
 PointerRouter::~PointerRouter()
 {
-    if (mView && mView->viewport())
-        mView->viewport()->removeEventFilter(this);
+    if (mViewport)
+        mViewport->removeEventFilter(this);
 }
 
 void PointerRouter::attach(QGraphicsView* view)
 {
-    if (mView && mView->viewport())
-        mView->viewport()->removeEventFilter(this);
+    if (mViewport)
+        mViewport->removeEventFilter(this);
     mView = view;
+    mViewport = view ? view->viewport() : nullptr;
     if (!view)
         return;
     mScene = view->scene();
@@ -191,7 +192,20 @@ void PointerRouter::cancelAll()
 
 bool PointerRouter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!mView || watched != mView->viewport())
+    // The view may be half destroyed when its viewport's last events arrive: compare the
+    // viewport, and reach the view only for input, which never comes then.
+    if (!mViewport || watched != mViewport.data())
+        return QObject::eventFilter(watched, event);
+    const QEvent::Type t = event->type();
+    if (t == QEvent::Hide || t == QEvent::WindowDeactivate) {
+        cancelAll();
+        return QObject::eventFilter(watched, event);
+    }
+    const bool input = t == QEvent::TouchBegin || t == QEvent::TouchUpdate ||
+                       t == QEvent::TouchEnd || t == QEvent::TouchCancel ||
+                       t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
+                       t == QEvent::MouseMove || t == QEvent::MouseButtonRelease;
+    if (!input || !mView)
         return QObject::eventFilter(watched, event);
     const QTransform toScene = mView->viewportTransform().inverted();
     switch (event->type()) {
@@ -253,10 +267,6 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    case QEvent::Hide:
-    case QEvent::WindowDeactivate:
-        cancelAll();
-        break;
     default:
         break;
     }

@@ -75,6 +75,7 @@ private:
     void tell(const PointerEvent& e);
 
     QPointer<QGraphicsView> mView;
+    QPointer<QWidget> mViewport;
     QGraphicsScene* mScene = nullptr;
     QHash<QGraphicsObject*, Target> mTargets;
     std::map<int, Handler> mListeners;

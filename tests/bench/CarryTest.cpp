@@ -175,7 +175,7 @@ TEST_F(AppFixture, OutOfOrderInputLeavesNothingCarried)
 TEST_F(AppFixture, ANewVesselReleasedOverThePanelIsDeletedQuietly)
 {
     touchPress(1, {200, 100});
-    iDevice* v = makeVessel("TT", {200, 100});
+    QPointer<iDevice> v = makeVessel("TT", {200, 100});
     v->iDrag(1);
     tick();
     touchMove(1, {220, 150});
