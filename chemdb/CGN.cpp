@@ -30,12 +30,12 @@ std::string CGN::Ch2(std::string_view t, int small)
         const bool d = digitLike(t[i]);
         if (d == inDigits)
             continue;
-        out.append(t.substr(since, i - since));
+        out += Escape(t.substr(since, i - since));
         out += d ? digit : base;
         since = i;
         inDigits = d;
     }
-    out.append(t.substr(since));
+    out += Escape(t.substr(since));
     out += "</font>";
     return out;
 }

@@ -32,7 +32,7 @@ std::string term(const cDb& db, const std::string& id, bool small)
         return "<font size='" + CGN::NumText((small ? 11 : 60) * r->factor) + "'>"
             + CGN::utf8(glyph) + "</font>";
     }
-    return iSubscriptor::iSub(shown);
+    return CGN::Escape(iSubscriptor::iSub(shown));
 }
 
 std::string coefText(double k)

@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Markup, Ch2Test,
             "<font size='17'>)<font size='13'>3</font>" },
         Ch2Case { "SpaceCountsAsDigit", "C 12", 0, "<font size='17'>C<font size='13'> 12</font>" },
         Ch2Case { "OrganicSmall", "CH4", -3, "<font size='14'>CH<font size='10'>4</font>" },
-        Ch2Case { "Empty", "", 0, "<font size='17'></font>" }),
+        Ch2Case { "Empty", "", 0, "<font size='17'></font>" },
+        Ch2Case { "PlainTextIsEscaped", "A<2&", 0,
+            "<font size='17'>A&lt;<font size='13'>2<font size='17'>&amp;</font>" }),
     [](const testing::TestParamInfo<Ch2Case>& i) { return std::string(i.param.name); });
 
 TEST(NumText, WritesNumbersAsTheTextsShowThem)
