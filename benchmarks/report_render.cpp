@@ -124,6 +124,33 @@ void BM_RecordOneSqlite(benchmark::State& state)
 }
 BENCHMARK(BM_RecordOneSqlite)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
+/// As above, with the store flushed by its owner once per 31 ticks (the lab's autosave beat), as
+/// a busy bench records a few actions per second.
+void BM_RecordOneSqliteFlushPerBeat(benchmark::State& state)
+{
+    iLoc::LG = "en";
+    const std::string path
+        = (std::filesystem::temp_directory_path() / "kolbrin_report_bench_beat.sqlite").string();
+    for (const char* suffix : { "", "-wal", "-shm" })
+        std::remove((path + suffix).c_str());
+    {
+        cSqliteStore stores(path);
+        iKeyStore& store = stores.open(iReport::kStoreName);
+        Lab lab(store);
+        lab.report.setFlushOnSave(false);
+        int i = 0;
+        for (auto _ : state) {
+            record(lab.report, i++);
+            // Two actions per beat.
+            if (i % 2 == 0)
+                store.flush();
+        }
+    }
+    for (const char* suffix : { "", "-wal", "-shm" })
+        std::remove((path + suffix).c_str());
+}
+BENCHMARK(BM_RecordOneSqliteFlushPerBeat)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
 void BM_ConvertForQt(benchmark::State& state)
 {
     iLoc::LG = "en";

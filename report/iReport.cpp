@@ -145,5 +145,6 @@ void iReport::save()
             mStore.set(key, cValue(count));
     }
     mStore.set(kStepKey, cValue(static_cast<double>(mStep)));
-    mStore.flush();
+    if (mFlushOnSave)
+        mStore.flush();
 }

@@ -35,8 +35,13 @@ public:
     /// Restores the stored report at start-up; with none (or a damaged one) the report starts
     /// with a "Set lab" line.
     void load();
-    /// Stores the rendered report, the name counters and the last step number, and flushes.
+    /// Stores the rendered report, the name counters and the last step number, and flushes
+    /// (unless flushes are left to the owner, setFlushOnSave(false)).
     void save();
+    /// With false, save() only sets the store's keys and the owner flushes the store on its own
+    /// beat (the lab's autosave tick): a long report then costs one disk write per beat instead of
+    /// one per action. On by default.
+    void setFlushOnSave(bool on) { mFlushOnSave = on; }
 
     /// The rendered report: the earlier runs' text, then this run's part in grey, one line per
     /// action, each ended by "\n". Lines already rendered are kept; only new ones are added, unless
@@ -82,4 +87,5 @@ private:
     std::int64_t mStep = 0;
     bool mZh = false;
     bool mCacheValid = false;
+    bool mFlushOnSave = true;
 };

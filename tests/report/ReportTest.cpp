@@ -313,6 +313,18 @@ TEST_F(ReportFixture, NameCountersAreStoredAndRestored)
     EXPECT_EQ(store.values.at("Step").toNumber(), 3);
 }
 
+TEST_F(ReportFixture, FlushesCanBeLeftToTheOwner)
+{
+    auto r = start();
+    r->setFlushOnSave(false);
+    r->NewAction(ActionType::STIR, "A");
+    r->NewAction(ActionType::STIR, "B");
+    EXPECT_EQ(store.flushes, 0);
+    store.flush();
+    EXPECT_EQ(store.values.at("Main").toText(), r->DoReport());
+    EXPECT_EQ(store.values.at("Step").toNumber(), 3);
+}
+
 TEST_F(ReportFixture, LanguageChangeRendersEveryLineAgain)
 {
     auto r = start();
