@@ -9,6 +9,7 @@
 #include "report/ui/iReporter.h"
 #include "settings/iLoc.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -188,6 +189,7 @@ TEST_F(ReporterFixture, Snapshot)
     const QString dir = qEnvironmentVariable("KOLBRIN_SNAPSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "KOLBRIN_SNAPSHOT_DIR not set";
+    QDir().mkpath(dir);
     for (const char* lg : { "en", "zh" }) {
         iLoc::LG = lg;
         TestStore s;

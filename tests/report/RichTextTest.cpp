@@ -3,6 +3,7 @@
 #include "platform/qt/cRichText.h"
 #include "platform/qt/cRingGlyph.h"
 
+#include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -168,6 +169,7 @@ TEST_F(RichText, RingSheetSnapshot)
     const QString dir = qEnvironmentVariable("KOLBRIN_SNAPSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "KOLBRIN_SNAPSHOT_DIR not set";
+    QDir().mkpath(dir);
     std::string markup;
     for (const CGN::Ring& r : CGN::kRings)
         markup += std::string(r.id) + " <font size='" + CGN::NumText(60 * r.factor) + "'>"
