@@ -198,6 +198,9 @@ void iDragger::onPointer(const PointerEvent& ev)
     if (ev.phase != PointerEvent::Move)
         return;
     iDevice* v = overDrawer(ev.pos) ? nullptr : mPan.myLab.iHitTap();
+    // Found by its mouth, a vessel stays hovered while the finger goes down its side to dial.
+    if (!v && iHasObj && !overDrawer(ev.pos) && inColumn(*iHasObj, ev.pos))
+        v = iHasObj;
     if (v)
         iGo(v);
     else if (iHasObj)
@@ -233,6 +236,15 @@ void iDragger::iGoBack()
     PointerRouter& r = mPan.myLab.pointer();
     setPos(r.position(mId));
     r.follow(mId, this);
+}
+
+bool iDragger::inColumn(const iDevice& v, QPointF p) const
+{
+    if (!v.iLife || !v.iHitObj2())
+        return false;
+    const QRectF mouth = v.iHitObj2()->sceneBoundingRect();
+    return p.x() >= mouth.left() && p.x() <= mouth.right() && p.y() >= mouth.top() &&
+           p.y() <= v.y() + 15;
 }
 
 double iDragger::measureHeight(const iDevice& v) const

@@ -77,6 +77,8 @@ private:
     void showPreview(bool on);
     double measureHeight(const iDevice& v) const;
     bool overDrawer(QPointF p) const;
+    /// The column from the vessel's mouth area down to its base line, where the dial works.
+    bool inColumn(const iDevice& v, QPointF p) const;
 
     iPan& mPan;
     iElement::Look mLook;

@@ -73,6 +73,22 @@ public:
         tick(20);
     }
 
+    /// A press on the bare desk: closes an open drawer (or an open note first).
+    void pressDesk()
+    {
+        drag({880, 720}, {880, 720}, 1);
+        tick(20);
+    }
+
+    /// A press on a shelf tab: "go1" ... "go5", "goSearch".
+    void shelfTab(const char* name)
+    {
+        Clip* b = shelf().iTS->part(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr);
+        const QPointF c = b->sceneBoundingRect().center();
+        drag(c, c, 1);
+    }
+
     QPointF buttonAt(const std::string& button)
     {
         iPanelPart* b = pan().trayButton(button);
@@ -109,11 +125,13 @@ public:
     /// Where a finger takes a shelf bottle: on its shoulder.
     QPointF grip(iElement* e) { return e->scenePos() + QPointF(0, -40); }
 
-    /// Picks a bottle up and carries it to `to`, held there (not released).
-    void carry(const std::string& key, QPointF to, int id = 1)
+    /// Picks a bottle up and carries it over the vessel's mouth, then down its side to dial
+    /// dial value; held there (not released). Returns false when the bottle is not on the shelf.
+    bool carry(const std::string& key, iDevice* v, double value, int id = 1)
     {
         iElement* e = itemOf(key);
-        ASSERT_NE(e, nullptr) << key << " is not on the shelf";
+        if (!e)
+            return false;
         const QPointF g = grip(e);
         touchPress(id, g);
         tick();
@@ -121,19 +139,54 @@ public:
         tick();
         touchMove(id, g + QPointF(0, 70));
         tick();
+        const QPointF mouth(v->x(), v->y() - 130);
         for (int i = 1; i <= 6; ++i) {
-            touchMove(id, g + QPointF(0, 70) + (to - g - QPointF(0, 70)) * (i / 6.0));
+            touchMove(id, g + QPointF(0, 70) + (mouth - g - QPointF(0, 70)) * (i / 6.0));
             tick();
         }
+        const QPointF to = dialValue(v, value);
+        for (int i = 1; i <= 4; ++i) {
+            touchMove(id, mouth + (to - mouth) * (i / 4.0));
+            tick();
+        }
+        return true;
     }
 
-    /// The finger height above a vessel that gives dial step n.
+    /// Carries a bottle to a vessel at a dial value and pours it.
+    bool addByDial(const std::string& key, iDevice* v, double value, int id = 1)
+    {
+        if (!carry(key, v, value, id))
+            return false;
+        touchRelease(id, dialValue(v, value));
+        tick(20);
+        return true;
+    }
+
+    /// Where the finger stands beside a vessel for dial step n (the nearest whole unit, as a
+    /// finger lands on a pixel).
     QPointF dialPoint(iDevice* v, int n)
     {
+        const double hm = measure(v);
+        return {v->x(), std::round(v->y() + 15 - hm * n / 250.0)};
+    }
+    /// A finger place beside the vessel at which the dial shows `value`, searched pixel by pixel.
+    QPointF dialValue(iDevice* v, double value)
+    {
+        const double hm = measure(v);
+        for (int dy = 0; dy < 200; ++dy) {
+            const double y = std::round(v->y() + 15) - dy;
+            const double raw = v->y() + 15 - y;
+            if (std::abs(iDragger::dial(iDragger::dialStep(raw, hm)) - value) < 1e-9)
+                return {v->x(), y};
+        }
+        ADD_FAILURE() << "no finger place gives " << value;
+        return {v->x(), v->y()};
+    }
+    static double measure(iDevice* v)
+    {
         const QString file = QStringLiteral("vessels/%1.svg").arg(QString::fromStdString(v->iType));
-        const double hm = 0.8 * ArtCache::instance().bounds(file, QStringLiteral("Device_3")).height() *
-                          v->depthScale();
-        return {v->x(), v->y() + 15 - hm * n / 250.0};
+        return 0.8 * ArtCache::instance().bounds(file, QStringLiteral("Device_3")).height() *
+               v->depthScale();
     }
 
     std::vector<std::string> actions()

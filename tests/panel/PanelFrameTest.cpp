@@ -99,9 +99,8 @@ TEST_P(FactoryTest, APieceSetDownOverThePanelTakesItselfBack)
 {
     openDrawer(2, GetParam().mouse);
     iBase* b = pullOut("btnCF", {400, 200}, GetParam().mouse);
-    ASSERT_NE(b, nullptr);
-    tick();
-    EXPECT_FALSE(b && b->iLife);
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(pan().num, 1);
     EXPECT_EQ(lab().iDvNum, 0);
     // The number and the name count are not given back.
     iBase* c = pullOut("btnCF", {400, 600}, GetParam().mouse);
