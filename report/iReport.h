@@ -25,6 +25,8 @@ public:
     /// null the report keeps its own (counters()). The date is taken from `clock` now.
     iReport(iKeyStore& store, const iClock& clock, const iReportSettings& settings,
         iReportCounters* counters = nullptr);
+    iReport(const iReport&) = delete;
+    iReport& operator=(const iReport&) = delete;
 
     /// Records one action and saves the report.
     void NewAction(std::string_view action, cReportArg a = {}, cReportArg b = {}, cReportArg c = {},
