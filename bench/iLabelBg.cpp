@@ -62,14 +62,14 @@ void iLabelBg::iProg(int labelType)
     if (txtName->brush().color() != col)
         txtName->setBrush(col);
     const QString nm = QString::fromStdString(iSubscriptor::iSub(p.cRName.empty() ? p.cName : p.cRName));
-    if (nm != txtName->text()) {
-        if (mNextSize != mSize) {
-            mSize = mNextSize;
-            txtName->setFont(rowFont(mSize, true));
-        }
-        txtName->setText(nm);
-        mNextSize = nm.size() >= 10 ? 11 : 15;
+    // The name is set every frame; a size chosen for it applies from the following frame.
+    if (mNextSize != mSize) {
+        mSize = mNextSize;
+        txtName->setFont(rowFont(mSize, true));
     }
+    if (nm != txtName->text())
+        txtName->setText(nm);
+    mNextSize = nm.size() >= 10 ? 11 : 15;
     const auto& keys = iDv->iLabs->cDm.sLbAry;
     const std::string key =
         labelType >= 0 && static_cast<std::size_t>(labelType) < keys.size() ? keys[static_cast<std::size_t>(labelType)] : "";
