@@ -34,8 +34,10 @@ void runFrames(benchmark::State& state, bool carry)
         QPainter p(&img);
         h.app->scene().render(&p, QRectF(0, 0, 1024, 768), QRectF(0, 0, 1024, 768));
     }
+    // Moves go straight into the pointer router: a Qt event dispatch would also run the app's
+    // own frame timer inside the measured frame.
     if (carry) {
-        h.touchPress(1, {60, 400});
+        h.lab().pointer().feed({PointerEvent::Begin, 1, {60, 400}, false});
         h.tick();
     }
     std::vector<double> ms;
@@ -46,7 +48,7 @@ void runFrames(benchmark::State& state, bool carry)
             // A finger sweeps one beaker back and forth across the bench.
             const double phase = (step++ % 120) / 120.0;
             const double x = 60 + 800 * (phase < 0.5 ? 2 * phase : 2 - 2 * phase);
-            h.touchMove(1, {x, 400 + 200 * phase});
+            h.lab().pointer().feed({PointerEvent::Move, 1, {x, 400 + 200 * phase}, false});
         }
         h.app->tick();
         QPainter p(&img);

@@ -110,6 +110,7 @@ void ArtCache::setRoot(const QString& dir)
 {
     mRoot = dir;
     mFiles.clear();
+    ++mGeneration;
 }
 
 double ArtCache::quantise(double scale)

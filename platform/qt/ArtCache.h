@@ -43,6 +43,9 @@ public:
     /// Number of consecutive elements prefix1, prefix2, ... in the file.
     int countFrames(const QString& file, const QString& prefix);
 
+    /// Changes whenever the cache is emptied: a Piece pointer kept with it is valid while it holds.
+    int generation() const { return mGeneration; }
+
     /// Number of pixmaps held, for tests and the benchmark.
     int pieceCount() const;
 
@@ -62,5 +65,6 @@ private:
     QImage render(File& f, const QString& id, double scale, QPoint& offset);
 
     QString mRoot;
+    int mGeneration = 0;
     QHash<QString, std::shared_ptr<File>> mFiles;
 };

@@ -12,6 +12,7 @@ Clip::~Clip() = default;
 
 void Clip::setArt(const QString& file, const QString& id)
 {
+    mPiece = nullptr;
     mFile = file;
     mId = id;
     mPrefix.clear();
@@ -20,6 +21,7 @@ void Clip::setArt(const QString& file, const QString& id)
 
 void Clip::setFrameArt(const QString& file, const QString& prefix)
 {
+    mPiece = nullptr;
     mFile = file;
     mPrefix = prefix;
     mId.clear();
@@ -69,6 +71,7 @@ QVariant Clip::itemChange(GraphicsItemChange change, const QVariant& value)
 
 void Clip::setBlur(double radius)
 {
+    mPiece = nullptr;
     mBlur = radius;
     refreshBounds();
 }
@@ -265,8 +268,21 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
     const bool plain = wt.type() <= QTransform::TxScale && std::abs(wt.m11() - wt.m22()) < 1e-6 &&
                        wt.m11() > 0;
     const double scale = plain ? wt.m11() : 1;
-    const ArtCache::Piece* pc =
-        mFile.isEmpty() ? nullptr : ArtCache::instance().piece(mFile, artId(), scale, mBlur);
+    ArtCache& art = ArtCache::instance();
+    const ArtCache::Piece* pc = nullptr;
+    if (!mFile.isEmpty()) {
+        const double q = ArtCache::quantise(scale);
+        if (mPiece && mPieceScale == q && mPieceFrame == mFrame &&
+            mPieceGeneration == art.generation()) {
+            pc = static_cast<const ArtCache::Piece*>(mPiece);
+        } else {
+            pc = art.piece(mFile, artId(), scale, mBlur);
+            mPiece = pc;
+            mPieceScale = q;
+            mPieceFrame = mFrame;
+            mPieceGeneration = art.generation();
+        }
+    }
     if (!pc) {
         if (mFallback.isEmpty())
             return;

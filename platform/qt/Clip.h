@@ -122,6 +122,11 @@ private:
     QColor mTint;
     double mTintAmount = 0;
     double mBright = 0;
+    // The piece drawn last, kept so that a still picture skips the cache lookup.
+    const void* mPiece = nullptr;
+    double mPieceScale = 0;
+    int mPieceFrame = 0;
+    int mPieceGeneration = -1;
     // The tinted or brightened copy of the last pixmap drawn.
     QPixmap mLook;
     qint64 mLookSource = 0;
