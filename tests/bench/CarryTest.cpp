@@ -105,8 +105,10 @@ TEST_P(HoverTest, ArmsAfterFiveFrames)
     EXPECT_FALSE(target->iReadytoPour);
     if (GetParam().pours) {
         EXPECT_EQ(target->leakMeObj, pourer);
-        // Picking the target up puts the pourer down.
-        drag({600, 560}, {640, 600}, 4);
+        // Picking the target up (by its foot, below the lifted pourer) puts the pourer down.
+        const QRectF foot = target->iHitObj()->sceneBox();
+        const QPointF grip(foot.center().x(), foot.bottom() - 6);
+        drag(grip, grip + QPointF(40, 40), 4);
         EXPECT_FALSE(pourer->iPouring);
         EXPECT_EQ(target->leakMeObj, nullptr);
     }
