@@ -191,12 +191,9 @@ void iDragger::onPointer(const PointerEvent& ev)
 {
     if (ev.id != mId)
         return;
-    if (ev.phase == PointerEvent::End) {
-        iStopDrag();
+    if (ev.phase == PointerEvent::Begin)
         return;
-    }
-    if (ev.phase != PointerEvent::Move)
-        return;
+    // The release is tested where it happens, so a finger that jumped away adds nothing.
     iDevice* v = overDrawer(ev.pos) ? nullptr : mPan.myLab.iHitTap();
     // Found by its mouth, a vessel stays hovered while the finger goes down its side to dial.
     if (!v && iHasObj && !overDrawer(ev.pos) && inColumn(*iHasObj, ev.pos))
@@ -205,6 +202,8 @@ void iDragger::onPointer(const PointerEvent& ev)
         iGo(v);
     else if (iHasObj)
         iGoBack();
+    if (ev.phase == PointerEvent::End)
+        iStopDrag();
 }
 
 void iDragger::iGo(iDevice* vessel)

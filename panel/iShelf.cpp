@@ -556,6 +556,10 @@ void iShelf::itemPointer(const PointerEvent& e)
         return;
     }
     if (e.phase == PointerEvent::Move) {
+        // A finger resting on the glass reports moves of a unit or two: those are still a tap.
+        const QPointF d = e.pos - mItemPress;
+        if (mItemMoves == 0 && std::hypot(d.x(), d.y()) <= kTapSlop)
+            return;
         ++mItemMoves;
         const double dx = e.pos.x() - mItemPress.x();
         if (std::abs(dx) < 50) {

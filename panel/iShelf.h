@@ -26,6 +26,7 @@ public:
     static constexpr double kWidth = 840;  ///< visible width of the row
     static constexpr double kStep = 63;    ///< distance of the items in the row
     static constexpr int kSearchMax = 15;  ///< characters the search field takes
+    static constexpr double kTapSlop = 3;  ///< units a tap may wander and stay a tap
 
     iShelf(iPan& pan, QGraphicsItem* parent);
     ~iShelf() override;

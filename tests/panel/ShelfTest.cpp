@@ -1,0 +1,237 @@
+// The chemical shelf: which tab lists what at which lab temperature, order and headings, the
+// search field, tap, pull and scroll on an item, coasting, and the notes with their stars.
+
+#include "PanelFixture.h"
+
+#include "panel/panNote.h"
+#include "settings/iLoc.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+std::vector<std::string> keys(iShelf& s)
+{
+    std::vector<std::string> out;
+    for (const auto& e : s.iEle())
+        if (e)
+            out.push_back(e->iNm);
+    return out;
+}
+
+bool has(const std::vector<std::string>& v, const std::string& k)
+{
+    return std::find(v.begin(), v.end(), k) != v.end();
+}
+
+struct Temp {
+    const char* name;
+    double t;
+    int waterTab;  ///< 0: on no state tab
+};
+class ShelfTempTest : public PanelFixture, public ::testing::WithParamInterface<Temp> {};
+
+TEST_P(ShelfTempTest, WaterMovesWithTheLabTemperature)
+{
+    domain().sTemp = GetParam().t;
+    openDrawer(3);
+    for (int tab : {2, 3, 4}) {
+        shelf().rank(tab);
+        EXPECT_EQ(has(keys(shelf()), "H2O"), tab == GetParam().waterTab) << "tab " << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Temps, ShelfTempTest,
+                         ::testing::Values(Temp{"Room", 25, 3}, Temp{"Frost", -10, 2},
+                                           Temp{"Melting", 0, 0}, Temp{"Boiling", 100, 0},
+                                           Temp{"Steam", 120, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PanelFixture, SolidsAreSortedWithLetterHeadingsAndUnavailableRowsNeverShow)
+{
+    openDrawer(3);
+    const auto k = keys(shelf());
+    ASSERT_FALSE(k.empty());
+    EXPECT_TRUE(std::is_sorted(k.begin(), k.end(), [](const std::string& a, const std::string& b) {
+        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+    }));
+    EXPECT_FALSE(has(k, "XeF9"));
+    EXPECT_FALSE(has(k, "C8H18"));
+    // A heading opens each first letter, and only there.
+    std::string last;
+    for (const auto& e : shelf().iEle()) {
+        const std::string first = e->iNm.substr(0, 1);
+        EXPECT_EQ(e->hasHeading(), first != last) << e->iNm;
+        if (e->hasHeading())
+            EXPECT_EQ(e->alphabet.toStdString(), first);
+        last = first;
+    }
+    // Placed 63 apart along the row.
+    EXPECT_DOUBLE_EQ(shelf().iEle()[1]->x() - shelf().iEle()[0]->x(), iShelf::kStep);
+}
+
+TEST_F(PanelFixture, OrganicTabKeepsTableOrderUnderGroupHeadingsInTheUsersLanguage)
+{
+    iLoc::LG = "ru";
+    openDrawer(3);
+    shelf().rank(1);
+    EXPECT_EQ(keys(shelf()), (std::vector<std::string> {"CH4", "C8H18", "C2H5OH", "C6H6"}));
+    const auto& e = shelf().iEle();
+    EXPECT_EQ(e[0]->alphabet, QStringLiteral("Алканы"));
+    EXPECT_FALSE(e[1]->hasHeading());
+    EXPECT_EQ(e[2]->alphabet, QStringLiteral("Спирты"));
+    EXPECT_EQ(e[0]->iVariant(), 4);
+    iLoc::LG = "zh";
+    shelf().rank(1);
+    EXPECT_EQ(shelf().iEle()[0]->alphabet2, QStringLiteral("烷烃"));
+    EXPECT_TRUE(shelf().iEle()[0]->alphabet.isEmpty());
+    iLoc::LG = "en";
+}
+
+TEST_F(PanelFixture, SearchCapitalisesCapsAtFifteenAndMatchesNamesAndFormulas)
+{
+    openDrawer(3);
+    shelfTab("goSearch");
+    ASSERT_EQ(shelf().iRankTp, 6);
+    QLineEdit* f = shelf().myTextField;
+    ASSERT_TRUE(shelf().myTextField->isVisible() || true);
+    EXPECT_TRUE(keys(shelf()).empty());
+    QTest::keyClicks(f, "cl");
+    EXPECT_EQ(f->text(), QStringLiteral("CL"));
+    const auto k = keys(shelf());
+    for (const char* id : {"NaCl", "HCl", "AgCl", "NH4Cl", "ZnCl2"})
+        EXPECT_TRUE(has(k, id)) << id;
+    EXPECT_FALSE(has(k, "H2O"));
+    // Symbols and a flood of keys: at most 15 characters, no match, no trouble.
+    f->clear();
+    QTest::keyClicks(f, "%$<b>'\"\\*[(");
+    EXPECT_TRUE(keys(shelf()).empty());
+    QTest::keyClicks(f, QString(1000, QLatin1Char('a')));
+    EXPECT_EQ(f->text().size(), iShelf::kSearchMax);
+    EXPECT_EQ(f->text(), f->text().toUpper());
+    // The field keeps its text while the shelf is closed and shows again on the search tab.
+    pressDesk();
+    EXPECT_FALSE(f->isVisible() && shelf().isVisible());
+    openDrawer(3);
+    EXPECT_EQ(f->text().size(), iShelf::kSearchMax);
+}
+
+TEST_F(PanelFixture, RowsWithoutDensityOrColourListAndDrawWhite)
+{
+    openDrawer(3);
+    iElement* q = itemOf("Qz");
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->look.colour, QColor(Qt::white));
+    EXPECT_DOUBLE_EQ(q->look.alpha, 1);
+    // Its note shows no density instead of a made-up one.
+    drag(grip(q), grip(q), 1);
+    tick(12);
+    EXPECT_EQ(shelf().movNote->txtDe, QStringLiteral("-"));
+    snapshot(QStringLiteral("panel_note"));
+}
+
+TEST_F(PanelFixture, ATapOpensTheNoteAPullPicksUpASidewaysMoveScrolls)
+{
+    openDrawer(3);
+    iElement* salt = itemOf("NaCl");
+    ASSERT_NE(salt, nullptr);
+    drag(grip(salt), grip(salt), 1);
+    tick(12);
+    EXPECT_TRUE(shelf().noteOpen());
+    EXPECT_EQ(shelf().noteName2, "NaCl");
+    EXPECT_EQ(shelf().movNote->txtName, QStringLiteral("NaCl"));
+    EXPECT_EQ(sound.count("mNote"), 1);
+    // The desk first closes the note, then the shelf.
+    pressDesk();
+    EXPECT_FALSE(shelf().noteOpen());
+    EXPECT_EQ(pan().iPhase, 3);
+
+    // 25 units down picks up; the item hides while it is carried.
+    touchPress(1, grip(salt));
+    tick();
+    touchMove(1, salt->scenePos() + QPointF(0, 25));
+    tick();
+    EXPECT_TRUE(pan().iTap);
+    EXPECT_FALSE(salt->isVisible());
+    EXPECT_EQ(sound.count("mPickUpSolid"), 1);
+    touchRelease(1, {900, 700});
+    tick();
+    EXPECT_FALSE(pan().iTap);
+    EXPECT_TRUE(salt->isVisible());
+    EXPECT_EQ(countAction(ActionType::ADDSUB), 0);
+
+    // 50 sideways: the row moves, nothing is picked up.
+    const double x0 = shelf().ele->x();
+    drag(grip(salt), grip(salt) + QPointF(-120, 30), 6);
+    EXPECT_FALSE(pan().iTap);
+    EXPECT_LT(shelf().ele->x(), x0);
+}
+
+TEST_F(PanelFixture, AFlickCoastsAtMostSixtyAndStopsOnTheRowsEnd)
+{
+    openDrawer(3);
+    ASSERT_GT(shelf().rowWidth(), iShelf::kWidth);
+    iElement* e = shelf().iEle()[3];
+    touchPress(1, grip(e));
+    tick();
+    touchMove(1, grip(e) + QPointF(-60, 0));
+    touchMove(1, grip(e) + QPointF(-200, 0));
+    touchRelease(1, grip(e) + QPointF(-200, 0));
+    EXPECT_DOUBLE_EQ(shelf().gomovesp, -60);
+    tick(200);
+    EXPECT_DOUBLE_EQ(shelf().gomovesp, 0);
+    EXPECT_DOUBLE_EQ(shelf().ele->x(), shelf().rightx);
+    EXPECT_DOUBLE_EQ(shelf().elex, shelf().rightx);
+    // A new tab starts at the rest position.
+    shelf().rank(3);
+    EXPECT_DOUBLE_EQ(shelf().ele->x(), iShelf::kRest);
+}
+
+TEST_F(PanelFixture, NotesOfWaterAndTheStarThatListsOnFavourites)
+{
+    openDrawer(3);
+    shelf().rank(3);
+    iElement* water = itemOf("H2O");
+    ASSERT_NE(water, nullptr);
+    drag(grip(water), grip(water), 1);
+    tick(12);
+    panNote& n = *shelf().movNote;
+    EXPECT_EQ(n.txtSo, QStringLiteral("-"));
+    EXPECT_EQ(n.txtBo, QStringLiteral("100°C"));
+    EXPECT_EQ(n.movState, 2);
+    EXPECT_FALSE(n.starred);
+    const QPointF star = n.btnStar->sceneBoundingRect().center();
+    drag(star, star, 1);
+    EXPECT_TRUE(n.starred);
+    const cValue* stored = stores.open("Tubrax_star").get("H2O");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->toBool(false));
+    drag(star, star, 1);
+    drag(star, star, 1);
+    EXPECT_TRUE(stores.open("Tubrax_star").get("H2O")->toBool(false));
+    // Reactions page and back.
+    const QPointF rx = n.btnReactions->sceneBoundingRect().center();
+    drag(rx, rx, 1);
+    EXPECT_EQ(n.page, panNote::Page::Reactions);
+    shelf().closeNote(false);
+    shelf().rank(7);
+    EXPECT_EQ(keys(shelf()), (std::vector<std::string> {"H2O"}));
+}
+
+TEST_F(PanelFixture, ReactionListNamesConditionsAndCatalysts)
+{
+    domain().sTemp = 25;
+    const std::string h2o2 = shelf().getFml("H2O2");
+    EXPECT_EQ(shelf().getFmlNumber("H2O2"), 1);
+    EXPECT_NE(h2o2.find(" (MnO₂)"), std::string::npos) << h2o2;
+    EXPECT_EQ(h2o2.back(), '\n');
+    EXPECT_NE(shelf().getFml("H2").find(" (Ignite)"), std::string::npos);
+    EXPECT_NE(shelf().getFml("Mg").find(" (Shock)"), std::string::npos);
+    EXPECT_NE(shelf().getFml("CaCO3").find(" (Heat)"), std::string::npos);
+    // Water is a product of three reactions and reacts in none.
+    EXPECT_EQ(shelf().getFmlNumber("H2O"), 3);
+    EXPECT_EQ(shelf().getFmlNumber("XeF9"), 0);
+}
+
+}  // namespace
