@@ -29,8 +29,10 @@ void filterMessages(QtMsgType type, const QMessageLogContext& ctx, const QString
         qt_message_output(type, ctx, msg);
 }
 
-// Reads 16-bit PCM (mono or stereo) and writes it as stereo with one channel silent.
-bool splitWav(const QString& in, const QString& leftOut, const QString& rightOut, qint64& millis)
+}  // namespace
+
+bool cQtSound::splitChannels(const QString& in, const QString& leftOut, const QString& rightOut,
+                             qint64& millis)
 {
     QFile f(in);
     if (!f.open(QIODevice::ReadOnly))
@@ -93,8 +95,6 @@ bool splitWav(const QString& in, const QString& leftOut, const QString& rightOut
     return write(leftOut, 0) && write(rightOut, 1);
 }
 
-}  // namespace
-
 void cQtSound::installWarningFilter()
 {
     static bool installed = false;
@@ -126,7 +126,7 @@ const cQtSound::Source& cQtSound::source(const QString& name)
     if (mSplitDir->isValid()) {
         const QString l = mSplitDir->filePath(name + "_L.wav");
         const QString r = mSplitDir->filePath(name + "_R.wav");
-        if (splitWav(in, l, r, s.millis)) {
+        if (splitChannels(in, l, r, s.millis)) {
             s.ok = true;
             s.left = QUrl::fromLocalFile(l);
             s.right = QUrl::fromLocalFile(r);

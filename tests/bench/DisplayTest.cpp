@@ -166,4 +166,49 @@ TEST_F(DisplayTest, SoundNeverBlocksWithoutADevice)
     EXPECT_EQ(s.masterVolume(), 0);
 }
 
+TEST_F(DisplayTest, SoundsSplitIntoOneSidedCopiesForPanning)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // 0.5 s of a 16-bit mono ramp at 8000 Hz.
+    QByteArray pcm;
+    for (int i = 0; i < 4000; ++i) {
+        const qint16 v = static_cast<qint16>(i * 8 - 16000);
+        pcm.append(reinterpret_cast<const char*>(&v), 2);
+    }
+    auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    QByteArray wav = "RIFF" + u32(36 + pcm.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
+                     u32(8000) + u32(16000) + u16(2) + u16(16) + "data" + u32(pcm.size()) + pcm;
+    QFile f(dir.filePath("ramp.wav"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(wav);
+    f.close();
+    qint64 ms = 0;
+    ASSERT_TRUE(cQtSound::splitChannels(dir.filePath("ramp.wav"), dir.filePath("l.wav"),
+                                        dir.filePath("r.wav"), ms));
+    EXPECT_EQ(ms, 500);
+    auto sample = [&dir](const char* name, int frame, int channel) {
+        QFile in(dir.filePath(name));
+        in.open(QIODevice::ReadOnly);
+        const QByteArray d = in.readAll();
+        qint16 v = 0;
+        memcpy(&v, d.constData() + 44 + frame * 4 + channel * 2, 2);
+        return v;
+    };
+    EXPECT_EQ(sample("l.wav", 100, 0), 100 * 8 - 16000);
+    EXPECT_EQ(sample("l.wav", 100, 1), 0);
+    EXPECT_EQ(sample("r.wav", 100, 0), 0);
+    EXPECT_EQ(sample("r.wav", 100, 1), 100 * 8 - 16000);
+    // Anything but 16-bit PCM is refused, and so is a missing file.
+    QFile bad(dir.filePath("bad.wav"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(wav.left(44));
+    bad.close();
+    EXPECT_FALSE(cQtSound::splitChannels(dir.filePath("bad.wav"), dir.filePath("x.wav"),
+                                         dir.filePath("y.wav"), ms));
+    EXPECT_FALSE(cQtSound::splitChannels(dir.filePath("none.wav"), dir.filePath("x.wav"),
+                                         dir.filePath("y.wav"), ms));
+}
+
 }  // namespace
