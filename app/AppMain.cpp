@@ -110,6 +110,9 @@ void AppMain::startUp()
     pPan = new iPan(*myDomain, *myLab, *myDb, Sounder, mPlatform.stores);
     pPan->setZValue(100);
     mScene.addItem(pPan);
+    // The lab save code carries the panel's running number, so that new names never repeat.
+    myLab->codeHooks.getNum = [this] { return pPan->num; };
+    myLab->codeHooks.setNum = [this](int n) { pPan->num = n; };
 
     wso = &mPlatform.stores.open("KolbrinWelcome3");
     mStartLog.emplace_back("wso");
@@ -151,6 +154,8 @@ void AppMain::tick()
     myLab->iProg();
     myDomain->cExist();
     ++mTicks;
+    if (onTick)
+        onTick();
 }
 
 int AppMain::frame(double seconds)
@@ -181,5 +186,6 @@ void AppMain::PT()
 void AppMain::restoreLab()
 {
     ++mRestoreRequests;
-    // The bench restores the stored lab (issue 9).
+    if (myLab)
+        myLab->iLoad();
 }

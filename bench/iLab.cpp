@@ -438,8 +438,7 @@ void iLab::iProg()
     }
 
     if (++iStoreTime > 30) {
-        if (iStore)
-            iStore();
+        iStore();
         iStoreTime = 0;
     }
     sweepDead();

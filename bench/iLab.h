@@ -144,8 +144,33 @@ public:
     std::function<void(iBase*)> onSelect;
     /// The notebook's iShowFml (formula id, vessel name); it records the report line.
     std::function<void(const std::string&, const std::string&)> iShowFml;
-    /// The lab save (iStore, every 31st frame).
-    std::function<void()> iStore;
+    // --- lab save codes (bench/iLabCode.cpp; format in docs/save-code.md) ----------------------
+    /// The save code of the current lab.
+    std::string iCode() const;
+    /// A mass or temperature as the code writes it: nearest hundredth, a trace kept whole.
+    static double iRound(double v);
+    /// Writes the four keys of the lab store in one flush; the step calls it every 31st frame.
+    /// Nothing is written before the start-up restore (iLoad) has run, so a stored lab whose
+    /// tables are still loading, or could not load, is never overwritten by an empty bench.
+    void iStore();
+    /// Restores the stored lab, once, when the tables are installed: running number, desk colour,
+    /// then the code through iLoadMain.
+    void iLoad();
+    /// Reads a code onto the bench; returns how many damaged or unbuildable parts were left out.
+    int iLoadMain(const std::string& code);
+    /// iLoad has run (the autosave may write).
+    bool iLoaded() const { return mLoaded; }
+    /// What the code reads and writes outside the bench; the root fills them.
+    struct CodeHooks {
+        std::function<int()> getNum;        ///< the panel's running number `num`
+        std::function<void(int)> setNum;
+        std::function<std::string()> iGetFml;  ///< the notebook's formula ids joined by ","
+        std::function<int()> iGetFmlN;         ///< the notebook's formula count
+        std::function<void(const std::string&, int)> iLoadFml;  ///< the notebook's iLoad
+        /// Called with the lab store before each flush (test instrumentation adds a key).
+        std::function<void(iKeyStore&)> onStore;
+    } codeHooks;
+    // --- end of lab save codes ------------------------------------------------------------------
 
     /// Frames stepped since the bench was made.
     long frame() const { return mFrame; }
@@ -166,5 +191,6 @@ private:
     std::unique_ptr<Settings> mSettings;
     std::unique_ptr<Counters> mCounters;
     long mFrame = 0;
+    bool mLoaded = false;  ///< iLoad has run
     double mTop = 0;  ///< next z value for bringing an entry to the front
 };

@@ -44,4 +44,20 @@ TEST_F(AppFixture, BenchWithEveryVessel)
     snapshot(QStringLiteral("bench_all_vessels"));
 }
 
+TEST_F(AppFixture, ExplosionLeavesDebris)
+{
+    iDevice* ordinary = placeVessel("Beaker1", {330, 620});
+    iDevice* gas = placeVessel("Boiler", {690, 620});
+    placeVessel("Awl2", {510, 560});
+    tick();
+    ordinary->group()->cIsExp = true;
+    gas->group()->cIsGExp = true;
+    tick(8);
+    snapshot(QStringLiteral("bench_explosion_flying"));
+    tick(60);
+    EXPECT_TRUE(ordinary->iIsExp);
+    EXPECT_TRUE(gas->iIsExp);
+    snapshot(QStringLiteral("bench_explosion_debris"));
+}
+
 }  // namespace
