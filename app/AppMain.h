@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ public:
     /// The sound service; set before start() to replace the device's (tests record instead).
     iSound* Sounder = nullptr;
     iKeyStore* wso = nullptr;             ///< first-run flag store "KolbrinWelcome3"
+    /// Called after every tick; only test instrumentation sets it (the kill test's tick log).
+    std::function<void()> onTick;
 
     // What the start-up did, for tests and for the pieces that are not built yet.
     /// Start-up steps in the order they ran ("lc", "Window", "myDomain", "myDb", "wso",

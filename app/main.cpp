@@ -4,13 +4,65 @@
 #include "platform/cSqliteStore.h"
 #include "platform/cSystemClock.h"
 #include "platform/iRandom.h"
+#include "platform/iStore.h"
 #include "platform/qt/cAppPaths.h"
 #include "platform/qt/cDeviceInfo.h"
 #include "platform/qt/cQtFileReader.h"
 
 #include <QApplication>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Test instrumentation for tools/killtest, not a setting (docs/save-code.md): with
+// --kill-test-ticks=FILE the app counts the lab's age in ticks since its first restore (carried
+// in the lab store under "age"), stores the age with every lab save, and writes the age after
+// every tick into FILE, so that the killer can tell how old the stored lab is at the kill.
+void instrument(AppMain& root, const char* path)
+{
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return;
+    struct Age {
+        bool started = false;
+        double at = 0;  ///< age in ticks when this run restored the lab
+        long since = 0; ///< ticks since then
+    };
+    auto age = std::make_shared<Age>();
+    auto begin = [age, &root] {
+        if (age->started || !root.myLab->iLoaded())
+            return false;
+        age->started = true;
+        if (const cValue* v = root.myLab->LabSo->get("age"))
+            age->at = v->toNumber(0);
+        return true;
+    };
+    root.myLab->codeHooks.onStore = [age, begin](iKeyStore& store) {
+        begin();
+        store.set("age", cValue(age->at + static_cast<double>(age->since)));
+    };
+    root.onTick = [age, begin, fd, &root] {
+        begin();
+        if (!age->started)
+            return;
+        ++age->since;
+        char line[32];
+        const int n = std::snprintf(line, sizeof line, "%20.0f\n",
+                                    age->at + static_cast<double>(age->since));
+        if (n > 0 && ::pwrite(fd, line, static_cast<size_t>(n), 0) < 0)
+            root.onTick = nullptr;
+    };
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -29,6 +81,9 @@ int main(int argc, char** argv)
     const QSize windowSize(1024, 768);
     AppMain root(cPlatform {stores, files, random, clock}, cDeviceInfo::languageTag(), windowSize);
     root.start();
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--kill-test-ticks=", 18) == 0)
+            instrument(root, argv[i] + 18);
 
     cBenchView view(&root.scene());
     view.setWindowTitle(QStringLiteral("Kolbrin"));

@@ -1,0 +1,301 @@
+#include "bench/cLabCode.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+/// Up to `max` pieces of `text` between `sep`; `more` tells whether pieces were left over. Never
+/// builds more than `max` views, so a text of a million separators costs one pass and no memory.
+std::vector<std::string_view> split(std::string_view text, char sep, std::size_t max, bool& more)
+{
+    std::vector<std::string_view> out;
+    more = false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(sep, start);
+        if (out.size() == max) {
+            more = true;
+            return out;
+        }
+        if (at == std::string_view::npos) {
+            out.push_back(text.substr(start));
+            return out;
+        }
+        out.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+/// Calls `fn` for every piece of `text` between `sep`, in order, without collecting them.
+template <class Fn>
+void forEachPiece(std::string_view text, char sep, Fn&& fn)
+{
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(sep, start);
+        fn(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos)
+            return;
+        start = at + 1;
+    }
+}
+
+/// A name, id or key of a record: present, short and free of control characters and blanks.
+bool goodName(std::string_view s)
+{
+    if (s.empty() || s.size() > cLabCode::kMaxName)
+        return false;
+    for (unsigned char c : s)
+        if (c <= ' ' || c == 0x7F)
+            return false;
+    return true;
+}
+
+/// A display name is not read back, but a record whose last field is unreadable is damaged.
+bool goodDisplayName(std::string_view s)
+{
+    if (s.size() > 4 * cLabCode::kMaxName)
+        return false;
+    for (unsigned char c : s)
+        if (c < ' ' || c == 0x7F)
+            return false;
+    return true;
+}
+
+std::optional<int> readWhole(std::string_view text, double lo, double hi)
+{
+    const auto v = cLabCode::readNumber(text);
+    if (!v || *v < lo || *v > hi || std::floor(*v) != *v)
+        return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+constexpr std::array<std::string_view, 11> kBenchVessels{
+    "Beaker1", "Beaker2", "Funnel", "GasBottle", "Awl", "Awl2",
+    "Watch",   "Bowl",    "Boiler", "Boiler2",   "TT",
+};
+
+}  // namespace
+
+// --- numbers ------------------------------------------------------------------------------------
+
+std::string cLabCode::number(double v)
+{
+    if (!std::isfinite(v))
+        return "0";
+    std::array<char, 32> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    return std::string(buf.data(), r.ptr);
+}
+
+std::optional<double> cLabCode::readNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 64)
+        return std::nullopt;
+    // from_chars reads "inf" and "nan", which no code ever writes.
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
+            return std::nullopt;
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+double cLabCode::iRound(double v)
+{
+    if (!std::isfinite(v))
+        return v;
+    const double r = std::floor(v * 100 + 0.5) / 100;
+    return r == 0 ? v : r;
+}
+
+// --- kinds --------------------------------------------------------------------------------------
+
+std::string_view cLabCode::modelKindOf(std::string_view kind)
+{
+    if (kind == "iDevice")
+        return "cDevice";
+    if (kind == "iHeater1" || kind == "iHeater2")
+        return "cHeater";
+    if (kind == "iTube")
+        return "cTube";
+    if (kind == "iStructure")
+        return "cStructure";
+    if (kind == "iTripod")
+        return "cTripod";
+    return {};
+}
+
+bool cLabCode::typeFits(std::string_view kind, std::string_view type)
+{
+    if (kind == "iDevice") {
+        for (std::string_view t : kBenchVessels)
+            if (t == type)
+                return true;
+        return false;
+    }
+    if (kind == "iHeater1" || kind == "iHeater2")
+        return type == "Heater";
+    if (kind == "iStructure")
+        return type == "SteelStand";
+    if (kind == "iTripod")
+        return type == "Tripod";
+    return kind == "iTube" && goodName(type);
+}
+
+// --- reading ------------------------------------------------------------------------------------
+
+cLabCode cLabCode::parse(std::string_view code)
+{
+    cLabCode out;
+    bool more = false;
+    const auto sec = split(code, '$', 7, more);
+    out.sections = static_cast<int>(sec.size()) + (more ? 1 : 0);
+
+    std::size_t kept = 0;
+    forEachPiece(sec[0], '*', [&](std::string_view rec) {
+        if (rec.empty())
+            return;
+        if (kept >= kMaxRecords) {
+            ++out.skipped;
+            return;
+        }
+        const std::size_t before = out.records.size();
+        out.readRecord(rec);
+        if (out.records.size() > before)
+            ++kept;
+    });
+    out.readSettings(sec);
+    return out;
+}
+
+void cLabCode::readRecord(std::string_view text)
+{
+    bool more = false;
+    const auto f = split(text, '_', 10, more);
+    auto reject = [this] { ++skipped; };
+    if (more || f.size() < 8)
+        return reject();
+
+    Record r;
+    r.name = std::string(f[0]);
+    const auto x = readNumber(f[1]);
+    const auto y = readNumber(f[2]);
+    r.kind = std::string(f[3]);
+    r.type = std::string(f[4]);
+    r.model = std::string(f[5]);
+    if (!goodName(f[0]) || !x || !y || std::abs(*x) > kMaxPos || std::abs(*y) > kMaxPos)
+        return reject();
+    if (modelKindOf(r.kind).empty() || modelKindOf(r.kind) != r.model ||
+        !typeFits(r.kind, r.type))
+        return reject();
+    r.x = *x;
+    r.y = *y;
+    // One name stands for one apparatus: a second record of that name is damaged.
+    for (const Record& o : records)
+        if (o.name == r.name)
+            return reject();
+
+    // Field count by genre; the last field is the display name.
+    const std::size_t want = r.isVessel() || r.isBurner() ? 9 : r.isTube() ? 10 : 8;
+    if (f.size() != want || !goodDisplayName(f.back()))
+        return reject();
+    r.uid = std::string(f.back());
+
+    if (r.isVessel()) {
+        r.flag = f[6] == "true";
+        std::size_t n = 0;
+        forEachPiece(f[7], '^', [&](std::string_view e) {
+            if (e.empty())
+                return;
+            bool extra = false;
+            const auto p = split(e, '~', 4, extra);
+            const auto mass = p.size() == 4 ? readNumber(p[1]) : std::nullopt;
+            const auto temp = p.size() == 4 ? readNumber(p[2]) : std::nullopt;
+            const auto depth = p.size() == 4 ? readNumber(p[3]) : std::nullopt;
+            if (extra || n >= kMaxPortions || !goodName(p[0]) || !mass || !temp || !depth ||
+                !(*mass > 0) || *mass > kMaxMass || *depth < 0 || *depth > kMaxDepth) {
+                ++skipped;
+                return;
+            }
+            ++n;
+            r.contents.push_back(
+                {std::string(p[0]), *mass, std::clamp(*temp, -273.0, 1e6),
+                 static_cast<int>(std::floor(*depth))});
+        });
+    } else if (r.isTube()) {
+        // A tube joins two vessels of the same code; anything else cannot be built.
+        if (!goodName(f[6]) || !goodName(f[7]) || f[6] == f[7] || !f[8].empty())
+            return reject();
+        r.end1 = std::string(f[6]);
+        r.end2 = std::string(f[7]);
+    } else if (r.isBurner()) {
+        if (!f[7].empty())
+            return reject();
+        r.flag = f[6] == "true";
+    } else if (!f[6].empty()) {
+        return reject();
+    }
+    records.push_back(std::move(r));
+}
+
+void cLabCode::readSettings(const std::vector<std::string_view>& sec)
+{
+    auto at = [&](std::size_t i) -> std::optional<std::string_view> {
+        if (i < sec.size())
+            return sec[i];
+        return std::nullopt;
+    };
+    if (auto s1 = at(1)) {
+        hasNotebook = true;
+        std::size_t n = 0;
+        forEachPiece(*s1, ',', [&](std::string_view id) {
+            if (id.empty())
+                return;
+            if (n >= kMaxFormulas || !goodName(id)) {
+                ++skipped;
+                return;
+            }
+            ++n;
+            fml.emplace_back(id);
+        });
+        const auto count = at(2) ? readWhole(*at(2), 0, 1e9) : std::nullopt;
+        if (!count && at(2))
+            ++skipped;
+        fmlN = count ? *count : static_cast<int>(fml.size());
+    }
+    if (auto s = at(3)) {
+        const auto t = readNumber(*s);
+        // Below absolute zero, or hotter than any burner, is no room.
+        if (t && *t >= -273 && *t <= 10000)
+            sTemp = *t;
+        else
+            ++skipped;
+    }
+    if (auto s = at(4)) {
+        sAtmN = readWhole(*s, 1, 7);
+        if (!sAtmN)
+            ++skipped;
+    }
+    if (auto s = at(5)) {
+        const auto v = readNumber(*s);
+        if (v && (*v == 0 || *v == 0.5 || *v == 1 || *v == 2 || *v == 4))
+            cSpeed = *v;
+        else
+            ++skipped;
+    }
+    if (auto s = at(6)) {
+        if (*s == "1" || *s == "0")
+            sExp = *s == "1";
+        else
+            ++skipped;
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The lab save code as data: the number texts of the code, the rounding of masses and
+// temperatures, and a reader that turns a code of any quality into the sound parts of it.
+//
+// A code is seven sections joined by "$": the apparatus records (each followed by "*"), the
+// notebook's formula ids joined by ",", their count, sTemp, sAtmN, cSpeed and "1"/"0" for sExp.
+// A record's fields are joined by "_"; a vessel's contents entries are joined by "^", their four
+// fields by "~". How damaged input is treated is written down in docs/save-code.md.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class cLabCode {
+public:
+    /// One contents entry of a vessel record.
+    struct Portion {
+        std::string name;  ///< chemical identifier ("H2O")
+        double mass = 0;   ///< mass in g (> 0)
+        double temp = 0;   ///< temperature in °C (-273 ... 1e6)
+        int depth = 0;     ///< layer depth, 0 the top
+    };
+
+    /// One apparatus record.
+    struct Record {
+        std::string name;       ///< registry name ("id3")
+        double x = 0, y = 0;    ///< position on the bench
+        std::string kind;       ///< creation kind ("iDevice", "iHeater1", ...)
+        std::string type;       ///< model type ("Beaker1", "Heater", ...)
+        std::string model;      ///< model kind ("cDevice", "cHeater", ...)
+        bool flag = false;      ///< vessel: carries a removable lid; burner: lit
+        std::vector<Portion> contents;  ///< vessel contents in stack order
+        std::string end1, end2;  ///< tube: names of its first and second vessel
+        std::string uid;         ///< the display name when written (not used when reading)
+
+        bool isVessel() const { return kind == "iDevice"; }
+        bool isTube() const { return kind == "iTube"; }
+        bool isBurner() const { return model == "cHeater"; }
+    };
+
+    // --- what a reading found ----------------------------------------------------------------
+    std::vector<Record> records;
+    /// Section 1 was present: the notebook loads `fml` and `fmlN`.
+    bool hasNotebook = false;
+    std::vector<std::string> fml;  ///< formula ids of section 1
+    int fmlN = 0;                  ///< formula count of section 2 (the id count when unusable)
+    std::optional<double> sTemp;   ///< section 3, when usable
+    std::optional<int> sAtmN;      ///< section 4, when usable
+    std::optional<double> cSpeed;  ///< section 5, when usable
+    std::optional<bool> sExp;      ///< section 6, when usable
+    int sections = 0;              ///< sections the text had
+    /// Records, contents entries, formula ids and settings sections that were not usable.
+    int skipped = 0;
+
+    /// Reads a code. Never fails: whatever is unusable is left out and counted in `skipped`.
+    static cLabCode parse(std::string_view code);
+
+    // --- numbers ------------------------------------------------------------------------------
+    /// The shortest decimal text that reads back to the same value ("100", "0.004", "1e-07").
+    static std::string number(double v);
+    /// Reads a whole decimal text (as `number` writes it, or any other decimal); nothing for
+    /// anything else, including infinities, not-a-number and values beyond the double range.
+    static std::optional<double> readNumber(std::string_view text);
+    /// Rounded to the nearest hundredth, halves up; a value that would round to 0 stays as it is.
+    static double iRound(double v);
+
+    // --- limits on what one code can put on the bench ------------------------------------------
+    static constexpr std::size_t kMaxRecords = 256;   ///< apparatus per code
+    static constexpr std::size_t kMaxPortions = 256;  ///< contents entries per vessel
+    static constexpr std::size_t kMaxFormulas = 4096; ///< notebook ids
+    static constexpr std::size_t kMaxName = 64;       ///< characters of a name or id
+    static constexpr double kMaxMass = 1e6;           ///< g in one portion
+    static constexpr double kMaxPos = 1e5;            ///< |x|, |y| of a position
+    static constexpr int kMaxDepth = 1000;            ///< deepest layer depth accepted
+
+    /// The model kind that belongs to a creation kind ("iDevice" -> "cDevice"), "" for none.
+    static std::string_view modelKindOf(std::string_view kind);
+    /// Whether `type` is a model type the creation kind can carry (vessel types for "iDevice").
+    static bool typeFits(std::string_view kind, std::string_view type);
+
+private:
+    void readRecord(std::string_view text);
+    void readSettings(const std::vector<std::string_view>& sec);
+};

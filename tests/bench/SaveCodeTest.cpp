@@ -1,0 +1,479 @@
+// The lab save code: numbers, round trips through restarts, the settings sections, the running
+// number and display names after a restart, restoring mid-reaction, the autosave, and damaged
+// codes.
+
+#include "SaveCodeSupport.h"
+
+#include "bench/iDesk.h"
+#include "report/iReport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+std::vector<std::string> split(const std::string& s, char sep)
+{
+    std::vector<std::string> out(1);
+    for (char c : s) {
+        if (c == sep)
+            out.emplace_back();
+        else
+            out.back().push_back(c);
+    }
+    return out;
+}
+
+cMapStore& labStore(cMemoryStore& stores) { return *stores.find("Kolbrin_Lab50"); }
+
+/// Stores a code the way the autosave does, for the next run to find.
+void storeCode(cMemoryStore& stores, const std::string& code, double num = 0)
+{
+    auto& s = stores.open("Kolbrin_Lab50");
+    s.set("main", cValue(code));
+    s.set("Num", cValue(num));
+    s.flush();
+}
+
+}  // namespace
+
+// --- numbers ------------------------------------------------------------------------------------
+
+struct NumberRow {
+    const char* name;
+    double value;
+    const char* text;  ///< the rounded value as the code writes it
+};
+
+class SaveCodeNumber : public ::testing::TestWithParam<NumberRow> {};
+
+TEST_P(SaveCodeNumber, RoundsAndWritesShortestText)
+{
+    const NumberRow& r = GetParam();
+    const std::string text = cLabCode::number(iLab::iRound(r.value));
+    EXPECT_EQ(text, r.text);
+    // Whatever is written reads back to the very same value.
+    EXPECT_EQ(cLabCode::readNumber(text), iLab::iRound(r.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeNumber,
+    ::testing::Values(NumberRow{"Whole", 100, "100"}, NumberRow{"Trace", 0.004, "0.004"},
+        NumberRow{"HalfUp", 12.345, "12.35"}, NumberRow{"NegativeHalfUp", -12.345, "-12.34"},
+        NumberRow{"TinyTrace", 1.5e-7, "1.5e-07"}, NumberRow{"Large", 1e22, "1e+22"},
+        NumberRow{"Hundredth", 0.005, "0.01"}, NumberRow{"Zero", 0, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveCodeNumberText, RejectsWhatNoCodeWrites)
+{
+    for (const char* bad : {"", "nan", "inf", "-inf", "1e400", "12a", "0x10", " 1", "1,5", "--1"})
+        EXPECT_FALSE(cLabCode::readNumber(bad)) << bad;
+    EXPECT_EQ(cLabCode::readNumber("-0.25"), -0.25);
+    EXPECT_EQ(cLabCode::readNumber("2.5E3"), 2500);
+}
+
+// --- round trips --------------------------------------------------------------------------------
+
+struct TripRow {
+    const char* name;
+    const char* code;      ///< stored before the start
+    const char* expected;  ///< what the first save must contain (the whole code when exact)
+    bool exact;
+};
+
+class SaveCodeTrip : public ::testing::TestWithParam<TripRow> {};
+
+TEST_P(SaveCodeTrip, ComesBackAfterTwoRestarts)
+{
+    const TripRow& r = GetParam();
+    cMemoryStore stores;
+    storeCode(stores, r.code);
+    std::string first;
+    {
+        LabRun run(stores);
+        first = run.lab().iCode();
+        run.lab().iStore();
+    }
+    if (r.exact)
+        EXPECT_EQ(first, r.expected);
+    else
+        EXPECT_NE(first.find(r.expected), std::string::npos) << first;
+
+    std::string second;
+    {
+        LabRun run(stores);
+        second = run.lab().iCode();
+    }
+    // The second run restores what the first wrote: the same apparatus at the same places with
+    // the same contents (the air that tops up a vessel's free space differs by its rounding).
+    const cLabCode a = cLabCode::parse(first), b = cLabCode::parse(second);
+    EXPECT_EQ(a.skipped, 0);
+    EXPECT_EQ(b.skipped, 0);
+    ASSERT_EQ(a.records.size(), b.records.size());
+    for (std::size_t i = 0; i < a.records.size(); ++i) {
+        const auto &x = a.records[i], &y = b.records[i];
+        EXPECT_EQ(x.name, y.name);
+        EXPECT_EQ(x.x, y.x);
+        EXPECT_EQ(x.y, y.y);
+        EXPECT_EQ(x.kind + x.type + x.model, y.kind + y.type + y.model);
+        EXPECT_EQ(x.flag, y.flag);
+        const auto mx = massByChemical(x), my = massByChemical(y);
+        ASSERT_EQ(mx.size(), my.size()) << x.name;
+        for (const auto& [id, m] : mx)
+            EXPECT_NEAR(my.at(id), m, 0.02) << x.name << " " << id;
+    }
+    EXPECT_EQ(split(first, '$').size(), 7u);
+    EXPECT_EQ(split(first, '$')[3] + split(first, '$')[4] + split(first, '$')[5] +
+                  split(first, '$')[6],
+        split(second, '$')[3] + split(second, '$')[4] + split(second, '$')[5] +
+            split(second, '$')[6]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeTrip,
+    ::testing::Values(TripRow{"EmptyBench", "$$0$25$1$1$1", "$$0$25$1$1$1", true},
+        TripRow{"Settings", "$$0$30.5$3$2$0", "$$0$30.5$3$2$0", true},
+        TripRow{"ExampleBeaker",
+            "id3_400_520_iDevice_Beaker1_cDevice_false_H2O~100~25~1^_Beaker(250mL)1*$$0$25$1$1$1",
+            "id3_400_520_iDevice_Beaker1_cDevice_false_H2O~100~25~1^", false},
+        TripRow{"Trace", "id3_400_520_iDevice_Beaker1_cDevice_false_NaCl~0.004~25~1^_x*$$0$25$1$1$1",
+            "NaCl~0.004~25~1^", false},
+        TripRow{"Rounding",
+            "id3_400_520_iDevice_Beaker1_cDevice_false_NaCl~12.345~-12.345~1^_x*$$0$25$1$1$1",
+            "NaCl~12.35~-12.34~1^", false},
+        TripRow{"Lid", "id8_300_600_iDevice_Awl_cDevice_true__Erlenmeyer*$$0$25$1$1$1",
+            "id8_300_600_iDevice_Awl_cDevice_true_", false},
+        TripRow{"SeveralLayered",
+            "id1_200_500_iDevice_Beaker1_cDevice_false_O2~0.1~25~0^C8H18~20~25~1^H2O~80~25~2^"
+            "Zn~5~25~3^_a*"
+            "id2_500_520_iDevice_Beaker2_cDevice_true_NaCl~3~40~1^H2O~50~40~1^_b*"
+            "id5_700_540_iDevice_TT_cDevice_false_CaCO3~2~25~1^_c*$$0$25$1$1$1",
+            "id1_200_500_iDevice_Beaker1_cDevice_false_", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveCode, ExampleBeakerIsRecordedAsTheFormatSays)
+{
+    cMemoryStore stores;
+    LabRun run(stores);
+    iDevice* v = run.place("Beaker1", QPointF(400, 520));
+    run.add(v, "H2O", 100);
+    run.tick(2);
+    const std::string code = run.lab().iCode();
+    // Name, place, kinds, the lid flag, the water below the room's air, the display name.
+    EXPECT_EQ(code.rfind(v->iName + "_400_520_iDevice_Beaker1_cDevice_false_O2~", 0), 0u) << code;
+    EXPECT_NE(code.find("^H2O~100~25~1^_Beaker(250mL)1*$$0$25$1$1$1"), std::string::npos) << code;
+}
+
+TEST(SaveCode, TubesAndBurnersAreWrittenAndReadBack)
+{
+    registerStubKinds();
+    cMemoryStore stores;
+    storeCode(stores,
+        "id1_200_500_iDevice_Beaker1_cDevice_false__a*"
+        "id3_400_500_iTube_Tube_cTube_id1_id2__Tube1*"  // before its second vessel: still joins
+        "id2_600_500_iDevice_GasBottle_cDevice_false__b*"
+        "id4_300_650_iHeater1_Heater_cHeater_true__Lamp*"
+        "id6_320_650_iTube_Tube_cTube_id1_id9__Tube2*"  // names a vessel that is not there
+        "$$0$25$1$1$1");
+    std::string code;
+    {
+        LabRun run(stores);
+        EXPECT_EQ(run.lab().liveCount(), 4);
+        ASSERT_TRUE(run.lab().iBox("id4"));
+        EXPECT_TRUE(run.lab().iBox("id4")->iIsIgn);
+        auto* tube = dynamic_cast<iCodeApparatus*>(run.lab().iBox("id3"));
+        ASSERT_TRUE(tube);
+        EXPECT_EQ(tube->iCodeEnd(1), "id1");
+        EXPECT_EQ(tube->iCodeEnd(2), "id2");
+        if (auto* stub = dynamic_cast<StubTube*>(tube)) {
+            EXPECT_EQ(stub->linkUps, 1);
+        }
+        code = run.lab().iCode();
+        // A tube whose second end is free is no part of the lab.
+        tube->iSetCodeEnds("id1", "");
+        EXPECT_EQ(run.lab().iCode().find("_iTube_"), std::string::npos);
+    }
+    EXPECT_NE(code.find("id3_400_500_iTube_Tube_cTube_id1_id2__Tube1*"), std::string::npos) << code;
+    EXPECT_NE(code.find("id4_300_650_iHeater1_Heater_cHeater_true__Alcohol lamp1*"),
+        std::string::npos)
+        << code;
+    EXPECT_EQ(code.find("id6"), std::string::npos);
+}
+
+// --- settings sections --------------------------------------------------------------------------
+
+struct SettingsRow {
+    const char* name;
+    const char* code;
+    double sTemp;
+    int sAtmN;
+    double cSpeed;
+    bool sExp;
+};
+
+class SaveCodeSettings : public ::testing::TestWithParam<SettingsRow> {};
+
+TEST_P(SaveCodeSettings, TakesWhatIsUsableAndKeepsTheRest)
+{
+    const SettingsRow& r = GetParam();
+    cMemoryStore stores;
+    LabRun run(stores);
+    // The current settings before reading: not the defaults, so that keeping them shows.
+    run.domain().sTemp = 18;
+    run.domain().setAtmosphere(2);
+    run.domain().cSpeed = 0.5;
+    run.domain().sExp = false;
+    run.lab().iLoadMain(r.code);
+    EXPECT_EQ(run.domain().sTemp, r.sTemp);
+    EXPECT_EQ(run.domain().sAtmN, r.sAtmN);
+    EXPECT_EQ(run.domain().cSpeed, r.cSpeed);
+    EXPECT_EQ(run.domain().sExp, r.sExp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeSettings,
+    ::testing::Values(SettingsRow{"AllSet", "$$0$30$3$2$1", 30, 3, 2, true},
+        SettingsRow{"Defaults", "$$0$25$1$1$1", 25, 1, 1, true},
+        SettingsRow{"NoSections", "", 18, 2, 0.5, false},
+        SettingsRow{"OnlyRecords", "id1_1_1_iDevice_TT_cDevice_false__x*", 18, 2, 0.5, false},
+        SettingsRow{"Truncated", "$$0$40", 40, 2, 0.5, false},
+        SettingsRow{"NotNumbers", "$$0$warm$air$fast$yes", 18, 2, 0.5, false},
+        SettingsRow{"OutOfRange", "$$0$-500$9$3$2", 18, 2, 0.5, false},
+        SettingsRow{"Huge", "$$0$1e308$1e308$1e308$1", 18, 2, 0.5, true},
+        SettingsRow{"ExtraSections", "$$0$20$4$4$1$more$and$more", 20, 4, 4, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveCode, NotebookSectionsGoToTheNotebook)
+{
+    cMemoryStore stores;
+    LabRun run(stores);
+    std::string list;
+    int count = -1;
+    run.lab().codeHooks.iLoadFml = [&](const std::string& l, int n) {
+        list = l;
+        count = n;
+    };
+    run.lab().codeHooks.iGetFml = [] { return std::string("HCl_NaOH,Zn_HCl"); };
+    run.lab().codeHooks.iGetFmlN = [] { return 2; };
+    EXPECT_EQ(run.lab().iCode(), "$HCl_NaOH,Zn_HCl$2$25$1$1$1");
+    // Ids the reaction table does not know are left out.
+    run.lab().iLoadMain("$Zn_HCl,Nope_Nope,HCl_NaOH$3$25$1$1$1");
+    EXPECT_EQ(list, "Zn_HCl,HCl_NaOH");
+    EXPECT_EQ(count, 3);
+    count = -1;
+    run.lab().iLoadMain("");
+    EXPECT_EQ(count, -1);  // no section 1: the notebook is left alone
+}
+
+// --- restarts -------------------------------------------------------------------------------
+
+TEST(SaveCodeRestart, RunningNumberContinuesAfterALoad)
+{
+    cMemoryStore stores;
+    storeCode(stores, "id3_400_520_iDevice_Beaker1_cDevice_false__x*$$0$25$1$1$1", 7);
+    {
+        LabRun run(stores);
+        EXPECT_EQ(run.pan().num, 7);
+        iDevice* v = run.place("TT", QPointF(600, 520));
+        EXPECT_EQ(v->iName, "id7");
+        run.lab().iStore();
+        EXPECT_EQ(labStore(stores).get("Num")->toNumber(), 8);
+    }
+    // A running number behind a restored name is moved past it.
+    storeCode(stores, "id12_400_520_iDevice_Beaker1_cDevice_false__x*$$0$25$1$1$1", 4);
+    LabRun run(stores);
+    EXPECT_EQ(run.pan().num, 13);
+}
+
+TEST(SaveCodeRestart, DisplayNamesAreMadeAnewFromTheRestoredCounters)
+{
+    cMemoryStore stores;
+    std::string first, second;
+    {
+        LabRun run(stores);
+        iDevice* a = run.place("Beaker1", QPointF(300, 520));
+        first = a->iName;
+        second = run.place("Beaker1", QPointF(500, 520))->iName;
+        EXPECT_EQ(a->iUID(), "Beaker(250mL)1");
+        // Any report line stores the per-type counters with the report.
+        run.lab().record(ActionType::ADDEQUIP, a->iUID());
+        run.lab().iStore();
+    }
+    LabRun run(stores);
+    ASSERT_EQ(run.lab().liveCount(), 2);
+    EXPECT_EQ(run.lab().iBox(first)->iUID, "Beaker(250mL)3");
+    EXPECT_EQ(run.lab().iBox(second)->iUID, "Beaker(250mL)4");
+    EXPECT_EQ(run.pan().iRolling()["Beaker1"], 4);
+}
+
+TEST(SaveCodeRestart, RestoredMidReactionRunsOnLikeAnUninterruptedRun)
+{
+    constexpr int kBefore = 40, kAfter = 200;
+    cMemoryStore storesA;
+    LabRun a(storesA);
+    iDevice* va = a.place("Beaker1", QPointF(400, 520));
+    a.add(va, "H2O", 100);
+    a.add(va, "AgNO3", 6);
+    a.add(va, "NaCl", 4);
+    a.tick(kBefore);
+    ASSERT_GT(a.domain().cCore.size(), 0u);
+    const std::string mid = a.lab().iCode();
+    ASSERT_NE(mid.find("AgCl~"), std::string::npos) << "the reaction is under way: " << mid;
+    a.tick(kAfter);
+
+    cMemoryStore storesB;
+    storeCode(storesB, mid);
+    LabRun b(storesB);
+    b.tick(kAfter);
+
+    const cLabCode ca = cLabCode::parse(a.lab().iCode()), cb = cLabCode::parse(b.lab().iCode());
+    ASSERT_EQ(ca.records.size(), 1u);
+    ASSERT_EQ(cb.records.size(), 1u);
+    const auto ma = massByChemical(ca.records[0]), mb = massByChemical(cb.records[0]);
+    for (const char* id : {"H2O", "AgNO3", "NaCl", "AgCl", "NaNO3"}) {
+        const double x = ma.count(id) ? ma.at(id) : 0, y = mb.count(id) ? mb.at(id) : 0;
+        EXPECT_NEAR(x, y, 0.05 + 0.01 * x) << id;
+    }
+    EXPECT_NEAR(va->device()->cGetTemp(),
+        qobject_cast<iDevice*>(b.lab().iBox(va->iName))->device()->cGetTemp(), 0.1);
+}
+
+// --- the autosave -----------------------------------------------------------------------------
+
+TEST(SaveCodeAutosave, EveryThirtyFirstTickTheFourKeysInOneFlush)
+{
+    cMemoryStore stores;
+    LabRun run(stores);
+    run.place("Beaker2", QPointF(400, 520));
+    run.pan().num = 5;
+    int flushes = 0;
+    run.lab().codeHooks.onStore = [&](iKeyStore&) { ++flushes; };
+    run.tick(31 * 3);
+    EXPECT_EQ(flushes, 3);
+    auto& s = labStore(stores);
+    EXPECT_EQ(s.get("main")->toText(), run.lab().iCode());
+    EXPECT_EQ(s.get("Num")->toNumber(), 5);
+    EXPECT_EQ(s.get("report")->toText(), run.lab().myReport->MainTxt());
+    ASSERT_TRUE(s.get("back"));
+    EXPECT_TRUE(s.get("back")->isNumber());
+}
+
+TEST(SaveCodeAutosave, NothingIsWrittenBeforeTheStoredLabIsBack)
+{
+    cMemoryStore stores;
+    const std::string stored = "id3_400_520_iDevice_Beaker1_cDevice_false_H2O~100~25~1^_x*$$0$25$1$1$1";
+    storeCode(stores, stored);
+    LabRun run(stores, false);  // the tables are still on their way
+    run.tick(100);
+    EXPECT_EQ(labStore(stores).get("main")->toText(), stored);
+    run.files.deliverAll();
+    EXPECT_EQ(run.lab().liveCount(), 1);
+    run.tick(31);
+    EXPECT_NE(labStore(stores).get("main")->toText(), stored);
+    EXPECT_NE(labStore(stores).get("main")->toText().find("H2O~100~25~1^"), std::string::npos);
+}
+
+TEST(SaveCodeAutosave, DeskColourComesBackUnlessZero)
+{
+    cMemoryStore stores;
+    storeCode(stores, "$$0$25$1$1$1");
+    stores.open("Kolbrin_Lab50").set("back", cValue(-120.0));
+    {
+        LabRun run(stores);
+        EXPECT_EQ(run.lab().iDsk->deskColor()->x(), -120);
+    }
+    stores.open("Kolbrin_Lab50").set("back", cValue(0.0));
+    LabRun run(stores);
+    EXPECT_NE(run.lab().iDsk->deskColor()->x(), -120);
+}
+
+// --- damaged codes ------------------------------------------------------------------------------
+
+struct DamageRow {
+    const char* name;
+    const char* code;
+    int apparatus;        ///< live apparatus after reading
+    int portions;         ///< contents entries restored in id1 (-1: id1 absent)
+};
+
+class SaveCodeDamage : public ::testing::TestWithParam<DamageRow> {};
+
+TEST_P(SaveCodeDamage, LoadsWhatIsSoundAndSkipsTheRest)
+{
+    registerStubKinds();
+    const DamageRow& r = GetParam();
+    cMemoryStore stores;
+    LabRun run(stores);
+    const int skipped = run.lab().iLoadMain(r.code);
+    EXPECT_GT(skipped, 0);
+    EXPECT_EQ(run.lab().liveCount(), r.apparatus);
+    auto* v = qobject_cast<iDevice*>(run.lab().iBox("id1"));
+    if (r.portions < 0) {
+        EXPECT_FALSE(v);
+    } else {
+        ASSERT_TRUE(v);
+        // The restored entries wait in the queue; the vessel's air joins them.
+        int restored = 0;
+        for (const auto& [pos, p] : v->device()->cMt->cAddSubList)
+            restored += p->cName != "O2";
+        EXPECT_EQ(restored, r.portions);
+    }
+    run.tick(40);  // and the lab runs on
+    for (const auto& [key, p] : run.domain().cCore) {
+        EXPECT_TRUE(std::isfinite(p->cMass)) << key;
+        EXPECT_TRUE(std::isfinite(p->cTemp)) << key;
+    }
+}
+
+#define GOOD "id1_400_520_iDevice_Beaker1_cDevice_false_H2O~50~25~1^NaCl~2~25~1^_x*"
+INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeDamage,
+    ::testing::Values(DamageRow{"UnknownKind", GOOD "id2_1_1_iRocket_Beaker1_cRocket__x*", 1, 2},
+        DamageRow{"KindAndModelDisagree", GOOD "id2_1_1_iDevice_Beaker1_cHeater_false__x*", 1, 2},
+        DamageRow{"UnknownVesselType", GOOD "id2_1_1_iDevice_Cauldron_cDevice_false__x*", 1, 2},
+        DamageRow{"UnknownSubstance",
+            "id1_400_520_iDevice_Beaker1_cDevice_false_H2O~50~25~1^Unobtainium~2~25~1^_x*", 1, 1},
+        DamageRow{"BadEntries",
+            "id1_400_520_iDevice_Beaker1_cDevice_false_H2O~50~25~1^NaCl~x~25~1^NaCl~2~25^"
+            "NaCl~-3~25~1^NaCl~1e300~25~1^NaCl~2~nan~1^NaCl~2~25~-1^~2~25~1^_x*",
+            1, 1},
+        DamageRow{"DuplicateName", GOOD "id1_600_520_iDevice_TT_cDevice_false__y*", 1, 2},
+        DamageRow{"NotANumberPosition", GOOD "id2_left_520_iDevice_TT_cDevice_false__y*", 1, 2},
+        DamageRow{"HugePosition", GOOD "id2_1e308_520_iDevice_TT_cDevice_false__y*", 1, 2},
+        DamageRow{"TooFewFields", GOOD "id2_1_1_iDevice_TT*", 1, 2},
+        DamageRow{"TooManyFields", GOOD "id2_1_1_iDevice_TT_cDevice_false___y_z*", 1, 2},
+        DamageRow{"TubeToAbsentVessels", GOOD "id2_300_500_iTube_Tube_cTube_id1_id7__T*", 1, 2},
+        DamageRow{"TubeToItself", GOOD "id2_300_500_iTube_Tube_cTube_id1_id1__T*", 1, 2},
+        DamageRow{"MissingSettings", GOOD "id2_300_500_iDevice_TT", 1, 2},
+        DamageRow{"OnlyGarbage", "*_*^~$$$$$$$$$$$*_~~^^", 0, -1},
+        DamageRow{"ControlCharacters", "id\x01_1_1_iDevice_TT_cDevice_false__x*" GOOD, 1, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+#undef GOOD
+
+TEST(SaveCodeDamageLarge, TenMegabytesOfTextEndQuickly)
+{
+    cMemoryStore stores;
+    LabRun run(stores);
+    std::mt19937 gen(7);
+    const std::string alphabet = "$*_^~,.-0123456789eid ABCxyz";
+    std::string text(10 * 1024 * 1024, ' ');
+    for (char& c : text)
+        c = alphabet[gen() % alphabet.size()];
+    EXPECT_GT(run.lab().iLoadMain(text), 0);
+    // A code that asks for more apparatus than a bench holds gets the first ones only.
+    std::string many;
+    for (int i = 0; i < 1000; ++i)
+        many += "id" + std::to_string(i) + "_" + std::to_string(100 + i % 800) +
+                "_500_iDevice_TT_cDevice_false_H2O~1~25~1^_x*";
+    run.lab().iLoadMain(many + "$$0$25$1$1$1");
+    EXPECT_EQ(run.lab().liveCount(), static_cast<int>(cLabCode::kMaxRecords));
+    run.tick(2);
+}
+
+TEST(SaveCodeDamageLarge, ANameAlreadyOnTheBenchIsNotTakenAgain)
+{
+    cMemoryStore stores;
+    LabRun run(stores);
+    iDevice* v = run.place("Beaker1", QPointF(400, 520));
+    EXPECT_GT(run.lab().iLoadMain(v->iName + "_600_500_iDevice_TT_cDevice_false__x*$$0$25$1$1$1"), 0);
+    EXPECT_EQ(run.lab().liveCount(), 1);
+    EXPECT_EQ(run.lab().iBox(v->iName), v);
+}
