@@ -6,12 +6,15 @@
 #
 # The test command runs the steps listed in TEST_STEPS below, in order, and stops at the first
 # failure with a non-zero exit. To add a check, either append a function to TEST_STEPS or drop an
-# executable script into tools/checks.d/ (run in name order, with ROOT, BUILD_DIR and
-# SANITIZE_DIR in the environment; a non-zero exit fails the run).
+# executable script into tools/checks.d/ (run in name order, with ROOT, BUILD_DIR (the test
+# build) and SANITIZE_DIR in the environment; a non-zero exit fails the run).
+# The lab is built in build-main/, the tests (warnings as errors) in build-test/ and
+# build-sanitize/, so switching between the two commands rebuilds nothing.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="$ROOT/build-main"
+RUN_DIR="$ROOT/build-main"
+BUILD_DIR="$ROOT/build-test"
 SANITIZE_DIR="$ROOT/build-sanitize"
 JOBS="$(nproc)"
 export ROOT BUILD_DIR SANITIZE_DIR
@@ -142,10 +145,10 @@ main() {
   case "$mode" in
     run)
       install_packages
-      configure "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-      build "$BUILD_DIR"
+      configure "$RUN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLBRIN_WERROR=OFF
+      build "$RUN_DIR"
       say "Starting the lab"
-      exec "$BUILD_DIR/app/kolbrin"
+      exec "$RUN_DIR/app/kolbrin"
       ;;
     test)
       install_packages
