@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr double kNameWidth = 60;  ///< the name is shrunk to fit under its bottle
+constexpr double kNameWidth = 54;  ///< the name is shrunk to fit under its bottle
+constexpr double kNameScale = 0.8; ///< the formula texts are sized for a larger shelf
 
 /// The swatch of a bottle in a colour: the white swatch coloured, cached by colour.
 const QPixmap& tinted(const QString& file, QRgb rgb, double scale, QPoint& offset)
@@ -83,7 +84,7 @@ void iElement::resizeBar()
     mBarW = std::max(fm.horizontalAdvance(alphabet), fm.horizontalAdvance(alphabet2)) + 20;
 }
 
-QRectF iElement::boundingRect() const { return QRectF(-34, -128, 68, 152); }
+QRectF iElement::boundingRect() const { return QRectF(-34, -118, 68, 142); }
 
 void iElement::paintBottle(QPainter& p, const Look& look, double scale)
 {
@@ -129,7 +130,7 @@ void iElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         cRichText::setMarkup(*mText, "<font color='#FFFFFF'>" + iRNm + "</font>", o);
     }
     const QSizeF size = mText->size();
-    const double k = size.width() > kNameWidth ? kNameWidth / size.width() : 1;
+    const double k = std::min(kNameScale, kNameWidth / std::max(1.0, size.width()));
     p.save();
     p.translate(-size.width() * k / 2, 4);
     p.scale(k, k);
@@ -141,7 +142,7 @@ void iElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         p.setFont(PanelArt::font(12));
         if (look.variant == 4) {
             // The group bar starts at the item and runs as wide as its text.
-            QRectF bar(-20, -124, mBarW, 19);
+            QRectF bar(-20, -114, mBarW, 19);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0x4f, 0x9f, 0xd8, 220));
             p.drawRoundedRect(bar, 9, 9);
@@ -149,7 +150,7 @@ void iElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
             p.drawText(bar.adjusted(10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
         } else {
             p.setPen(QColor(0x9c, 0xd3, 0xf5));
-            p.drawText(QRectF(-30, -124, 60, 19), Qt::AlignCenter, text);
+            p.drawText(QRectF(-30, -114, 60, 19), Qt::AlignCenter, text);
         }
     }
 }

@@ -47,7 +47,7 @@ panNote::panNote(iPan& pan, iShelf& shelf, QGraphicsItem* parent)
         c.setVisible(false);
     });
     setVisible(false);
-    setY(-8);
+    setY(2);
     btnReactions = new iPanelPart(QRectF(0, 0, 84, 22), [this](QPainter& p, const QRectF& r,
                                                              const iPanelPart&) {
         button(p, r, QStringLiteral("Reactions ") + txtReaction, false);
