@@ -24,10 +24,10 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-thai-tlwg
-  xvfb xdotool clang libclang-rt-14-dev
+  xvfb xdotool imagemagick sqlite3 clang libclang-rt-14-dev
 )
 
-TEST_STEPS=(unit_tests sanitizer_tests install_check registered_checks)
+TEST_STEPS=(unit_tests sanitizer_tests install_check smoke_test registered_checks)
 
 say() { printf '\n== %s\n' "$*"; }
 
@@ -130,6 +130,11 @@ install_check() (
   done
   echo "install ok: $tables table(s) byte-identical, binary, .desktop and icon in place"
 )
+
+smoke_test() {
+  say "Real-window smoke test (Xvfb)"
+  "$ROOT/tools/smoke/xvfb_smoke.sh" "$BUILD_DIR/app/kolbrin"
+}
 
 registered_checks() {
   local script
