@@ -167,7 +167,7 @@ private:
     void applyTilt();
     void stepPour();
     void stepPouring();
-    void showStream(const cMatter& p, bool drain);
+    void showStream(const cMatter& p, bool drain, double volume);
     void stopLeak();
     void endPour();
 

@@ -114,6 +114,8 @@ void iDevice::applyTilt()
     const QPointF shift = (mPivot - turned) * s;
     iD->setRotation(t);
     iD->setPos(shift.x(), mBodyY + shift.y());
+    // The moving highlight is cut to the glass only while the glass stands upright.
+    mRef->setVisible(t == 0);
     iLb->setY(mBodyY - 130);
 }
 
@@ -142,8 +144,10 @@ void iDevice::stepPour()
     if (iPouring && !mLowering) {
         iDevice* t = leakToObj;
         if (!t || !t->iLife) {
-            // The target went (picked up, deleted, exploded): nothing may stay lifted.
-            iPutDown();
+            // The target went (picked up, deleted, exploded): nothing may stay lifted. A finger
+            // on the pourer itself ends the lift when it moves (iPutDownQuick) or lets go.
+            if (iTID < 0)
+                iPutDown();
         } else {
             if (!iPour->isVisible()) {
                 mBodyY += 0.3 * (-160 - mBodyY);
@@ -175,6 +179,7 @@ void iDevice::stepPour()
             mHandle = 0;
             btnPour->setY(0);
             iD->setRotation(0);
+            mRef->setVisible(true);
         }
     }
     // A handle let go eases back until the glass stands upright again.
@@ -226,6 +231,7 @@ void iDevice::iPutDownQuick()
     mLiftTarget = 0;
     iD->setPos(0, 0);
     iD->setRotation(0);
+    mRef->setVisible(true);
     iLb->setY(-130);
     // The vessel goes up by the body's lift, so the glass stays where it was seen.
     if (lifted && lift < 0)
@@ -285,6 +291,12 @@ void iDevice::iLeakTo(double volume)
     const bool filter = draining();
     cDomain& dm = iLabs->cDm;
     const cMatter* passed = nullptr;
+    // A solute leaves with its water: the share of the water that flows this frame takes the
+    // same share of every dissolved portion, so what arrives has the source's concentration.
+    const cMatter* water = g->cGetWater();
+    const double waterShare = water && water->cMass > 0
+                                  ? std::min(1.0, water->cDensity * volume / water->cMass)
+                                  : 1.0;
     // The published stack is walked by value: the flows below change masses, not the list.
     const std::vector<std::shared_ptr<cMatter>> shown = g->cG();
     for (const auto& sp : shown) {
@@ -294,7 +306,8 @@ void iDevice::iLeakTo(double volume)
         const bool passes = filter ? (p.cState == 2 || p.cState == 4) : p.cState != 3;
         if (!passes)
             continue;
-        const double moved = std::min(p.cMass, p.cDensity * volume);
+        const double moved = p.cState == 4 && water ? p.cMass * waterShare
+                                                    : std::min(p.cMass, p.cDensity * volume);
         if (!(moved > 0))
             continue;
         if (cMatter* r = receiverFor(*tg, p); r && r->cDensity > 0) {
@@ -317,13 +330,15 @@ void iDevice::iLeakTo(double volume)
             tg->cAddSub(np, 1);
             p.flowVol(moved / p.cDensity);
         }
-        passed = &p;
+        // The stream shows a solution when one passes, else the last thing that passed.
+        if (!passed || passed->cState != 4)
+            passed = &p;
     }
     if (!passed) {
         stopLeak();
         return;
     }
-    showStream(*passed, filter);
+    showStream(*passed, filter, volume);
 
     iPans->AmsShowVolume(t);
 
@@ -340,10 +355,10 @@ void iDevice::iLeakTo(double volume)
     }
 }
 
-void iDevice::showStream(const cMatter& p, bool drain)
+void iDevice::showStream(const cMatter& p, bool drain, double volume)
 {
     movLeakObj->gotoAndStop(std::clamp(p.cState + 1, 1, movLeakObj->totalFrames()));
-    movLeakObj->setTint(rgb(p.cState == 4 ? p.cSoluColor : p.cColor), 0.6);
+    movLeakObj->setTint(rgb(p.cState == 4 ? p.cSoluColor : p.cColor), 0.75);
     // From the lip (a funnel drains from its stem's tip), straight down to the target's contents.
     const QPointF from = iD->mapToParent(drain ? QPointF(0, 0) : mLip);
     double to = from.y() + kStreamLength;
@@ -357,7 +372,9 @@ void iDevice::showStream(const cMatter& p, bool drain)
     const double s = iD->scale();
     const double length = std::clamp(to - from.y(), 10.0, 400.0);
     movLeakObj->setPos(from);
-    movLeakObj->setTransform(QTransform::fromScale(s, length / kStreamLength));
+    // A steeper tilt pours a thicker stream (twice the drawn width at the full tilt).
+    const double thick = 1 + std::clamp(volume / 0.8, 0.0, 1.0);
+    movLeakObj->setTransform(QTransform::fromScale(s * thick, length / kStreamLength));
     movLeakObj->setVisible(true);
 }
 
