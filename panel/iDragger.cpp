@@ -10,6 +10,7 @@
 #include "panel/iAms.h"
 #include "panel/iPan.h"
 #include "panel/iPanelPart.h"
+#include "panel/iShelf.h"
 #include "platform/qt/ArtCache.h"
 #include "platform/qt/cRichText.h"
 
@@ -292,8 +293,11 @@ void iDragger::iStopDrag()
     mListen = 0;
     r.unfollow(this);
     mId = -1;
-    if (e)
+    // An item the shelf relisted away while it was carried is not shown again but let go.
+    if (e && mPan.shelf->owns(e))
         e->setVisible(true);
+    else if (e)
+        e->deleteLater();
     iDevice* v = iHasObj;
     if (!v || !v->iLife) {
         setVisible(false);

@@ -623,7 +623,8 @@ void iPan::stepBlack()
         a = 1;
     iBlack->setVisible(mBlackFrame != 1);
     iBlack->setOpacity(a);
-    if (mBlackFrame != 9)
+    // The hint goes as soon as something stands on the bench, not only at the next opening.
+    if (mBlackFrame != 9 || myLab.iDvNum != 0)
         iTip->setVisible(false);
 }
 

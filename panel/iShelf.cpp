@@ -144,8 +144,8 @@ iShelf::iShelf(iPan& pan, QGraphicsItem* parent) : Clip(parent), mPan(pan)
                      [this] { myTextField->clearFocus(); });
     mProxy = new QGraphicsProxyWidget(this);
     mProxy->setWidget(myTextField);
-    const QRectF f = txtSearch2->mapRectToParent(txtSearch2->rect());
-    mProxy->setGeometry(f.adjusted(30, 2, -6, -2));
+    const QRectF f = txtSearch2->mapRectToItem(this, txtSearch2->rect());
+    mProxy->setGeometry(f.adjusted(30, 0, -6, -2));
     mProxy->setZValue(3);
     mProxy->setVisible(false);
 }
@@ -240,6 +240,11 @@ iElement* iShelf::item(const std::string& key) const
     return nullptr;
 }
 
+bool iShelf::owns(const iElement* e) const
+{
+    return e && std::any_of(mItems.begin(), mItems.end(), [e](const auto& p) { return p == e; });
+}
+
 // --- listing ------------------------------------------------------------------------------------------
 
 bool iShelf::listed(const std::string& key, int tab, const QString& text) const
@@ -308,11 +313,15 @@ iElement* iShelf::makeItem(const std::string& key, int index)
 void iShelf::pCD(int)
 {
     endItemListen();
-    for (const auto& e : mItems)
-        if (e && !(mPan.iTap && mPan.iTapper->item() == e))
+    // The old items go off screen at once; the one being carried stays alive until the carry
+    // ends (it is shown again then, so it is only hidden here).
+    for (const auto& e : mItems) {
+        if (!e)
+            continue;
+        e->setVisible(false);
+        if (!(mPan.iTap && mPan.iTapper->item() == e))
             e->deleteLater();
-        else if (e)
-            e->setVisible(false);
+    }
     mItems.clear();
     movNote->setScale(Window::getRes());
     Scroll->setScale(Window::getRes());

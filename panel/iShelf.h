@@ -54,6 +54,8 @@ public:
     /// The items of the listing, in display order ("ele0", "ele1", ...).
     const std::vector<QPointer<iElement>>& iEle() const { return mItems; }
     iElement* item(const std::string& key) const;
+    /// Whether the item belongs to the current listing.
+    bool owns(const iElement* e) const;
 
     // --- operations -----------------------------------------------------------------------------
     void pCD(int n = 2);

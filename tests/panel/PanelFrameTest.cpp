@@ -44,10 +44,45 @@ TEST_F(PanelFixture, TheDeskClosesTheDrawerAndTheOverlayHintsOnlyOnAnEmptyBench)
     EXPECT_TRUE(pan().btnSet->isVisible());
     EXPECT_DOUBLE_EQ(pan().btnSet->opacity(), 1);
 
-    placeVessel("Beaker1", {300, 600});
+    openDrawer(2);
+    ASSERT_TRUE(pan().iTip->isVisible());
+    // The first piece set down takes the hint away; the next opening shows none.
+    pullOut("btnBeaker", {300, 600});
+    tick();
+    EXPECT_FALSE(pan().iTip->isVisible());
+    pressDesk();
     openDrawer(2);
     EXPECT_EQ(pan().blackFrame(), 9);
     EXPECT_FALSE(pan().iTip->isVisible());
+}
+
+TEST_F(PanelFixture, TheLidImageClosesTheDrawerAndLidsTheVesselItIsDroppedOn)
+{
+    iDevice* v = placeVessel("Beaker1", {500, 620});
+    tick();
+    openDrawer(2);
+    const QPointF lid = buttonAt("btnLid");
+    ASSERT_FALSE(lid.isNull());
+    touchPress(1, lid + QPointF(0, 30));
+    tick();
+    touchMove(1, lid + QPointF(0, 20));
+    touchMove(1, lid);
+    tick();
+    EXPECT_TRUE(pan().iLid->isVisible());
+    EXPECT_TRUE(lab().iIsLid);
+    EXPECT_EQ(pan().iPhase, 1);
+    const QPointF over = v->touchArea()->sceneBoundingRect().center();
+    for (int i = 1; i <= 5; ++i) {
+        touchMove(1, lid + (over - lid) * (i / 5.0));
+        tick();
+    }
+    touchRelease(1, over);
+    tick();
+    EXPECT_TRUE(v->iIsLid);
+    EXPECT_FALSE(lab().iIsLid);
+    EXPECT_FALSE(pan().iLid->isVisible());
+    EXPECT_EQ(countAction(ActionType::ADDLID), 1);
+    EXPECT_EQ(pan().num, 0);
 }
 
 TEST_F(PanelFixture, APullThroughAClosedGateOpensNoPageAndDoesNotHang)

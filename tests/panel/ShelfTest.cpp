@@ -82,6 +82,7 @@ TEST_F(PanelFixture, OrganicTabKeepsTableOrderUnderGroupHeadingsInTheUsersLangua
     EXPECT_FALSE(e[1]->hasHeading());
     EXPECT_EQ(e[2]->alphabet, QStringLiteral("Спирты"));
     EXPECT_EQ(e[0]->iVariant(), 4);
+    snapshot(QStringLiteral("panel_organic_ru"));
     iLoc::LG = "zh";
     shelf().rank(1);
     EXPECT_EQ(shelf().iEle()[0]->alphabet2, QStringLiteral("烷烃"));
@@ -103,6 +104,7 @@ TEST_F(PanelFixture, SearchCapitalisesCapsAtFifteenAndMatchesNamesAndFormulas)
     for (const char* id : {"NaCl", "HCl", "AgCl", "NH4Cl", "ZnCl2"})
         EXPECT_TRUE(has(k, id)) << id;
     EXPECT_FALSE(has(k, "H2O"));
+    snapshot(QStringLiteral("panel_search"));
     // Symbols and a flood of keys: at most 15 characters, no match, no trouble.
     f->clear();
     QTest::keyClicks(f, "%$<b>'\"\\*[(");
