@@ -16,20 +16,39 @@ namespace {
 constexpr double kNameWidth = 54;  ///< the name is shrunk to fit under its bottle
 constexpr double kNameScale = 0.8; ///< the formula texts are sized for a larger shelf
 
-/// The swatch of a bottle in a colour: the white swatch coloured, cached by colour.
-const QPixmap& tinted(const QString& file, QRgb rgb, double scale, QPoint& offset)
+/// The pattern tile file of a look: grains for solids, streaks for liquids, none for gases.
+QString patternFile(const iElement::Look& look)
+{
+    const int n = std::clamp(look.pattern, 1, 6);
+    if (look.state == 1)
+        return QStringLiteral("patterns/p%1.svg").arg(n);
+    if (look.state == 2 && look.variant == 4)
+        return QStringLiteral("patterns/pl%1.svg").arg(std::clamp(n, 1, 4));
+    return {};
+}
+
+/// The swatch of a bottle in a colour with its pattern: the white swatch coloured, the tile laid
+/// over it, cached by colour, pattern and scale.
+const QPixmap& tinted(const QString& file, const iElement::Look& look, double scale, QPoint& offset)
 {
     static QHash<QString, std::pair<QPixmap, QPoint>> cache;
-    const QString key = QStringLiteral("%1|%2|%3").arg(file).arg(rgb).arg(scale);
+    const QString pattern = patternFile(look);
+    const QString key =
+        QStringLiteral("%1|%2|%3|%4").arg(file).arg(look.colour.rgb()).arg(scale).arg(pattern);
     auto it = cache.find(key);
     if (it == cache.end()) {
         std::pair<QPixmap, QPoint> v;
-        if (const ArtCache::Piece* piece =
-                ArtCache::instance().piece(file, QStringLiteral("swatch"), scale)) {
+        ArtCache& art = ArtCache::instance();
+        if (const ArtCache::Piece* piece = art.piece(file, QStringLiteral("swatch"), scale)) {
             QPixmap pm = piece->pixmap;
             QPainter p(&pm);
             p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            p.fillRect(pm.rect(), QColor::fromRgb(rgb));
+            p.fillRect(pm.rect(), look.colour);
+            if (!pattern.isEmpty())
+                if (const ArtCache::Piece* tile = art.piece(pattern, QStringLiteral("tile"), scale)) {
+                    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+                    p.fillRect(pm.rect(), QBrush(tile->pixmap));
+                }
             p.end();
             v = {pm, piece->offset};
         }
@@ -105,7 +124,7 @@ void iElement::paintBottle(QPainter& p, const Look& look, double scale)
     // A state-0 chemical has no look of its own: the bottle stays plain.
     if (look.state != 0) {
         QPoint off;
-        const QPixmap& sw = tinted(file, look.colour.rgb(), s, off);
+        const QPixmap& sw = tinted(file, look, s, off);
         if (!sw.isNull()) {
             p.setOpacity(std::clamp(look.alpha, 0.15, 1.0));
             p.setCompositionMode(QPainter::CompositionMode_Multiply);
