@@ -2,6 +2,7 @@
 
 #include "bench/iDesk.h"
 #include "bench/iDevice.h"
+#include "chemdb/ui/iFml.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cObject.h"
@@ -86,10 +87,6 @@ iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& c
     iCtrl->setFlag(ItemHasNoContents, true);
     iCtrl->setVisible(false);
     addPart(QStringLiteral("iCtrl"), iCtrl);
-    iFmls = new Clip(this);
-    iFmls->setFlag(ItemHasNoContents, true);
-    iFmls->setPos(512, 220);
-    addPart(QStringLiteral("iFmls"), iFmls);
     if (!store) {
         mOwnStore = std::make_unique<cMemoryStore>();
         store = mOwnStore.get();
@@ -99,6 +96,11 @@ iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& c
     mCounters = std::make_unique<Counters>(*this);
     myReport = std::make_unique<iReport>(store->open(iReport::kStoreName), clock, *mSettings,
                                          mCounters.get());
+    // Made last of the children, so it is drawn in front of the apparatus and the popup.
+    iFmls = new iFml(cDm, *myReport, mPointer, this);
+    iFmls->setPos(512, 220);
+    addPart(QStringLiteral("iFmls"), iFmls);
+    iShowFml = [this](const std::string& id, const std::string& uid) { iFmls->iShowFml(id, uid); };
 
     // A tap on the bare table clears the selection.
     mPointer.onBegin(iDsk->hitArea(), [this](const PointerEvent& e) {
@@ -436,6 +438,7 @@ void iLab::iProg()
     } else {
         iFmls->setVisible(false);
     }
+    iFmls->iProg();
 
     if (++iStoreTime > 30) {
         iStore();

@@ -6,6 +6,7 @@
 
 #include "bench/iBase.h"
 #include "bench/iNoPanel.h"
+#include "chemdb/ui/iFml.h"
 #include "platform/qt/Clip.h"
 #include "platform/qt/PointerRouter.h"
 
@@ -43,7 +44,7 @@ public:
     iDesk* iDsk;        ///< the desk at (512, 384)
     Clip* iDeviceBox;   ///< the apparatus layer; every apparatus view is its child
     Clip* iCtrl;        ///< place of the device popup (hidden at start)
-    Clip* iFmls;        ///< place of the formula notebook, at (512, 220)
+    iFml* iFmls;        ///< the formula notebook (chemdb/ui/iFml), at (512, 220)
 
     iKeyStore* LabSo = nullptr;  ///< the lab store "Kolbrin_Lab50"
     std::unique_ptr<iReport> myReport;  ///< the lab report recorder

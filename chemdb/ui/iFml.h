@@ -1,0 +1,99 @@
+#pragma once
+// The formula panel at the top of the bench: every reaction that starts in a vessel adds its
+// equation as a line; the panel slides down to show the newest line, slides back after 360 ticks
+// without news, and can be pulled down (and flung) to read the whole list. Its list of reaction
+// ids goes into the lab save code.
+//
+// Parts, in the panel's own axis (the panel hangs from the bench's place for it at (512, 220)):
+// the text field pFml, the board FmlBoard behind it inside the mask FmlMask, and the bar movBar
+// below the board with its arrow Arrow (frame 1 rests, playing from frame 2 is the hint).
+
+#include "platform/qt/Clip.h"
+#include "platform/qt/PointerEvent.h"
+
+#include <string>
+#include <vector>
+
+class QGraphicsTextItem;
+class cDomain;
+class iReport;
+class PointerRouter;
+
+class iFml : public Clip {
+    Q_OBJECT
+public:
+    /// Equations come from the domain's database, REACTION lines go to `report`, touches come
+    /// through `pointer`.
+    iFml(cDomain& domain, iReport& report, PointerRouter& pointer, QGraphicsItem* parent = nullptr);
+    ~iFml() override;
+
+    // --- state --------------------------------------------------------------------------------
+    std::vector<std::string> iList;  ///< reaction ids shown, in order of arrival
+    std::string iText;               ///< the equations shown, one per line ("\n" between)
+    int iFmlN = 0;                   ///< number of equations shown
+    bool iHide = false;              ///< reached the shown position after a new equation
+    int iTime = 0;                   ///< ticks since the last new equation or touch
+
+    /// Shown and rest positions of the panel, units in its own axis.
+    static constexpr double kShown = -122.15;
+    static constexpr double kRest = kShown - 48;
+    /// Ticks without news after which the panel slides back.
+    static constexpr int kHideAfter = 360;
+
+    // --- operations ---------------------------------------------------------------------------
+    /// A reaction started in the vessel named `uid`: its equation becomes the newest line and a
+    /// REACTION line goes into the report.
+    void iShowFml(const std::string& id, const std::string& uid);
+    /// The ids of iList joined by ",".
+    std::string iGetFml() const;
+    /// iFmlN as text.
+    std::string iGetFmlN() const;
+    /// Restores the list from a lab save code: ids joined by ",", and their count.
+    void iLoad(const std::string& ids, double count);
+    /// Empties the panel (clear-all).
+    void iClear();
+    /// One tick: the slide, the auto-hide count, a fling.
+    void iProg();
+
+    // --- what is shown (for the bench and for tests) ------------------------------------------
+    double panelY() const;
+    double textY() const;
+    /// Height of the text field in units (its text's height + 5).
+    double textHeight() const;
+    bool barVisible() const;
+    bool arrowFlipped() const;
+    Clip* arrow() const { return mArrow; }
+    Clip* board() const { return mBoard; }
+    QGraphicsTextItem* pFml() const { return mText; }
+    bool sliding() const { return mSliding; }
+    bool counting() const { return mCounting; }
+
+private:
+    void showText();
+    void barRule(bool many);
+    void placeParts();
+    void onPointer(const PointerEvent& e);
+    double lowest() const;
+    double lastLineY() const;
+    void setPanelY(double y);
+
+    cDomain& mDomain;
+    iReport& mReport;
+    PointerRouter& mPointer;
+    Clip* mPanel = nullptr;     ///< moves in y; holds the mask
+    Clip* mMask = nullptr;      ///< FmlMask: clips the board and text
+    Clip* mBoard = nullptr;     ///< FmlBoard
+    QGraphicsTextItem* mText = nullptr;  ///< pFml
+    Clip* mBar = nullptr;       ///< movBar
+    Clip* mArrow = nullptr;     ///< Arrow
+    double mTextY = 64;         ///< text field top in panel units
+    bool mSliding = false;      ///< sliding down to show a new line
+    bool mHiding = false;       ///< sliding back to the rest position
+    bool mCounting = false;     ///< the auto-hide count runs
+    int mTouch = -1;            ///< pointer dragging the panel, -1 none
+    int mListen = 0;            ///< pointer listener token while dragging
+    double mLastY = 0;          ///< pointer y at the last move, scene units
+    double mSpeed = 0;          ///< drag speed, units per move
+    double mFling = 0;          ///< fling speed, units per tick; 0 none
+    double mPlacedH = -1, mPlacedW = -1;  ///< text height and board width last laid out
+};
