@@ -27,6 +27,11 @@ PACKAGES=(
   xvfb xdotool imagemagick sqlite3 clang libclang-rt-14-dev
 )
 
+# Warnings are errors in the test builds, except GCC 12's maybe-uninitialized: at -O2 it fires
+# on std::optional and std::variant members that are never read uninitialised (GCC bug 80635);
+# it still shows as a warning.
+WERROR_FLAGS=(-DKOLBRIN_WERROR=ON "-DCMAKE_CXX_FLAGS=-Wno-error=maybe-uninitialized")
+
 TEST_STEPS=(unit_tests sanitizer_tests install_check smoke_test registered_checks)
 
 say() { printf '\n== %s\n' "$*"; }
@@ -75,7 +80,7 @@ unit_tests() {
 
 sanitizer_tests() {
   say "Test suite under ASan and UBSan"
-  configure "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=Debug -DKOLBRIN_SANITIZE=ON -DKOLBRIN_WERROR=ON \
+  configure "$SANITIZE_DIR" -DCMAKE_BUILD_TYPE=Debug -DKOLBRIN_SANITIZE=ON "${WERROR_FLAGS[@]}" \
     -DKOLBRIN_BENCHMARKS=OFF
   build "$SANITIZE_DIR"
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \
@@ -157,7 +162,7 @@ main() {
       ;;
     test)
       install_packages
-      configure "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLBRIN_WERROR=ON
+      configure "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${WERROR_FLAGS[@]}"
       build "$BUILD_DIR"
       local step
       for step in "${TEST_STEPS[@]}"; do
