@@ -101,6 +101,9 @@ iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& c
     iFmls->setPos(512, 220);
     addPart(QStringLiteral("iFmls"), iFmls);
     iShowFml = [this](const std::string& id, const std::string& uid) { iFmls->iShowFml(id, uid); };
+    codeHooks.iGetFml = [this] { return iFmls->iGetFml(); };
+    codeHooks.iGetFmlN = [this] { return iFmls->iFmlN; };
+    codeHooks.iLoadFml = [this](const std::string& ids, int n) { iFmls->iLoad(ids, n); };
 
     // A tap on the bare table clears the selection.
     mPointer.onBegin(iDsk->hitArea(), [this](const PointerEvent& e) {
