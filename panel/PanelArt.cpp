@@ -19,7 +19,7 @@ const QColor kEdge(0x6f, 0x93, 0xb0);
 const QColor kWhite(0xf4, 0xf8, 0xfb);
 
 void roundedPanel(QPainter& p, const QRectF& r, double radius, const QColor& top,
-                  const QColor& bottom, const QColor& edge)
+    const QColor& bottom, const QColor& edge)
 {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, top);
@@ -69,7 +69,7 @@ void tabIcon(QPainter& p, QPointF c, int icon)
     }
 }
 
-}  // namespace
+} // namespace
 
 QFont PanelArt::font(double pointSize, bool medium)
 {
@@ -99,7 +99,8 @@ void PanelArt::tab(QPainter& p, const QRectF& r, const iPanelPart& part)
     p.drawPath(path);
     tabIcon(p, QPointF(r.center().x(), r.center().y() - 1), part.look());
     p.setPen(QPen(QColor(255, 255, 255, 90), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(r.center().x() - 16, r.bottom() - 5), QPointF(r.center().x() + 16, r.bottom() - 5));
+    p.drawLine(
+        QPointF(r.center().x() - 16, r.bottom() - 5), QPointF(r.center().x() + 16, r.bottom() - 5));
 }
 
 void PanelArt::pull(QPainter& p, const QRectF& r, const iPanelPart&)
@@ -130,10 +131,13 @@ void PanelArt::drawer(QPainter& p, const QRectF& r, const iPanelPart&)
     p.setPen(QPen(kEdge, 2));
     p.drawPath(path);
     p.setPen(QPen(QColor(255, 255, 255, 70), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(r.center().x() - 30, r.bottom() - 9), QPointF(r.center().x() + 30, r.bottom() - 9));
+    p.drawLine(
+        QPointF(r.center().x() - 30, r.bottom() - 9), QPointF(r.center().x() + 30, r.bottom() - 9));
 }
 
-void PanelArt::trayPad(QPainter&, const QRectF&, const iPanelPart&) {}
+void PanelArt::trayPad(QPainter&, const QRectF&, const iPanelPart&)
+{
+}
 
 void PanelArt::trayCell(QPainter& p, const QRectF& r, const iPanelPart&)
 {
@@ -209,7 +213,7 @@ void PanelArt::tip(QPainter& p, const QRectF& r, const iPanelPart&)
     p.setFont(font(15));
     p.setPen(QColor(255, 255, 255, 240));
     p.drawText(QRectF(r.left(), r.top() + 92, r.width(), 34), Qt::AlignCenter,
-               QStringLiteral("Drag a vessel down onto the bench"));
+        QStringLiteral("Drag a vessel down onto the bench"));
 }
 
 void PanelArt::startHint(QPainter& p, const QRectF& r, const iPanelPart&)
@@ -229,19 +233,20 @@ void PanelArt::resetCard(QPainter& p, const QRectF& r, const iPanelPart&)
     roundedPanel(p, r, 18, QColor(0xfb, 0xfd, 0xfe), QColor(0xe4, 0xec, 0xf2), kEdge);
     p.setPen(QColor(0x22, 0x31, 0x40));
     p.setFont(font(20));
-    p.drawText(QRectF(r.left(), r.top() + 22, r.width(), 36), Qt::AlignCenter,
-               QStringLiteral("Reset"));
+    p.drawText(
+        QRectF(r.left(), r.top() + 22, r.width(), 36), Qt::AlignCenter, QStringLiteral("Reset"));
     p.setFont(font(13, false));
     p.setPen(QColor(0x44, 0x55, 0x66));
     p.drawText(QRectF(r.left() + 30, r.top() + 64, r.width() - 60, 60),
-               Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("Clear every piece of apparatus from the bench and start a new lab report?"));
+        Qt::AlignCenter | Qt::TextWordWrap,
+        QStringLiteral(
+            "Clear every piece of apparatus from the bench and start a new lab report?"));
 }
 
 void PanelArt::resetButton(QPainter& p, const QRectF& r, const iPanelPart&)
 {
     roundedPanel(p, r, r.height() / 2, QColor(0xe8, 0x5a, 0x4f), QColor(0xc0, 0x3b, 0x32),
-                 QColor(0x9a, 0x2b, 0x24));
+        QColor(0x9a, 0x2b, 0x24));
     p.setPen(Qt::white);
     p.setFont(font(15));
     p.drawText(r, Qt::AlignCenter, QStringLiteral("Reset"));
@@ -298,8 +303,9 @@ Clip* PanelArt::trayPicture(const char* type, const char* tag, Clip* parent)
     const std::string t = tag;
     if (*type && art.has(file, QStringLiteral("Device_2")) && t != "Lid" && t != "Tube") {
         QRectF box = art.bounds(file, QStringLiteral("Device_2"));
-        const double s = std::min({1.0, 76 / std::max(1.0, box.height()), 50 / std::max(1.0, box.width())});
-        for (const char* id : {"Device_1", "Device_2", "Device_3"}) {
+        const double s
+            = std::min({ 1.0, 76 / std::max(1.0, box.height()), 50 / std::max(1.0, box.width()) });
+        for (const char* id : { "Device_1", "Device_2", "Device_3" }) {
             if (!art.has(file, QString::fromLatin1(id)))
                 continue;
             auto* layer = new Clip(pic);
@@ -308,8 +314,8 @@ Clip* PanelArt::trayPicture(const char* type, const char* tag, Clip* parent)
         }
         return pic;
     }
-    auto* drawn = new iPanelPart(QRectF(-26, -50, 52, 50), t == "Lid" ? PanelArt::lidImage
-                                                                       : PanelArt::tubeImage, pic);
+    auto* drawn = new iPanelPart(
+        QRectF(-26, -50, 52, 50), t == "Lid" ? PanelArt::lidImage : PanelArt::tubeImage, pic);
     if (t == "Lid")
         drawn->setRect(QRectF(-24, -30, 48, 20));
     return pic;

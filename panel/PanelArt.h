@@ -13,7 +13,7 @@ class iPanelPart;
 
 class PanelArt {
 public:
-    static constexpr QRgb kInk = 0x0A5EAF;     ///< the search field's text colour
+    static constexpr QRgb kInk = 0x0A5EAF; ///< the search field's text colour
     static QFont font(double pointSize, bool medium = true);
 
     static void tab(QPainter& p, const QRectF& r, const iPanelPart& part);

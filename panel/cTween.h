@@ -6,7 +6,7 @@
 
 class cTween {
 public:
-    static constexpr double kTick = 1.0 / 60;  ///< seconds per tick
+    static constexpr double kTick = 1.0 / 60; ///< seconds per tick
 
     /// Starts from `from` toward `to` over `seconds`; `done` runs once on arrival.
     void start(double from, double to, double seconds, std::function<void()> done = {});

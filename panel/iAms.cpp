@@ -12,7 +12,8 @@
 
 #include <cmath>
 
-iAms::iAms(iPan&, QGraphicsItem* parent) : Clip(parent)
+iAms::iAms(iPan&, QGraphicsItem* parent)
+    : Clip(parent)
 {
     setFrameCount(2);
     setAcceptedMouseButtons(Qt::NoButton);
@@ -82,12 +83,16 @@ void iAms::iProg()
     txtAmount = QString::fromStdString(CGN::NumText(vol));
     txtAmount1 = QStringLiteral("mL");
     const double cap = dev && dev->cVol > 0 ? dev->cVol : 1;
-    const double filled = std::min(1.0, g->cGetTotalMVol() / cap) * v->slot().height() * v->depthScale();
+    const double filled
+        = std::min(1.0, g->cGetTotalMVol() / cap) * v->slot().height() * v->depthScale();
     setPos(v->x(), v->y() - filled);
     update();
 }
 
-QRectF iAms::boundingRect() const { return QRectF(-150, -40, 110, 80); }
+QRectF iAms::boundingRect() const
+{
+    return QRectF(-150, -40, 110, 80);
+}
 
 void iAms::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
@@ -117,9 +122,10 @@ void iAms::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
         p.drawText(r, Qt::AlignCenter, line1);
         return;
     }
-    p.drawText(QRectF(r.left(), r.top() + 4, r.width(), r.height() / 2 - 2), Qt::AlignCenter, line1);
+    p.drawText(
+        QRectF(r.left(), r.top() + 4, r.width(), r.height() / 2 - 2), Qt::AlignCenter, line1);
     p.setFont(PanelArt::font(11, false));
     p.setPen(QColor(0x44, 0x55, 0x66));
     p.drawText(QRectF(r.left(), r.center().y(), r.width(), r.height() / 2 - 4), Qt::AlignCenter,
-               txtAmount2 + QLatin1Char(' ') + txtAmount3);
+        txtAmount2 + QLatin1Char(' ') + txtAmount3);
 }

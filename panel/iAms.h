@@ -17,13 +17,13 @@ class iAms : public Clip {
 public:
     iAms(iPan& pan, QGraphicsItem* parent);
 
-    int iN = 0;                 ///< mode: 0 closed, 1 adding, 2 volume
-    QPointer<iDevice> iDv;      ///< the vessel it belongs to
-    QString txtAmount, txtAmount1;  ///< first line: value and unit
+    int iN = 0; ///< mode: 0 closed, 1 adding, 2 volume
+    QPointer<iDevice> iDv; ///< the vessel it belongs to
+    QString txtAmount, txtAmount1; ///< first line: value and unit
     QString txtAmount2, txtAmount3; ///< second line: amount of substance and "mol"
-    int frames = 0;             ///< frames of the volume mode
-    bool big = false;           ///< the look for values above 10
-    int switches = 0;           ///< times the look switched (each plays the switch animation)
+    int frames = 0; ///< frames of the volume mode
+    bool big = false; ///< the look for values above 10
+    int switches = 0; ///< times the look switched (each plays the switch animation)
 
     void iSet(iDevice* vessel);
     void iStart(int mode);
@@ -36,8 +36,8 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget = nullptr) override;
+        QWidget* widget = nullptr) override;
 
 private:
-    int mSwitchAnim = 0;  ///< frames left of the switch animation
+    int mSwitchAnim = 0; ///< frames left of the switch animation
 };

@@ -22,7 +22,10 @@
 
 namespace {
 
-double roundHalfUp(double x) { return std::floor(x + 0.5); }
+double roundHalfUp(double x)
+{
+    return std::floor(x + 0.5);
+}
 
 /// Tilt of the bottle in degrees at an offset into its segment.
 double tiltAt(int offset)
@@ -34,9 +37,11 @@ double tiltAt(int offset)
     return std::max(-115.0, -44 - (offset - 2) * 8.0);
 }
 
-}  // namespace
+} // namespace
 
-iDragger::iDragger(iPan& pan, QGraphicsItem* parent) : Clip(parent), mPan(pan)
+iDragger::iDragger(iPan& pan, QGraphicsItem* parent)
+    : Clip(parent)
+    , mPan(pan)
 {
     setFrameCount(61);
     gotoAndStop(1);
@@ -49,14 +54,17 @@ iDragger::iDragger(iPan& pan, QGraphicsItem* parent) : Clip(parent), mPan(pan)
         });
     }
     setAcceptedMouseButtons(Qt::NoButton);
-    mPreview = new iPanelPart(QRectF(), [this](QPainter& p, const QRectF& r, const iPanelPart&) {
-        QColor c = mLook.colour;
-        const int state = std::clamp(iType, 0, 3);
-        c.setAlphaF(state == 3 ? 0.25 : state == 2 ? 0.45 : 0.75);
-        p.setPen(QPen(QColor(255, 255, 255, 160), 1, Qt::DashLine));
-        p.setBrush(c);
-        p.drawRoundedRect(r, 2, 2);
-    }, parent);
+    mPreview = new iPanelPart(
+        QRectF(),
+        [this](QPainter& p, const QRectF& r, const iPanelPart&) {
+            QColor c = mLook.colour;
+            const int state = std::clamp(iType, 0, 3);
+            c.setAlphaF(state == 3 ? 0.25 : state == 2 ? 0.45 : 0.75);
+            p.setPen(QPen(QColor(255, 255, 255, 160), 1, Qt::DashLine));
+            p.setBrush(c);
+            p.drawRoundedRect(r, 2, 2);
+        },
+        parent);
     mPreview->setZValue(9);
     mPreview->setVisible(false);
 }
@@ -67,7 +75,8 @@ iDragger::~iDragger()
         mPan.myLab.pointer().unlisten(mListen);
 }
 
-// --- the dial ---------------------------------------------------------------------------------------
+// --- the dial
+// ---------------------------------------------------------------------------------------
 
 double iDragger::dial(int n)
 {
@@ -89,8 +98,8 @@ int iDragger::dialStep(double raw, double hm)
     return static_cast<int>(roundHalfUp(h / hm * 250));
 }
 
-iDragger::Amount iDragger::amountFor(int state, double v, bool watch, double vm, double rho,
-                                     double mm, double hm)
+iDragger::Amount iDragger::amountFor(
+    int state, double v, bool watch, double vm, double rho, double mm, double hm)
 {
     Amount a;
     if (!(rho > 0) || !std::isfinite(rho))
@@ -98,7 +107,8 @@ iDragger::Amount iDragger::amountFor(int state, double v, bool watch, double vm,
     if (!(vm > 0) || !std::isfinite(vm))
         vm = 1;
     auto mol = [mm](double m) {
-        return mm > 0 && std::isfinite(mm) ? CGN::NumText(roundHalfUp(m / mm * 10) / 10) : std::string();
+        return mm > 0 && std::isfinite(mm) ? CGN::NumText(roundHalfUp(m / mm * 10) / 10)
+                                           : std::string();
     };
     if (state == 2 || state == 3) {
         if (watch)
@@ -135,7 +145,8 @@ iDragger::Amount iDragger::amountFor(int state, double v, bool watch, double vm,
     return a;
 }
 
-// --- carrying ---------------------------------------------------------------------------------------
+// --- carrying
+// ---------------------------------------------------------------------------------------
 
 int iDragger::lookIndex() const
 {
@@ -243,8 +254,8 @@ bool iDragger::inColumn(const iDevice& v, QPointF p) const
     if (!v.iLife || !v.iHitObj2())
         return false;
     const QRectF mouth = v.iHitObj2()->sceneBoundingRect();
-    return p.x() >= mouth.left() && p.x() <= mouth.right() && p.y() >= mouth.top() &&
-           p.y() <= v.y() + 15;
+    return p.x() >= mouth.left() && p.x() <= mouth.right() && p.y() >= mouth.top()
+        && p.y() <= v.y() + 15;
 }
 
 double iDragger::measureHeight(const iDevice& v) const
@@ -268,8 +279,8 @@ void iDragger::iDo()
     const cDb& db = mPan.myDb;
     auto dev = o->device();
     const double vm = dev ? dev->cVol : 0;
-    amount = amountFor(iType, v, o->iType == "Watch", vm, db.cLoadNum(nm, "cDensity"),
-                       db.cLoadNum(nm, "mm"), hm);
+    amount = amountFor(
+        iType, v, o->iType == "Watch", vm, db.cLoadNum(nm, "cDensity"), db.cLoadNum(nm, "mm"), hm);
     M = amount.m;
     mPan.Ams->showAmount(amount.v, amount.unit, amount.mol);
     mPan.Ams->setPos(o->x(), p.y());
@@ -280,10 +291,14 @@ void iDragger::iDo()
     const cGroup* g = o->group();
     const double filled = g && vm > 0 ? std::min(1.0, g->cGetTotalMVol() / vm) * hm : 0;
     const double w = slot.width() * s;
-    mPreview->setRect(QRectF(base.x() - w / 2, base.y() - filled - amount.preview, w, amount.preview));
+    mPreview->setRect(
+        QRectF(base.x() - w / 2, base.y() - filled - amount.preview, w, amount.preview));
 }
 
-void iDragger::showPreview(bool on) { mPreview->setVisible(on); }
+void iDragger::showPreview(bool on)
+{
+    mPreview->setVisible(on);
+}
 
 void iDragger::iStopDrag()
 {
@@ -322,9 +337,13 @@ void iDragger::iProg()
     update();
 }
 
-// --- drawing ------------------------------------------------------------------------------------------
+// --- drawing
+// ------------------------------------------------------------------------------------------
 
-QRectF iDragger::boundingRect() const { return QRectF(-130, -130, 260, 260); }
+QRectF iDragger::boundingRect() const
+{
+    return QRectF(-130, -130, 260, 260);
+}
 
 void iDragger::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
@@ -337,7 +356,8 @@ void iDragger::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         QColor c = mLook.state != 0 ? mLook.colour : QColor(Qt::white);
         c.setAlphaF(iType == 2 ? 0.3 : 0.5);
         const double k = std::min(1.0, (off - 2) / 4.0) * (off > 11 ? (15 - off) / 4.0 : 1);
-        p.setPen(QPen(c, iType == 2 ? 5 : 4, iType == 2 ? Qt::SolidLine : Qt::DotLine, Qt::RoundCap));
+        p.setPen(
+            QPen(c, iType == 2 ? 5 : 4, iType == 2 ? Qt::SolidLine : Qt::DotLine, Qt::RoundCap));
         p.drawLine(QPointF(-60, -28), QPointF(-60, -28 + 90 * k));
     }
     p.save();

@@ -30,25 +30,26 @@ public:
 
     /// What the dial gives for a chemical on a vessel.
     struct Amount {
-        double v = 0.1;      ///< the dial value shown (mL or g)
-        double m = 0.1;      ///< mass to add in g
-        double preview = 0;  ///< height of the preview column in units
-        std::string unit;    ///< "mL" or "g"
-        std::string mol;     ///< amount of substance text, "" when there is none
+        double v = 0.1; ///< the dial value shown (mL or g)
+        double m = 0.1; ///< mass to add in g
+        double preview = 0; ///< height of the preview column in units
+        std::string unit; ///< "mL" or "g"
+        std::string mol; ///< amount of substance text, "" when there is none
     };
     /// `state` of the chemical, `v` the dial value, `capacity` in mL, `density` in g/mL and
     /// `molarMass` in g/mol; `watchGlass` for the watch glass, which always takes 0.5.
     static Amount amountFor(int state, double v, bool watchGlass, double capacity, double density,
-                            double molarMass, double hm);
+        double molarMass, double hm);
 
-    // --- state ------------------------------------------------------------------------------------
-    QPointer<iElement> e;          ///< the shelf item carried
-    std::string nm;                ///< its key
-    int iType = 0;                 ///< its state
-    QPointer<iDevice> iHasObj;     ///< the vessel hovered
-    double M = 0;                  ///< amount to add in g
-    double iHt = 0;                ///< raw finger height above the hovered vessel
-    Amount amount;                 ///< the dial's last reading
+    // --- state
+    // ------------------------------------------------------------------------------------
+    QPointer<iElement> e; ///< the shelf item carried
+    std::string nm; ///< its key
+    int iType = 0; ///< its state
+    QPointer<iDevice> iHasObj; ///< the vessel hovered
+    double M = 0; ///< amount to add in g
+    double iHt = 0; ///< raw finger height above the hovered vessel
+    Amount amount; ///< the dial's last reading
 
     const std::string& key() const { return nm; }
     iElement* item() const { return e; }
@@ -69,7 +70,7 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget = nullptr) override;
+        QWidget* widget = nullptr) override;
 
 private:
     void onPointer(const PointerEvent& e);
@@ -83,7 +84,7 @@ private:
     iPan& mPan;
     iElement::Look mLook;
     std::unique_ptr<QTextDocument> mName;
-    iPanelPart* mPreview = nullptr;  ///< the new layer shown in the hovered vessel
+    iPanelPart* mPreview = nullptr; ///< the new layer shown in the hovered vessel
     int mId = -1;
     int mListen = 0;
 };

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kNameWidth = 54;  ///< the name is shrunk to fit under its bottle
+constexpr double kNameWidth = 54; ///< the name is shrunk to fit under its bottle
 constexpr double kNameScale = 0.8; ///< the formula texts are sized for a larger shelf
 
 /// The pattern tile file of a look: grains for solids, streaks for liquids, none for gases.
@@ -33,8 +33,8 @@ const QPixmap& tinted(const QString& file, const iElement::Look& look, double sc
 {
     static QHash<QString, std::pair<QPixmap, QPoint>> cache;
     const QString pattern = patternFile(look);
-    const QString key =
-        QStringLiteral("%1|%2|%3|%4").arg(file).arg(look.colour.rgb()).arg(scale).arg(pattern);
+    const QString key
+        = QStringLiteral("%1|%2|%3|%4").arg(file).arg(look.colour.rgb()).arg(scale).arg(pattern);
     auto it = cache.find(key);
     if (it == cache.end()) {
         std::pair<QPixmap, QPoint> v;
@@ -45,12 +45,13 @@ const QPixmap& tinted(const QString& file, const iElement::Look& look, double sc
             p.setCompositionMode(QPainter::CompositionMode_SourceIn);
             p.fillRect(pm.rect(), look.colour);
             if (!pattern.isEmpty())
-                if (const ArtCache::Piece* tile = art.piece(pattern, QStringLiteral("tile"), scale)) {
+                if (const ArtCache::Piece* tile
+                    = art.piece(pattern, QStringLiteral("tile"), scale)) {
                     p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
                     p.fillRect(pm.rect(), QBrush(tile->pixmap));
                 }
             p.end();
-            v = {pm, piece->offset};
+            v = { pm, piece->offset };
         }
         it = cache.insert(key, v);
     }
@@ -58,12 +59,18 @@ const QPixmap& tinted(const QString& file, const iElement::Look& look, double sc
     return it->first;
 }
 
-}  // namespace
+} // namespace
 
 iElement::iElement(std::string name, double molarMass, std::string key, bool available, Look l,
-                   QGraphicsItem* parent)
-    : Clip(parent), iRNm(std::move(name)), iNm(std::move(key)), iSt(l.state), iPt(l.pattern),
-      iEnable(available), iMm(molarMass), look(std::move(l))
+    QGraphicsItem* parent)
+    : Clip(parent)
+    , iRNm(std::move(name))
+    , iNm(std::move(key))
+    , iSt(l.state)
+    , iPt(l.pattern)
+    , iEnable(available)
+    , iMm(molarMass)
+    , look(std::move(l))
 {
 }
 
@@ -103,7 +110,10 @@ void iElement::resizeBar()
     mBarW = std::max(fm.horizontalAdvance(alphabet), fm.horizontalAdvance(alphabet2)) + 20;
 }
 
-QRectF iElement::boundingRect() const { return QRectF(-34, -118, 68, 142); }
+QRectF iElement::boundingRect() const
+{
+    return QRectF(-34, -118, 68, 142);
+}
 
 void iElement::paintBottle(QPainter& p, const Look& look, double scale)
 {

@@ -19,25 +19,25 @@ class iElement : public Clip {
     Q_OBJECT
 public:
     struct Look {
-        int variant = 1;      ///< 1 solid, 2 liquid, 3 gas, 4 organic
-        int state = 1;        ///< state at the lab temperature (0 at a transition point)
+        int variant = 1; ///< 1 solid, 2 liquid, 3 gas, 4 organic
+        int state = 1; ///< state at the lab temperature (0 at a transition point)
         QColor colour = Qt::white;
-        double alpha = 1;     ///< opacity of the swatch tint, 0 ... 1
-        int pattern = 1;      ///< pattern page ("ptn" + state)
-        std::string type;     ///< the table's Type column
+        double alpha = 1; ///< opacity of the swatch tint, 0 ... 1
+        int pattern = 1; ///< pattern page ("ptn" + state)
+        std::string type; ///< the table's Type column
     };
 
     /// `name` is the markup of the item name (formula text or ring glyph), `key` the chemical.
     iElement(std::string name, double molarMass, std::string key, bool available, Look look,
-             QGraphicsItem* parent = nullptr);
+        QGraphicsItem* parent = nullptr);
     ~iElement() override;
 
-    std::string iRNm;   ///< item name markup
-    std::string iNm;    ///< chemical key
-    int iSt = 0;        ///< state
-    int iPt = 1;        ///< pattern page
-    bool iEnable = true;  ///< may be picked up
-    double iMm = 0;     ///< molar mass in g/mol
+    std::string iRNm; ///< item name markup
+    std::string iNm; ///< chemical key
+    int iSt = 0; ///< state
+    int iPt = 1; ///< pattern page
+    bool iEnable = true; ///< may be picked up
+    double iMm = 0; ///< molar mass in g/mol
     Look look;
     /// The heading texts: `alphabet` for latin scripts, `alphabet2` for the CJK languages.
     QString alphabet, alphabet2;
@@ -59,11 +59,11 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget = nullptr) override;
+        QWidget* widget = nullptr) override;
 
 private:
     void resizeBar();
-    std::unique_ptr<QTextDocument> mText;  ///< the name, laid out on first paint
+    std::unique_ptr<QTextDocument> mText; ///< the name, laid out on first paint
     bool mHeadingShown = true;
     double mBarW = 0;
 };

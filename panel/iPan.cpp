@@ -28,43 +28,50 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 /// Tab centres on the screen, in units.
-constexpr double kTabX[] = {352, 512, 672};
+constexpr double kTabX[] = { 352, 512, 672 };
 constexpr double kTabW = 132, kTabH = 44;
 /// The tray button cell.
 constexpr double kCellW = 58, kCellH = 96;
 
 /// The view kinds that have a view: a button shows only for those.
-bool viewExists(iLab& lab, const std::string& view) { return view == "iDevice" || lab.hasKind(view); }
+bool viewExists(iLab& lab, const std::string& view)
+{
+    return view == "iDevice" || lab.hasKind(view);
+}
 
-}  // namespace
+} // namespace
 
 const std::vector<iPan::Equip>& iPan::equipment()
 {
     static const std::vector<Equip> kEquip = {
-        {"btnBeaker", "Beaker1", "cDevice", "Beaker", "iDevice"},
-        {"btnBeaker2", "Beaker2", "cDevice", "Beaker2", "iDevice"},
-        {"btnCF", "Awl", "cDevice", "Awl", "iDevice"},
-        {"btnCF2", "Awl2", "cDevice", "Awl2", "iDevice"},
-        {"btnGC", "GasBottle", "cDevice", "GB", "iDevice"},
-        {"btnFlask", "Boiler", "cDevice", "Boiler", "iDevice"},
-        {"btnFlask2", "Boiler2", "cDevice", "Boiler2", "iDevice"},
-        {"btnTesttube", "TT", "cDevice", "TT", "iDevice"},
-        {"btnWatch", "Watch", "cDevice", "Watch", "iDevice"},
-        {"btnBowl", "Bowl", "cDevice", "Bowl", "iDevice"},
-        {"btnFunnel", "Funnel", "cDevice", "Funnel", "iDevice"},
-        {"btnAl", "Heater", "cHeater1", "Heater", "iHeater1"},
-        {"btnAb", "Heater", "cHeater2", "Ab", "iHeater2"},
-        {"btnSs", "SteelStand", "cStructure", "Ss", "iStructure"},
-        {"btnTripod", "Tripod", "cTripod", "Tripod", "iTripod"},
-        {"btnTube", "", "", "Tube", "iTube"},
-        {"btnLid", "", "", "Lid", "iDevice"},
+        { "btnBeaker", "Beaker1", "cDevice", "Beaker", "iDevice" },
+        { "btnBeaker2", "Beaker2", "cDevice", "Beaker2", "iDevice" },
+        { "btnCF", "Awl", "cDevice", "Awl", "iDevice" },
+        { "btnCF2", "Awl2", "cDevice", "Awl2", "iDevice" },
+        { "btnGC", "GasBottle", "cDevice", "GB", "iDevice" },
+        { "btnFlask", "Boiler", "cDevice", "Boiler", "iDevice" },
+        { "btnFlask2", "Boiler2", "cDevice", "Boiler2", "iDevice" },
+        { "btnTesttube", "TT", "cDevice", "TT", "iDevice" },
+        { "btnWatch", "Watch", "cDevice", "Watch", "iDevice" },
+        { "btnBowl", "Bowl", "cDevice", "Bowl", "iDevice" },
+        { "btnFunnel", "Funnel", "cDevice", "Funnel", "iDevice" },
+        { "btnAl", "Heater", "cHeater1", "Heater", "iHeater1" },
+        { "btnAb", "Heater", "cHeater2", "Ab", "iHeater2" },
+        { "btnSs", "SteelStand", "cStructure", "Ss", "iStructure" },
+        { "btnTripod", "Tripod", "cTripod", "Tripod", "iTripod" },
+        { "btnTube", "", "", "Tube", "iTube" },
+        { "btnLid", "", "", "Lid", "iDevice" },
     };
     return kEquip;
 }
 
 iPan::iPan(cDomain& domain, iLab& lab, cDb& db, iSound* sound, iStoreService& stores,
-           QGraphicsItem* parent)
-    : Clip(parent), myDomain(domain), myLab(lab), myDb(db), mSound(sound)
+    QGraphicsItem* parent)
+    : Clip(parent)
+    , myDomain(domain)
+    , myLab(lab)
+    , myDb(db)
+    , mSound(sound)
 {
     setFlag(ItemHasNoContents, true);
     ConfigSo = &stores.open("Kolbrin_save40");
@@ -108,7 +115,7 @@ iPan::iPan(cDomain& domain, iLab& lab, cDb& db, iSound* sound, iStoreService& st
 iPan::~iPan()
 {
     PointerRouter& r = myLab.pointer();
-    for (int* token : {&mPullListen, &mDeskListen, &mTrayListen, &mImageListen})
+    for (int* token : { &mPullListen, &mDeskListen, &mTrayListen, &mImageListen })
         if (*token)
             r.unlisten(*token);
     myLab.setPanel(nullptr);
@@ -124,20 +131,20 @@ void iPan::buildTabs()
     addPart(QStringLiteral("btnSet"), btnSet);
     auto tab = [this](int i, const char* name, int icon) {
         const double x = kTabX[i];
-        auto* pull = new iPanelPart(QRectF(x - kTabW / 2, -kTabH, kTabW, kTabH + 6),
-                                    PanelArt::pull, btnSet);
+        auto* pull = new iPanelPart(
+            QRectF(x - kTabW / 2, -kTabH, kTabW, kTabH + 6), PanelArt::pull, btnSet);
         pull->setLook(icon);
         auto* t = new iPanelPart(QRectF(x - kTabW / 2, 0, kTabW, kTabH), PanelArt::tab, btnSet);
         t->setLook(icon);
         t->setZValue(1);
         btnSet->addPart(QString::fromLatin1(name), t);
-        return std::pair{t, pull};
+        return std::pair { t, pull };
     };
     std::tie(btnEquip, movEquip) = tab(0, "btnEquip", 1);
     std::tie(btnSub, movSub2) = tab(1, "btnSub", 2);
     std::tie(btnSave, movTool) = tab(2, "btnSave", 3);
-    movSub = new iPanelPart(QRectF(kTabX[1] - kTabW / 2 + 8, -6, kTabW - 16, 8),
-                            PanelArt::pullBar, btnSet);
+    movSub = new iPanelPart(
+        QRectF(kTabX[1] - kTabW / 2 + 8, -6, kTabW - 16, 8), PanelArt::pullBar, btnSet);
     btnSet->addPart(QStringLiteral("movEquip"), movEquip);
     btnSet->addPart(QStringLiteral("movSub"), movSub);
     btnSet->addPart(QStringLiteral("movSub2"), movSub2);
@@ -216,8 +223,8 @@ void iPan::buildCornerBar()
     pLabel->setPos(884, 32);
     iconLabel = new iPanelPart(QRectF(-12, -12, 24, 24), PanelArt::labelIcon, bset);
     iconLabel->setPos(884, 62);
-    for (auto [n, p] : {std::pair{"pRefresh", pRefresh}, {"pMenu", pMenu}, {"pLabel", pLabel},
-                        {"iconLabel", iconLabel}})
+    for (auto [n, p] : { std::pair { "pRefresh", pRefresh }, { "pMenu", pMenu },
+             { "pLabel", pLabel }, { "iconLabel", iconLabel } })
         bset->addPart(QString::fromLatin1(n), p);
     myLab.pointer().onBegin(pRefresh, [this](const PointerEvent& e) {
         // The bar answers taps only while no drawer hides it.
@@ -263,8 +270,8 @@ void iPan::buildImages()
     iTube = new iPanelPart(QRectF(-40, -30, 80, 60), PanelArt::tubeImage, this);
     iTapper = new iDragger(*this, this);
     Ams = new iAms(*this, this);
-    for (Clip* c : {static_cast<Clip*>(iTube), static_cast<Clip*>(iTapper),
-                    static_cast<Clip*>(iLid), static_cast<Clip*>(Ams)}) {
+    for (Clip* c : { static_cast<Clip*>(iTube), static_cast<Clip*>(iTapper),
+             static_cast<Clip*>(iLid), static_cast<Clip*>(Ams) }) {
         c->setZValue(10 + c->zValue());
         c->setVisible(false);
     }
@@ -287,7 +294,8 @@ iPanelPart* iPan::trayButton(const std::string& button) const
     return it == mTray.end() ? nullptr : it->second;
 }
 
-// --- start and step -------------------------------------------------------------------------------
+// --- start and step
+// -------------------------------------------------------------------------------
 
 void iPan::iStart()
 {
@@ -318,7 +326,7 @@ void iPan::iProg()
             mClosing = false;
             btnSet->setVisible(true);
             iCreator->gotoAndStop(1);
-            for (Clip* page : {iSet, static_cast<Clip*>(shelf), Tools})
+            for (Clip* page : { iSet, static_cast<Clip*>(shelf), Tools })
                 page->setVisible(false);
         }
         setDrawer(h);
@@ -342,17 +350,36 @@ void iPan::iProg()
     iDeskReset->advanceTree();
 }
 
-double iPan::drawerHeight() const { return iCreator->y(); }
+double iPan::drawerHeight() const
+{
+    return iCreator->y();
+}
 
-bool iPan::drawerMoving() const { return mDrawerTween.running() || mClosing; }
+bool iPan::drawerMoving() const
+{
+    return mDrawerTween.running() || mClosing;
+}
 
-void iPan::setDrawer(double y) { iCreator->setY(y); }
+void iPan::setDrawer(double y)
+{
+    iCreator->setY(y);
+}
 
-// --- tabs ---------------------------------------------------------------------------------------------
+// --- tabs
+// ---------------------------------------------------------------------------------------------
 
-void iPan::add_Device(const PointerEvent& e) { tabPress(2, e); }
-void iPan::add_Sub(const PointerEvent& e) { tabPress(3, e); }
-void iPan::add_Tool(const PointerEvent& e) { tabPress(4, e); }
+void iPan::add_Device(const PointerEvent& e)
+{
+    tabPress(2, e);
+}
+void iPan::add_Sub(const PointerEvent& e)
+{
+    tabPress(3, e);
+}
+void iPan::add_Tool(const PointerEvent& e)
+{
+    tabPress(4, e);
+}
 
 void iPan::tabPress(int tab, const PointerEvent& e)
 {
@@ -433,7 +460,8 @@ void iPan::tabPointer(const PointerEvent& e)
         btnSet->setOpacity(std::max(0.0, a));
     double h = iy;
     if (iy >= 80)
-        h = std::min(mPullTab == 4 ? 100.0 : 120.0, 80 + std::atan((iy - 80) / 80 + 1) / kPi * 300 - 75);
+        h = std::min(
+            mPullTab == 4 ? 100.0 : 120.0, 80 + std::atan((iy - 80) / 80 + 1) / kPi * 300 - 75);
     if (mPullTab == 4)
         h *= r;
     setDrawer(h);
@@ -447,7 +475,7 @@ void iPan::tabRelease()
     if (mPullListen)
         myLab.pointer().unlisten(mPullListen);
     mPullListen = 0;
-    for (Clip* c : {movEquip, movSub, movSub2, movTool})
+    for (Clip* c : { movEquip, movSub, movSub2, movTool })
         c->setY(0);
     if (!mPullOpened) {
         // A pull through a closed gate set up no page: the drawer goes back rather than hanging
@@ -474,7 +502,8 @@ void iPan::tabRelease()
     mTabTween.start(btnSet->opacity(), 0, 0.2);
 }
 
-// --- closing ------------------------------------------------------------------------------------------
+// --- closing
+// ------------------------------------------------------------------------------------------
 
 void iPan::closeCreate()
 {
@@ -586,7 +615,8 @@ void iPan::showReset(bool on)
     pRefresh->setVisible(on);
 }
 
-// --- the overlay ----------------------------------------------------------------------------------------
+// --- the overlay
+// ----------------------------------------------------------------------------------------
 
 void iPan::playBlack(int from)
 {
@@ -628,7 +658,8 @@ void iPan::stepBlack()
         iTip->setVisible(false);
 }
 
-// --- equipment tray -------------------------------------------------------------------------------------
+// --- equipment tray
+// -------------------------------------------------------------------------------------
 
 void iPan::eCD(int on)
 {
@@ -727,7 +758,8 @@ void iPan::iReset()
         it->second->setVisible(true);
 }
 
-// --- the factory -----------------------------------------------------------------------------------------
+// --- the factory
+// -----------------------------------------------------------------------------------------
 
 iBase* iPan::pCreate(const std::string& type, const std::string& kind, int touchId)
 {
@@ -736,9 +768,12 @@ iBase* iPan::pCreate(const std::string& type, const std::string& kind, int touch
     if (touchId >= 0 && !router.isDown(touchId))
         return nullptr;
     static const std::map<std::string, std::pair<std::string, std::string>> kKinds = {
-        {"cDevice", {"cDevice", "iDevice"}},    {"cStructure", {"cStructure", "iStructure"}},
-        {"cTripod", {"cTripod", "iTripod"}},    {"cHeater1", {"cHeater", "iHeater1"}},
-        {"cHeater2", {"cHeater", "iHeater2"}},  {"cTube", {"cTube", "iTube"}},
+        { "cDevice", { "cDevice", "iDevice" } },
+        { "cStructure", { "cStructure", "iStructure" } },
+        { "cTripod", { "cTripod", "iTripod" } },
+        { "cHeater1", { "cHeater", "iHeater1" } },
+        { "cHeater2", { "cHeater", "iHeater2" } },
+        { "cTube", { "cTube", "iTube" } },
     };
     auto k = kKinds.find(kind);
     if (k == kKinds.end())
@@ -802,21 +837,25 @@ iBase* iPan::cCreateTube(iDevice*)
     return tube;
 }
 
-iBase* iPan::cCreateTubeSuper() { return pCreate("Tube", "cTube"); }
+iBase* iPan::cCreateTubeSuper()
+{
+    return pCreate("Tube", "cTube");
+}
 
 void iPan::ReportDevice(const std::string& name)
 {
     myLab.myReport->NewAction(ActionType::ADDEQUIP, cReportArg(name));
 }
 
-void iPan::ReportSub(const std::string& amount, const std::string& formula, int state,
-                     const std::string& vessel)
+void iPan::ReportSub(
+    const std::string& amount, const std::string& formula, int state, const std::string& vessel)
 {
     myLab.myReport->NewAction(ActionType::ADDSUB, cReportArg(amount), cReportArg(formula),
-                              cReportArg(state), cReportArg(vessel));
+        cReportArg(state), cReportArg(vessel));
 }
 
-// --- corner bar and menu -------------------------------------------------------------------------------
+// --- corner bar and menu
+// -------------------------------------------------------------------------------
 
 void iPan::setMenuPage(const std::string& page)
 {
@@ -824,7 +863,9 @@ void iPan::setMenuPage(const std::string& page)
     iMenu->setVisible(!page.empty());
 }
 
-void iPan::d_stset(int) {}
+void iPan::d_stset(int)
+{
+}
 
 void iPan::d_reset(int)
 {
@@ -849,9 +890,13 @@ void iPan::d_ac(int)
     iDeskReset->gotoAndPlay(2);
 }
 
-// --- chemicals -----------------------------------------------------------------------------------------
+// --- chemicals
+// -----------------------------------------------------------------------------------------
 
-void iPan::closeAms() { Ams->iClose(); }
+void iPan::closeAms()
+{
+    Ams->iClose();
+}
 
 void iPan::AddChem(iDevice* vessel, double mass)
 {

@@ -35,68 +35,68 @@ class iPan : public Clip, public iPanel {
     Q_OBJECT
 public:
     /// Drawer heights: the y of the drawer's origin on the screen.
-    static constexpr double kClosed = -200;  ///< drawer away
-    static constexpr double kOpen = 80;      ///< equipment and shelf drawer open
-    static constexpr double kToolOpen = 60;  ///< tool drawer open (times the screen factor)
+    static constexpr double kClosed = -200; ///< drawer away
+    static constexpr double kOpen = 80; ///< equipment and shelf drawer open
+    static constexpr double kToolOpen = 60; ///< tool drawer open (times the screen factor)
     /// A vessel first set down above this y (over the panel) takes itself back.
     static constexpr double kPanelBottom = 300;
 
     /// `sound` may be null (silent); `stores` gives the settings store "Kolbrin_save40".
     iPan(cDomain& domain, iLab& lab, cDb& db, iSound* sound, iStoreService& stores,
-         QGraphicsItem* parent = nullptr);
+        QGraphicsItem* parent = nullptr);
     ~iPan() override;
 
     cDomain& myDomain;
     iLab& myLab;
     cDb& myDb;
-    iKeyStore* ConfigSo = nullptr;  ///< the settings store "Kolbrin_save40"
+    iKeyStore* ConfigSo = nullptr; ///< the settings store "Kolbrin_save40"
 
     // --- panel state --------------------------------------------------------------------------
-    int num = 0;            ///< running number of new bench objects ("id" + num)
-    int iPhase = 1;         ///< open drawer: 1 none, 2 equipment, 3 chemicals, 4 tools
-    bool iTap = false;      ///< a chemical is being carried from the shelf
-    bool seton = false;     ///< the press on the equipment tray has moved: buttons armed
-    bool crsn = false;      ///< arm the tray when the equipment drawer arrives
-    std::string iPreSet;    ///< icon tag of the tray picture hidden while its object is carried
-    double move_Device_my = 0;  ///< pointer height at the press on a tab
+    int num = 0; ///< running number of new bench objects ("id" + num)
+    int iPhase = 1; ///< open drawer: 1 none, 2 equipment, 3 chemicals, 4 tools
+    bool iTap = false; ///< a chemical is being carried from the shelf
+    bool seton = false; ///< the press on the equipment tray has moved: buttons armed
+    bool crsn = false; ///< arm the tray when the equipment drawer arrives
+    std::string iPreSet; ///< icon tag of the tray picture hidden while its object is carried
+    double move_Device_my = 0; ///< pointer height at the press on a tab
 
     // --- placed parts -------------------------------------------------------------------------
-    Clip* btnSet = nullptr;     ///< the tab strip
+    Clip* btnSet = nullptr; ///< the tab strip
     iPanelPart* btnEquip = nullptr;
     iPanelPart* btnSub = nullptr;
     iPanelPart* btnSave = nullptr;
-    iPanelPart* movEquip = nullptr;  ///< pull pictures that follow a pull
+    iPanelPart* movEquip = nullptr; ///< pull pictures that follow a pull
     iPanelPart* movSub = nullptr;
     iPanelPart* movSub2 = nullptr;
     iPanelPart* movTool = nullptr;
-    Clip* iCreator = nullptr;   ///< the drawer; its y is the drawer's height
-    Clip* iSet = nullptr;       ///< the equipment tray (drawer page 2)
-    Clip* Tools = nullptr;      ///< the tool tray (drawer page 4)
-    iShelf* shelf = nullptr;    ///< the chemical shelf (drawer page 3)
-    Clip* bset = nullptr;       ///< the corner bar
+    Clip* iCreator = nullptr; ///< the drawer; its y is the drawer's height
+    Clip* iSet = nullptr; ///< the equipment tray (drawer page 2)
+    Clip* Tools = nullptr; ///< the tool tray (drawer page 4)
+    iShelf* shelf = nullptr; ///< the chemical shelf (drawer page 3)
+    Clip* bset = nullptr; ///< the corner bar
     iPanelPart* pMenu = nullptr;
     iPanelPart* pRefresh = nullptr;
     iPanelPart* pLabel = nullptr;
     iPanelPart* iconLabel = nullptr;
-    Clip* iMenu = nullptr;      ///< host of the menu pages ("Reset"; page 1 empty)
+    Clip* iMenu = nullptr; ///< host of the menu pages ("Reset"; page 1 empty)
     iPanelPart* pClose = nullptr;
-    iPanelPart* btnReset = nullptr;  ///< the "Reset" page's confirm button
-    iPanelPart* iBlack = nullptr;    ///< the dimming overlay: 1 clear, "Equip", "EquipClose", "Sub"
-    iPanelPart* iTip = nullptr;      ///< the empty-bench hint of the overlay
-    iPanelPart* starts = nullptr;    ///< start hint, hidden
-    iPanelPart* iLid = nullptr;      ///< the lid image dragged from the tray
-    iPanelPart* iTube = nullptr;     ///< the tube image dragged from the tray
-    iDragger* iTapper = nullptr;     ///< the chemical carrier
-    iAms* Ams = nullptr;             ///< the amount readout
-    Clip* iDeskReset = nullptr;      ///< the desk's reset sweep
+    iPanelPart* btnReset = nullptr; ///< the "Reset" page's confirm button
+    iPanelPart* iBlack = nullptr; ///< the dimming overlay: 1 clear, "Equip", "EquipClose", "Sub"
+    iPanelPart* iTip = nullptr; ///< the empty-bench hint of the overlay
+    iPanelPart* starts = nullptr; ///< start hint, hidden
+    iPanelPart* iLid = nullptr; ///< the lid image dragged from the tray
+    iPanelPart* iTube = nullptr; ///< the tube image dragged from the tray
+    iDragger* iTapper = nullptr; ///< the chemical carrier
+    iAms* Ams = nullptr; ///< the amount readout
+    Clip* iDeskReset = nullptr; ///< the desk's reset sweep
 
     /// One tray button: what it makes.
     struct Equip {
-        const char* button;  ///< "btnBeaker"
-        const char* type;    ///< type key, "" for the tube and lid images
-        const char* kind;    ///< creation kind of pCreate
-        const char* tag;     ///< icon tag; the tray picture is "q" + tag
-        const char* view;    ///< view kind of iLab::iCreate
+        const char* button; ///< "btnBeaker"
+        const char* type; ///< type key, "" for the tube and lid images
+        const char* kind; ///< creation kind of pCreate
+        const char* tag; ///< icon tag; the tray picture is "q" + tag
+        const char* view; ///< view kind of iLab::iCreate
     };
     static const std::vector<Equip>& equipment();
     /// The tray button of that name, null when it is not on the tray (its view does not exist).
@@ -118,7 +118,7 @@ public:
     void iReset() override;
     void ReportDevice(const std::string& name);
     void ReportSub(const std::string& amount, const std::string& formula, int state,
-                   const std::string& vessel);
+        const std::string& vessel);
 
     void add_Device(const PointerEvent& e);
     void add_Sub(const PointerEvent& e);
@@ -186,20 +186,20 @@ private:
 
     iSound* mSound;
     std::map<std::string, int> mRolling;
-    std::map<std::string, iPanelPart*> mTray;  ///< tray buttons by name
-    std::map<std::string, Clip*> mTrayPics;     ///< tray pictures by "q" + tag
+    std::map<std::string, iPanelPart*> mTray; ///< tray buttons by name
+    std::map<std::string, Clip*> mTrayPics; ///< tray pictures by "q" + tag
 
     // tab pull
-    int mPullTab = 0;       ///< 0 none, 2 equipment, 3 chemicals, 4 tools
+    int mPullTab = 0; ///< 0 none, 2 equipment, 3 chemicals, 4 tools
     int mPullId = -1;
     int mPullListen = 0;
-    bool mPullOpened = false;  ///< the gate let the press open its page
+    bool mPullOpened = false; ///< the gate let the press open its page
     double mPullD = 0;
     cTween mDrawerTween;
     cTween mTabTween;
-    bool mClosing = false;   ///< the closing animation runs
+    bool mClosing = false; ///< the closing animation runs
     bool mTabFadeIn = false; ///< the tab strip fades in after closing
-    bool mStarting = false;  ///< iStart's fade-in runs
+    bool mStarting = false; ///< iStart's fade-in runs
     bool mMenuFading = false;
     // desk press closes: 0 none, 1 doblack1, 2 doblack2
     int mDeskMode = 0;

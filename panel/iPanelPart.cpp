@@ -3,7 +3,9 @@
 #include <QPainter>
 
 iPanelPart::iPanelPart(const QRectF& rect, Painter painter, QGraphicsItem* parent)
-    : Clip(parent), mRect(rect), mPainter(std::move(painter))
+    : Clip(parent)
+    , mRect(rect)
+    , mPainter(std::move(painter))
 {
 }
 
@@ -29,7 +31,10 @@ void iPanelPart::setLook(int look)
     update();
 }
 
-QRectF iPanelPart::boundingRect() const { return mRect; }
+QRectF iPanelPart::boundingRect() const
+{
+    return mRect;
+}
 
 void iPanelPart::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {

@@ -25,7 +25,7 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget = nullptr) override;
+        QWidget* widget = nullptr) override;
 
 private:
     QRectF mRect;

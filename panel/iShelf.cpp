@@ -26,18 +26,18 @@
 
 namespace {
 
-constexpr double kRowY = 75;        ///< y of the row in the page
-constexpr double kItemOffset = 34;  ///< items stand with their middle at 63 i + 34
+constexpr double kRowY = 75; ///< y of the row in the page
+constexpr double kItemOffset = 34; ///< items stand with their middle at 63 i + 34
 constexpr double kScrollY = 100;
 constexpr double kTabsY = 108;
-constexpr int kTabOf[] = {1, 2, 3, 4, 7, 6};  ///< tab numbers of go1 ... go5, goSearch
+constexpr int kTabOf[] = { 1, 2, 3, 4, 7, 6 }; ///< tab numbers of go1 ... go5, goSearch
 
 void tabIcon(QPainter& p, QPointF c, int tab)
 {
     p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     switch (tab) {
-    case 1: {  // a benzene ring
+    case 1: { // a benzene ring
         QPolygonF hex;
         for (int i = 0; i < 6; ++i) {
             const double a = (60 * i + 30) * 3.14159265 / 180;
@@ -47,7 +47,7 @@ void tabIcon(QPainter& p, QPointF c, int tab)
         p.drawEllipse(c, 4, 4);
         break;
     }
-    case 2: {  // a heap of powder
+    case 2: { // a heap of powder
         QPainterPath h;
         h.moveTo(c + QPointF(-10, 7));
         h.quadTo(c + QPointF(0, -14), c + QPointF(10, 7));
@@ -56,7 +56,7 @@ void tabIcon(QPainter& p, QPointF c, int tab)
         p.drawPath(h);
         break;
     }
-    case 3: {  // a drop
+    case 3: { // a drop
         QPainterPath d;
         d.moveTo(c + QPointF(0, -10));
         d.cubicTo(c + QPointF(9, 0), c + QPointF(8, 9), c + QPointF(0, 9));
@@ -65,12 +65,12 @@ void tabIcon(QPainter& p, QPointF c, int tab)
         p.drawPath(d);
         break;
     }
-    case 4:  // bubbles
+    case 4: // bubbles
         p.drawEllipse(c + QPointF(-4, 3), 5, 5);
         p.drawEllipse(c + QPointF(5, -1), 4, 4);
         p.drawEllipse(c + QPointF(0, -7), 3, 3);
         break;
-    case 7: {  // a star
+    case 7: { // a star
         QPolygonF star;
         for (int i = 0; i < 10; ++i) {
             const double a = (36 * i - 90) * 3.14159265 / 180;
@@ -82,27 +82,31 @@ void tabIcon(QPainter& p, QPointF c, int tab)
         p.drawPolygon(star);
         break;
     }
-    default:  // a magnifier
+    default: // a magnifier
         p.drawEllipse(c + QPointF(-2, -2), 6, 6);
         p.drawLine(c + QPointF(3, 3), c + QPointF(9, 9));
         break;
     }
 }
 
-}  // namespace
+} // namespace
 
-iShelf::iShelf(iPan& pan, QGraphicsItem* parent) : Clip(parent), mPan(pan)
+iShelf::iShelf(iPan& pan, QGraphicsItem* parent)
+    : Clip(parent)
+    , mPan(pan)
 {
     setFlag(ItemHasNoContents, true);
-    auto* board = new iPanelPart(QRectF(40, kRowY - 4, 944, 12), [](QPainter& p, const QRectF& r,
-                                                                    const iPanelPart&) {
-        QLinearGradient wood(r.topLeft(), r.bottomLeft());
-        wood.setColorAt(0, QColor(0x8a, 0xa7, 0xbd));
-        wood.setColorAt(1, QColor(0x4c, 0x64, 0x78));
-        p.setPen(Qt::NoPen);
-        p.setBrush(wood);
-        p.drawRoundedRect(r, 4, 4);
-    }, this);
+    auto* board = new iPanelPart(
+        QRectF(40, kRowY - 4, 944, 12),
+        [](QPainter& p, const QRectF& r, const iPanelPart&) {
+            QLinearGradient wood(r.topLeft(), r.bottomLeft());
+            wood.setColorAt(0, QColor(0x8a, 0xa7, 0xbd));
+            wood.setColorAt(1, QColor(0x4c, 0x64, 0x78));
+            p.setPen(Qt::NoPen);
+            p.setBrush(wood);
+            p.drawRoundedRect(r, 4, 4);
+        },
+        this);
     board->setZValue(-1);
 
     // The row shows through a window of the visible width; what lies outside is cut off.
@@ -139,9 +143,9 @@ iShelf::iShelf(iPan& pan, QGraphicsItem* parent) : Clip(parent), mPan(pan)
         }
     });
     QObject::connect(myTextField, &QLineEdit::textChanged, myTextField,
-                     [this](const QString&) { refreshSearch(); });
-    QObject::connect(myTextField, &QLineEdit::returnPressed, myTextField,
-                     [this] { myTextField->clearFocus(); });
+        [this](const QString&) { refreshSearch(); });
+    QObject::connect(
+        myTextField, &QLineEdit::returnPressed, myTextField, [this] { myTextField->clearFocus(); });
     mProxy = new QGraphicsProxyWidget(this);
     mProxy->setWidget(myTextField);
     const QRectF f = txtSearch2->mapRectToItem(this, txtSearch2->rect());
@@ -154,7 +158,7 @@ iShelf::~iShelf()
 {
     endItemListen();
     PointerRouter& r = mPan.myLab.pointer();
-    for (int* t : {&mRowListen, &mHandleListen})
+    for (int* t : { &mRowListen, &mHandleListen })
         if (*t)
             r.unlisten(*t);
 }
@@ -165,18 +169,20 @@ void iShelf::buildTabs()
     iTS->setFlag(ItemHasNoContents, true);
     iTS->setPos(0, kTabsY);
     addPart(QStringLiteral("iTS"), iTS);
-    const char* names[] = {"go1", "go2", "go3", "go4", "go5", "goSearch"};
+    const char* names[] = { "go1", "go2", "go3", "go4", "go5", "goSearch" };
     double x = 250;
     for (int i = 0; i < 6; ++i) {
         const int tab = kTabOf[i];
-        auto* b = new iPanelPart(QRectF(0, 0, 46, 24), [this, tab](QPainter& p, const QRectF& r,
-                                                                  const iPanelPart&) {
-            const bool on = iRankTp == tab;
-            p.setPen(QPen(QColor(0x6f, 0x93, 0xb0), 1.2));
-            p.setBrush(on ? QColor(0x3f, 0x8f, 0xd0) : QColor(0x2e, 0x42, 0x55));
-            p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 11, 11);
-            tabIcon(p, r.center(), tab);
-        }, iTS);
+        auto* b = new iPanelPart(
+            QRectF(0, 0, 46, 24),
+            [this, tab](QPainter& p, const QRectF& r, const iPanelPart&) {
+                const bool on = iRankTp == tab;
+                p.setPen(QPen(QColor(0x6f, 0x93, 0xb0), 1.2));
+                p.setBrush(on ? QColor(0x3f, 0x8f, 0xd0) : QColor(0x2e, 0x42, 0x55));
+                p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 11, 11);
+                tabIcon(p, r.center(), tab);
+            },
+            iTS);
         b->setPos(x, 0);
         iTS->addPart(QString::fromLatin1(names[i]), b);
         mTabs.push_back(b);
@@ -188,36 +194,42 @@ void iShelf::buildTabs()
         });
         x += 50;
     }
-    txtSearch2 = new iPanelPart(QRectF(0, 0, 236, 24), [](QPainter& p, const QRectF& r,
-                                                         const iPanelPart&) {
-        p.setPen(QPen(QColor(0x9c, 0xd3, 0xf5), 1.2));
-        p.setBrush(QColor(0xf4, 0xf8, 0xfb));
-        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 11, 11);
-        p.setPen(QPen(QColor(0x0A, 0x5E, 0xAF), 2, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(15, 11), 5, 5);
-        p.drawLine(QPointF(19, 15), QPointF(23, 19));
-    }, iTS);
+    txtSearch2 = new iPanelPart(
+        QRectF(0, 0, 236, 24),
+        [](QPainter& p, const QRectF& r, const iPanelPart&) {
+            p.setPen(QPen(QColor(0x9c, 0xd3, 0xf5), 1.2));
+            p.setBrush(QColor(0xf4, 0xf8, 0xfb));
+            p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 11, 11);
+            p.setPen(QPen(QColor(0x0A, 0x5E, 0xAF), 2, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(15, 11), 5, 5);
+            p.drawLine(QPointF(19, 15), QPointF(23, 19));
+        },
+        iTS);
     txtSearch2->setPos(x + 8, 0);
     iTS->addPart(QStringLiteral("txtSearch2"), txtSearch2);
 }
 
 void iShelf::buildScroll()
 {
-    Scroll = new iPanelPart(QRectF(0, -2, kWidth, 4), [](QPainter& p, const QRectF& r,
-                                                       const iPanelPart&) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 40));
-        p.drawRoundedRect(r, 2, 2);
-    }, this);
+    Scroll = new iPanelPart(
+        QRectF(0, -2, kWidth, 4),
+        [](QPainter& p, const QRectF& r, const iPanelPart&) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 40));
+            p.drawRoundedRect(r, 2, 2);
+        },
+        this);
     Scroll->setPos(kRest, kScrollY);
     addPart(QStringLiteral("Scroll"), Scroll);
-    ScrollB = new iPanelPart(QRectF(-30, -5, 60, 10), [](QPainter& p, const QRectF& r,
-                                                      const iPanelPart&) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x9c, 0xd3, 0xf5));
-        p.drawRoundedRect(r.adjusted(0, 3, 0, -3), 2, 2);
-    }, Scroll);
+    ScrollB = new iPanelPart(
+        QRectF(-30, -5, 60, 10),
+        [](QPainter& p, const QRectF& r, const iPanelPart&) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x9c, 0xd3, 0xf5));
+            p.drawRoundedRect(r.adjusted(0, 3, 0, -3), 2, 2);
+        },
+        Scroll);
     ScrollB->setOpacity(0.5);
     Scroll->addPart(QStringLiteral("ScrollB"), ScrollB);
     mPan.myLab.pointer().onBegin(ScrollB, [this](const PointerEvent& e) {
@@ -228,7 +240,8 @@ void iShelf::buildScroll()
         ScrollB->setOpacity(1);
         mHandleId = e.id;
         mHandleGrab = ScrollB->x() - e.pos.x();
-        mHandleListen = mPan.myLab.pointer().listen([this](const PointerEvent& ev) { handlePointer(ev); });
+        mHandleListen
+            = mPan.myLab.pointer().listen([this](const PointerEvent& ev) { handlePointer(ev); });
     });
 }
 
@@ -245,7 +258,8 @@ bool iShelf::owns(const iElement* e) const
     return e && std::any_of(mItems.begin(), mItems.end(), [e](const auto& p) { return p == e; });
 }
 
-// --- listing ------------------------------------------------------------------------------------------
+// --- listing
+// ------------------------------------------------------------------------------------------
 
 bool iShelf::listed(const std::string& key, int tab, const QString& text) const
 {
@@ -259,8 +273,8 @@ bool iShelf::listed(const std::string& key, int tab, const QString& text) const
         if (text.isEmpty())
             return false;
         const QLocale loc;
-        return loc.toUpper(QString::fromStdString(c->aname)).contains(text) ||
-               loc.toUpper(QString::fromStdString(c->htmlnm)).contains(text);
+        return loc.toUpper(QString::fromStdString(c->aname)).contains(text)
+            || loc.toUpper(QString::fromStdString(c->htmlnm)).contains(text);
     }
     case 1:
         return organic;
@@ -293,14 +307,15 @@ iElement* iShelf::makeItem(const std::string& key, int index)
     // A row without a colour or an opacity draws white and fully tinted.
     const cField col = db.cLoad(key, "Col");
     look.colour = std::holds_alternative<double>(col) && std::isfinite(std::get<double>(col))
-                      ? QColor::fromRgb(static_cast<QRgb>(std::get<double>(col)) & 0xFFFFFF)
-                      : QColor(Qt::white);
+        ? QColor::fromRgb(static_cast<QRgb>(std::get<double>(col)) & 0xFFFFFF)
+        : QColor(Qt::white);
     const cField alp = db.cLoad(key, "Alp");
     look.alpha = std::holds_alternative<double>(alp) && std::isfinite(std::get<double>(alp))
-                     ? std::get<double>(alp)
-                     : 1;
+        ? std::get<double>(alp)
+        : 1;
     const cField ptn = db.cLoad(key, "ptn" + std::to_string(state));
-    look.pattern = std::holds_alternative<double>(ptn) ? static_cast<int>(std::get<double>(ptn)) : 1;
+    look.pattern
+        = std::holds_alternative<double>(ptn) ? static_cast<int>(std::get<double>(ptn)) : 1;
     const double mm = std::isfinite(c.mm) ? c.mm : 0;
     auto* e = new iElement(name, mm, key, true, look, ele);
     const double r2 = Window::getRes2();
@@ -352,7 +367,7 @@ void iShelf::pCD(int)
         for (const cChem* c : rows)
             keyed.emplace_back(lower(c->nm), c);
         std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+            [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < keyed.size(); ++i)
             rows[i] = keyed[i].second;
     }
@@ -409,7 +424,10 @@ void iShelf::refreshSearch()
         pCD(2);
 }
 
-void iShelf::hideSearch() { mProxy->setVisible(false); }
+void iShelf::hideSearch()
+{
+    mProxy->setVisible(false);
+}
 
 void iShelf::showSearchIfCurrent()
 {
@@ -425,9 +443,13 @@ void iShelf::pHideAlp(bool hide)
     iTS->setOpacity(hide ? 0.3 : 1);
 }
 
-// --- scrolling ------------------------------------------------------------------------------------------
+// --- scrolling
+// ------------------------------------------------------------------------------------------
 
-double iShelf::rowWidth() const { return static_cast<double>(mItems.size()) * kStep * Window::getRes2(); }
+double iShelf::rowWidth() const
+{
+    return static_cast<double>(mItems.size()) * kStep * Window::getRes2();
+}
 
 void iShelf::updateScroll()
 {
@@ -438,9 +460,15 @@ void iShelf::updateScroll()
     Scroll->setVisible(w > kWidth);
 }
 
-void iShelf::hideScroll() { Scroll->setVisible(false); }
+void iShelf::hideScroll()
+{
+    Scroll->setVisible(false);
+}
 
-void iShelf::stopMove() { gomovesp = 0; }
+void iShelf::stopMove()
+{
+    gomovesp = 0;
+}
 
 void iShelf::pDrag(const PointerEvent& e)
 {
@@ -454,7 +482,8 @@ void iShelf::pDrag(const PointerEvent& e)
     mRowId = e.id;
     mRowFirst = true;
     if (!mRowListen)
-        mRowListen = mPan.myLab.pointer().listen([this](const PointerEvent& ev) { rowPointer(ev); });
+        mRowListen
+            = mPan.myLab.pointer().listen([this](const PointerEvent& ev) { rowPointer(ev); });
 }
 
 void iShelf::rowPointer(const PointerEvent& e)
@@ -531,7 +560,8 @@ void iShelf::handlePointer(const PointerEvent& e)
     }
 }
 
-// --- items ------------------------------------------------------------------------------------------------
+// --- items
+// ------------------------------------------------------------------------------------------------
 
 void iShelf::itemPress(iElement* item, const PointerEvent& e)
 {
@@ -606,7 +636,8 @@ void iShelf::pickUp(iElement* item, int id)
         mPan.playSound("mPickUpLiquid");
 }
 
-// --- the note ----------------------------------------------------------------------------------------------
+// --- the note
+// ----------------------------------------------------------------------------------------------
 
 void iShelf::showDetail(iElement* item)
 {
@@ -619,17 +650,23 @@ void iShelf::showDetail(iElement* item)
     mPan.playSound("mNote");
 }
 
-bool iShelf::noteOpen() const { return movNote->isOpen(); }
+bool iShelf::noteOpen() const
+{
+    return movNote->isOpen();
+}
 
-void iShelf::closeNote(bool animated) { movNote->close(animated); }
+void iShelf::closeNote(bool animated)
+{
+    movNote->close(animated);
+}
 
 std::string iShelf::getFml(const std::string& key) const
 {
     const cDb& db = mPan.myDb;
     std::string out;
     for (const auto& [id, r] : db.RDb) {
-        const bool has = std::find(r.cA.begin(), r.cA.end(), key) != r.cA.end() ||
-                         std::find(r.cP.begin(), r.cP.end(), key) != r.cP.end();
+        const bool has = std::find(r.cA.begin(), r.cA.end(), key) != r.cA.end()
+            || std::find(r.cP.begin(), r.cP.end(), key) != r.cP.end();
         if (!has)
             continue;
         out += db.iGetFml(id, true);
@@ -650,8 +687,8 @@ int iShelf::getFmlNumber(const std::string& key) const
 {
     int n = 0;
     for (const auto& [id, r] : mPan.myDb.RDb)
-        if (std::find(r.cA.begin(), r.cA.end(), key) != r.cA.end() ||
-            std::find(r.cP.begin(), r.cP.end(), key) != r.cP.end())
+        if (std::find(r.cA.begin(), r.cA.end(), key) != r.cA.end()
+            || std::find(r.cP.begin(), r.cP.end(), key) != r.cP.end())
             ++n;
     return n;
 }

@@ -22,33 +22,33 @@ class panNote;
 class iShelf : public Clip {
     Q_OBJECT
 public:
-    static constexpr double kRest = 100;   ///< resting x of the row
-    static constexpr double kWidth = 840;  ///< visible width of the row
-    static constexpr double kStep = 63;    ///< distance of the items in the row
-    static constexpr int kSearchMax = 15;  ///< characters the search field takes
-    static constexpr double kTapSlop = 3;  ///< units a tap may wander and stay a tap
+    static constexpr double kRest = 100; ///< resting x of the row
+    static constexpr double kWidth = 840; ///< visible width of the row
+    static constexpr double kStep = 63; ///< distance of the items in the row
+    static constexpr int kSearchMax = 15; ///< characters the search field takes
+    static constexpr double kTapSlop = 3; ///< units a tap may wander and stay a tap
 
     iShelf(iPan& pan, QGraphicsItem* parent);
     ~iShelf() override;
 
     // --- shelf state ----------------------------------------------------------------------------
-    int iRankTp = 2;         ///< tab: 1 organic, 2 solids, 3 liquids, 4 gases, 6 search, 7 favourites
-    double elex = kRest;     ///< remembered x of the row
+    int iRankTp = 2; ///< tab: 1 organic, 2 solids, 3 liquids, 4 gases, 6 search, 7 favourites
+    double elex = kRest; ///< remembered x of the row
     std::string prealphabet; ///< letter of the last heading shown
-    std::string pretag;      ///< group of the last heading shown
-    double movesp = 0;       ///< drag speed: x change of the last pointer move
-    double movex = 0;        ///< last pointer x of the row drag
-    double gomovesp = 0;     ///< coasting speed in units per tick
-    bool pIsMove = false;    ///< the row is being dragged
-    double rightx = kRest;   ///< left bound of the row's x
-    double leftx = kRest;    ///< right bound of the row's x
+    std::string pretag; ///< group of the last heading shown
+    double movesp = 0; ///< drag speed: x change of the last pointer move
+    double movex = 0; ///< last pointer x of the row drag
+    double gomovesp = 0; ///< coasting speed in units per tick
+    bool pIsMove = false; ///< the row is being dragged
+    double rightx = kRest; ///< left bound of the row's x
+    double leftx = kRest; ///< right bound of the row's x
 
-    Clip* ele = nullptr;           ///< the row
-    iPanelPart* Scroll = nullptr;  ///< the scroll bar
+    Clip* ele = nullptr; ///< the row
+    iPanelPart* Scroll = nullptr; ///< the scroll bar
     iPanelPart* ScrollB = nullptr; ///< its handle
-    Clip* iTS = nullptr;           ///< the tab strip
-    iPanelPart* txtSearch2 = nullptr;  ///< the search field's frame
-    panNote* movNote = nullptr;    ///< the chemical note
+    Clip* iTS = nullptr; ///< the tab strip
+    iPanelPart* txtSearch2 = nullptr; ///< the search field's frame
+    panNote* movNote = nullptr; ///< the chemical note
     QLineEdit* myTextField = nullptr;
 
     /// The items of the listing, in display order ("ele0", "ele1", ...).
@@ -82,8 +82,8 @@ public:
     /// Whether chemical `key` is listed on tab `tab` at the lab temperature (search: `text`).
     bool listed(const std::string& key, int tab, const QString& text) const;
 
-    QString noteName;         ///< item name of the note (the display formula)
-    std::string noteName2;    ///< chemical key of the note
+    QString noteName; ///< item name of the note (the display formula)
+    std::string noteName2; ///< chemical key of the note
 
 private:
     void buildTabs();

@@ -20,7 +20,10 @@ namespace {
 
 const QRectF kCard(-140, -76, 280, 140);
 
-QString num(double v) { return QString::fromStdString(CGN::NumText(v)); }
+QString num(double v)
+{
+    return QString::fromStdString(CGN::NumText(v));
+}
 
 void button(QPainter& p, const QRectF& r, const QString& text, bool on)
 {
@@ -32,10 +35,12 @@ void button(QPainter& p, const QRectF& r, const QString& text, bool on)
     p.drawText(r, Qt::AlignCenter, text);
 }
 
-}  // namespace
+} // namespace
 
 panNote::panNote(iPan& pan, iShelf& shelf, QGraphicsItem* parent)
-    : Clip(parent), mPan(pan), mShelf(shelf)
+    : Clip(parent)
+    , mPan(pan)
+    , mShelf(shelf)
 {
     setFrameCount(kEnd);
     setScript(kRest, [this](Clip& c) {
@@ -48,26 +53,32 @@ panNote::panNote(iPan& pan, iShelf& shelf, QGraphicsItem* parent)
     });
     setVisible(false);
     setY(2);
-    btnReactions = new iPanelPart(QRectF(0, 0, 84, 22), [this](QPainter& p, const QRectF& r,
-                                                             const iPanelPart&) {
-        button(p, r, QStringLiteral("Reactions ") + txtReaction, false);
-    }, this);
-    btnData = new iPanelPart(QRectF(0, 0, 84, 22), [](QPainter& p, const QRectF& r,
-                                                    const iPanelPart&) {
-        button(p, r, QStringLiteral("Data"), false);
-    }, this);
-    btnStar = new iPanelPart(QRectF(-13, -13, 26, 26), [this](QPainter& p, const QRectF& r,
-                                                            const iPanelPart&) {
-        QPolygonF star;
-        for (int i = 0; i < 10; ++i) {
-            const double a = (36 * i - 90) * 3.14159265 / 180;
-            const double rad = i % 2 ? 4.5 : 11;
-            star << r.center() + QPointF(rad * std::cos(a), rad * std::sin(a));
-        }
-        p.setPen(QPen(QColor(0xd8, 0x9a, 0x10), 1.4));
-        p.setBrush(starred ? QColor(0xff, 0xc8, 0x2a) : QColor(255, 255, 255, 0));
-        p.drawPolygon(star);
-    }, this);
+    btnReactions = new iPanelPart(
+        QRectF(0, 0, 84, 22),
+        [this](QPainter& p, const QRectF& r, const iPanelPart&) {
+            button(p, r, QStringLiteral("Reactions ") + txtReaction, false);
+        },
+        this);
+    btnData = new iPanelPart(
+        QRectF(0, 0, 84, 22),
+        [](QPainter& p, const QRectF& r, const iPanelPart&) {
+            button(p, r, QStringLiteral("Data"), false);
+        },
+        this);
+    btnStar = new iPanelPart(
+        QRectF(-13, -13, 26, 26),
+        [this](QPainter& p, const QRectF& r, const iPanelPart&) {
+            QPolygonF star;
+            for (int i = 0; i < 10; ++i) {
+                const double a = (36 * i - 90) * 3.14159265 / 180;
+                const double rad = i % 2 ? 4.5 : 11;
+                star << r.center() + QPointF(rad * std::cos(a), rad * std::sin(a));
+            }
+            p.setPen(QPen(QColor(0xd8, 0x9a, 0x10), 1.4));
+            p.setBrush(starred ? QColor(0xff, 0xc8, 0x2a) : QColor(255, 255, 255, 0));
+            p.drawPolygon(star);
+        },
+        this);
     addPart(QStringLiteral("btnReactions"), btnReactions);
     addPart(QStringLiteral("btnData"), btnData);
     addPart(QStringLiteral("btnStar"), btnStar);
@@ -178,13 +189,17 @@ void panNote::iProg()
         advance();
     if (isVisible()) {
         const int f = currentFrame();
-        const double t = f <= kRest ? (f - 1) / double(kRest - 1) : (kEnd - f) / double(kEnd - kClose);
+        const double t
+            = f <= kRest ? (f - 1) / double(kRest - 1) : (kEnd - f) / double(kEnd - kClose);
         setOpacity(std::clamp(t, 0.0, 1.0));
         setScale(0.85 + 0.15 * std::clamp(t, 0.0, 1.0));
     }
 }
 
-QRectF panNote::boundingRect() const { return kCard.adjusted(-2, -2, 2, 12); }
+QRectF panNote::boundingRect() const
+{
+    return kCard.adjusted(-2, -2, 2, 12);
+}
 
 void panNote::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
@@ -209,12 +224,12 @@ void panNote::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     p.setFont(PanelArt::font(13));
     const QRectF title(kCard.left() + 14, kCard.top() + 8, kCard.width() - 60, 24);
     p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-               p.fontMetrics().elidedText(txtName, Qt::ElideRight, int(title.width())));
+        p.fontMetrics().elidedText(txtName, Qt::ElideRight, int(title.width())));
     if (page == Page::Mixture) {
         p.setFont(PanelArt::font(10, false));
         p.setPen(soft);
         p.drawText(kCard.adjusted(14, 40, -14, -14), Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("No state of its own at the lab temperature."));
+            QStringLiteral("No state of its own at the lab temperature."));
         return;
     }
     if (page == Page::Reactions) {
@@ -236,25 +251,27 @@ void panNote::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         p.setFont(PanelArt::font(10, false));
         p.setPen(soft);
         p.drawText(QRectF(kCard.right() - 100, kCard.bottom() - 30, 86, 22),
-                   Qt::AlignRight | Qt::AlignVCenter, txtReaction2 + QStringLiteral(" reactions"));
+            Qt::AlignRight | Qt::AlignVCenter, txtReaction2 + QStringLiteral(" reactions"));
         return;
     }
     // The state icon: a grain, a drop or a puff.
     const QPointF si(kCard.right() - 50, kCard.top() + 22);
     p.setPen(Qt::NoPen);
-    p.setBrush(movState == 1 ? QColor(0x9a, 0x8a, 0x70) : movState == 2 ? QColor(0x4f, 0x9f, 0xd8)
-                                                                     : QColor(0xb8, 0xc8, 0xd4));
+    p.setBrush(movState == 1 ? QColor(0x9a, 0x8a, 0x70)
+            : movState == 2  ? QColor(0x4f, 0x9f, 0xd8)
+                             : QColor(0xb8, 0xc8, 0xd4));
     if (movState == 1)
         p.drawRect(QRectF(si - QPointF(6, 6), QSizeF(12, 12)));
     else
         p.drawEllipse(si, 7, movState == 2 ? 8 : 6);
 
     const QString rows[][2] = {
-        {QStringLiteral("Molar mass"), txtMo + QStringLiteral(" g/mol")},
-        {QStringLiteral("Density"), txtDe == QStringLiteral("-") ? txtDe : txtDe + QStringLiteral(" g/mL")},
-        {QStringLiteral("Melting point"), txtMe.isEmpty() ? QStringLiteral("-") : txtMe},
-        {QStringLiteral("Boiling point"), txtBo.isEmpty() ? QStringLiteral("-") : txtBo},
-        {QStringLiteral("Solubility"), txtSo},
+        { QStringLiteral("Molar mass"), txtMo + QStringLiteral(" g/mol") },
+        { QStringLiteral("Density"),
+            txtDe == QStringLiteral("-") ? txtDe : txtDe + QStringLiteral(" g/mL") },
+        { QStringLiteral("Melting point"), txtMe.isEmpty() ? QStringLiteral("-") : txtMe },
+        { QStringLiteral("Boiling point"), txtBo.isEmpty() ? QStringLiteral("-") : txtBo },
+        { QStringLiteral("Solubility"), txtSo },
     };
     double y = kCard.top() + 36;
     for (const auto& row : rows) {
@@ -263,7 +280,8 @@ void panNote::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         p.drawText(QRectF(kCard.left() + 14, y, 110, 15), Qt::AlignLeft | Qt::AlignVCenter, row[0]);
         p.setFont(PanelArt::font(9.5));
         p.setPen(ink);
-        p.drawText(QRectF(kCard.left() + 110, y, 156, 15), Qt::AlignLeft | Qt::AlignVCenter, row[1]);
+        p.drawText(
+            QRectF(kCard.left() + 110, y, 156, 15), Qt::AlignLeft | Qt::AlignVCenter, row[1]);
         y += 14;
     }
 }

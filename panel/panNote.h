@@ -18,9 +18,9 @@ class iShelf;
 class panNote : public Clip {
     Q_OBJECT
 public:
-    static constexpr int kRest = 10;    ///< the resting frame of the opening
-    static constexpr int kClose = 12;   ///< the closing starts here
-    static constexpr int kEnd = 20;     ///< ... and ends here, back to frame 1
+    static constexpr int kRest = 10; ///< the resting frame of the opening
+    static constexpr int kClose = 12; ///< the closing starts here
+    static constexpr int kEnd = 20; ///< ... and ends here, back to frame 1
 
     panNote(iPan& pan, iShelf& shelf, QGraphicsItem* parent);
     ~panNote() override;
@@ -30,10 +30,10 @@ public:
 
     // Fields of the data page.
     QString txtName, txtMo, txtReaction, txtDe, txtMe, txtBo, txtSo;
-    int movState = 1;        ///< state icon: 1 solid, 2 liquid, 3 gas
-    bool starred = false;    ///< btnStar's frame 2
+    int movState = 1; ///< state icon: 1 solid, 2 liquid, 3 gas
+    bool starred = false; ///< btnStar's frame 2
     // Fields of the reactions page.
-    std::string reactions;   ///< markup, one reaction per line
+    std::string reactions; ///< markup, one reaction per line
     QString txtReaction2;
 
     iPanelPart* btnReactions = nullptr;
@@ -51,7 +51,7 @@ public:
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget = nullptr) override;
+        QWidget* widget = nullptr) override;
 
 private:
     void layoutButtons();

@@ -25,7 +25,7 @@ class CarrierTest : public PanelFixture {
 protected:
     void SetUp() override
     {
-        beaker = placeVessel("Beaker1", {400, 620});
+        beaker = placeVessel("Beaker1", { 400, 620 });
         tick();
         openDrawer(3);
     }
@@ -64,10 +64,10 @@ TEST_F(CarrierTest, TheBubbleSwitchesItsLookOnceEachWayAcrossTen)
 struct Solution {
     const char* name;
     const char* key;
-    bool water;    ///< the vessel already holds water
-    double added;  ///< grams of water the solution brings
+    bool water; ///< the vessel already holds water
+    double added; ///< grams of water the solution brings
 };
-class SolutionTest : public CarrierTest, public ::testing::WithParamInterface<Solution> {};
+class SolutionTest : public CarrierTest, public ::testing::WithParamInterface<Solution> { };
 
 TEST_P(SolutionTest, ASolutionBringsItsWaterAndNeverTakesWaterAway)
 {
@@ -85,25 +85,25 @@ TEST_P(SolutionTest, ASolutionBringsItsWaterAndNeverTakesWaterAway)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rule, SolutionTest,
-                         ::testing::Values(Solution{"AcidIntoEmpty", "H2SO4", false, 9},
-                                           Solution{"AcidIntoWater", "H2SO4", true, 9}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(Solution { "AcidIntoEmpty", "H2SO4", false, 9 },
+        Solution { "AcidIntoWater", "H2SO4", true, 9 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CarrierTest, ReleasesAwayFromAVesselOrOverTheDrawerAddNothing)
 {
     ASSERT_TRUE(carry("NaCl", beaker, 10));
     EXPECT_TRUE(pan().Ams->isVisible());
     // Back up over the open shelf: the vessel's mouth area reaches under the drawer there.
-    touchMove(1, {400, 150});
+    touchMove(1, { 400, 150 });
     EXPECT_EQ(pan().iTapper->iHasObj, nullptr);
     EXPECT_FALSE(pan().Ams->isVisible());
-    touchRelease(1, {400, 150});
+    touchRelease(1, { 400, 150 });
     tick(3);
     EXPECT_FALSE(pan().iTapper->isVisible());
     EXPECT_EQ(massOf(beaker, "NaCl"), 0);
     EXPECT_EQ(countAction(ActionType::ADDSUB), 0);
     ASSERT_TRUE(carry("NaCl", beaker, 10));
-    touchRelease(1, {900, 650});
+    touchRelease(1, { 900, 650 });
     tick(3);
     EXPECT_EQ(countAction(ActionType::ADDSUB), 0);
     EXPECT_TRUE(itemOf("NaCl")->isVisible());
@@ -125,9 +125,9 @@ TEST_F(CarrierTest, TwoPointersCarryOneChemical)
     EXPECT_EQ(pan().iTapper->key(), "NaCl");
     EXPECT_TRUE(b->isVisible());
     // The other pointer's release ends nothing; the carrying one's ends the carry.
-    mouseRelease({700, 650});
+    mouseRelease({ 700, 650 });
     EXPECT_TRUE(pan().iTap);
-    touchRelease(1, {900, 650});
+    touchRelease(1, { 900, 650 });
     tick();
     EXPECT_FALSE(pan().iTap);
     EXPECT_TRUE(a->isVisible() && b->isVisible());
@@ -144,4 +144,4 @@ TEST_F(CarrierTest, AVesselRemovedUnderTheCarrierTakesNothing)
     EXPECT_EQ(countAction(ActionType::ADDSUB), 0);
 }
 
-}  // namespace
+} // namespace

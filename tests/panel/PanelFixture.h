@@ -3,12 +3,12 @@
 // person does: pull a tab open, pull a piece out of the tray, pick a bottle off the shelf.
 
 #include "chemdb/cDb.h"
-#include "panel/iPan.h"
-#include "panel/iShelf.h"
-#include "panel/iElement.h"
-#include "panel/iDragger.h"
 #include "panel/iAms.h"
+#include "panel/iDragger.h"
+#include "panel/iElement.h"
+#include "panel/iPan.h"
 #include "panel/iPanelPart.h"
+#include "panel/iShelf.h"
 #include "report/iReport.h"
 #include "support/AppFixture.h"
 #include "support/Lab.h"
@@ -22,9 +22,10 @@ inline std::string organics()
 {
     std::string t = labdata::kChemHeader;
     auto row = [](const char* id, const char* tag, const char* name, const char* dens,
-                  const char* mp, const char* bp) {
-        return std::string(id) + ",Organic," + tag + ",1," + name + "," + id + "," + id + ",," +
-               dens + ",0.001,30,0," + mp + "," + bp + ",2000,0xFFFFFF,1,0xFFEECC,0.5,0xFFFFFF,0.2,,,,,,,,,0,,,,,1\r\n";
+                   const char* mp, const char* bp) {
+        return std::string(id) + ",Organic," + tag + ",1," + name + "," + id + "," + id + ",,"
+            + dens + ",0.001,30,0," + mp + "," + bp
+            + ",2000,0xFFFFFF,1,0xFFEECC,0.5,0xFFFFFF,0.2,,,,,,,,,0,,,,,1\r\n";
     };
     t += row("CH4", "Alkanes", "Methane", "", "-182", "-162");
     t += row("C8H18", "0", "Octane", "0.70", "-57", "125");
@@ -37,13 +38,15 @@ inline std::string organics()
 inline std::string extras()
 {
     std::string t;
-    t += "XeF9,Solid,0,0,Hidden salt,XeF9,XeF9,3,,,300,0,500,900,500,0xFF0000,1,,,,,,,,,,,,,0,,,,,1\r\n";
+    t += "XeF9,Solid,0,0,Hidden "
+         "salt,XeF9,XeF9,3,,,300,0,500,900,500,0xFF0000,1,,,,,,,,,,,,,0,,,,,1\r\n";
     t += "Qz,Solid,0,1,Quartzite,Qz,Qz,,,,60,0,1700,2230,700,,,,,,,,,,,,,,,0,,,,,1\r\n";
-    t += "H2SO4,Solution,0,1,Sulfuric acid,H2SO4,H2SO4,,1.83,,98.08,10000,10,337,1400,,,0xFFFFFF,0.3,,,,,,,,,,,0,,,2,,1\r\n";
+    t += "H2SO4,Solution,0,1,Sulfuric "
+         "acid,H2SO4,H2SO4,,1.83,,98.08,10000,10,337,1400,,,0xFFFFFF,0.3,,,,,,,,,,,0,,,2,,1\r\n";
     return t;
 }
 
-}  // namespace paneldata
+} // namespace paneldata
 
 class PanelHarness : public AppHarness {
 public:
@@ -64,7 +67,7 @@ public:
     cDb& db() { return *app->myDb; }
 
     /// Centre of a tab on the screen: 2 equipment, 3 chemicals, 4 tools.
-    static QPointF tabAt(int tab) { return {tab == 2 ? 352.0 : tab == 3 ? 512.0 : 672.0, 22}; }
+    static QPointF tabAt(int tab) { return { tab == 2 ? 352.0 : tab == 3 ? 512.0 : 672.0, 22 }; }
 
     /// Pulls a tab down and lets go; ticks until the drawer rests.
     void openDrawer(int tab, bool mouse = false, int id = 1)
@@ -76,7 +79,7 @@ public:
     /// A press on the bare desk: closes an open drawer (or an open note first).
     void pressDesk()
     {
-        drag({880, 720}, {880, 720}, 1);
+        drag({ 880, 720 }, { 880, 720 }, 1);
         tick(20);
     }
 
@@ -104,7 +107,7 @@ public:
         const QPointF start = b + QPointF(0, 30);
         mouse ? mousePress(start) : touchPress(id, start);
         tick();
-        for (QPointF p : {b + QPointF(0, 20), b, b + QPointF(0, -2)}) {
+        for (QPointF p : { b + QPointF(0, 20), b, b + QPointF(0, -2) }) {
             mouse ? mouseMove(p) : touchMove(id, p);
             tick();
         }
@@ -167,7 +170,7 @@ public:
     QPointF dialPoint(iDevice* v, int n)
     {
         const double hm = measure(v);
-        return {v->x(), std::round(v->y() + 15 - hm * n / 250.0)};
+        return { v->x(), std::round(v->y() + 15 - hm * n / 250.0) };
     }
     /// A finger place beside the vessel at which the dial shows `value`, searched pixel by pixel
     /// (the nearest the pixels allow where the dial runs in tenths).
@@ -178,10 +181,11 @@ public:
         double err = 1e9;
         for (int dy = 0; dy < 200; ++dy) {
             const double y = std::round(v->y() + 15) - dy;
-            const double d = std::abs(iDragger::dial(iDragger::dialStep(v->y() + 15 - y, hm)) - value);
+            const double d
+                = std::abs(iDragger::dial(iDragger::dialStep(v->y() + 15 - y, hm)) - value);
             if (d < err) {
                 err = d;
-                best = {v->x(), y};
+                best = { v->x(), y };
             }
         }
         EXPECT_LT(err, 0.5) << "no finger place gives " << value;
@@ -190,8 +194,8 @@ public:
     static double measure(iDevice* v)
     {
         const QString file = QStringLiteral("vessels/%1.svg").arg(QString::fromStdString(v->iType));
-        return 0.8 * ArtCache::instance().bounds(file, QStringLiteral("Device_3")).height() *
-               v->depthScale();
+        return 0.8 * ArtCache::instance().bounds(file, QStringLiteral("Device_3")).height()
+            * v->depthScale();
     }
 
     std::vector<std::string> actions()
@@ -216,4 +220,4 @@ public:
     }
 };
 
-class PanelFixture : public ::testing::Test, public PanelHarness {};
+class PanelFixture : public ::testing::Test, public PanelHarness { };

@@ -36,7 +36,7 @@ TEST_F(PanelFixture, TheDeskClosesTheDrawerAndTheOverlayHintsOnlyOnAnEmptyBench)
     EXPECT_EQ(pan().blackFrame(), 9);
     EXPECT_TRUE(pan().iTip->isVisible());
     // A press on the bare desk closes the drawer; the overlay plays "EquipClose" back to clear.
-    drag({500, 600}, {500, 600}, 1);
+    drag({ 500, 600 }, { 500, 600 }, 1);
     EXPECT_EQ(pan().iPhase, 1);
     tick(20);
     EXPECT_DOUBLE_EQ(pan().drawerHeight(), iPan::kClosed);
@@ -47,7 +47,7 @@ TEST_F(PanelFixture, TheDeskClosesTheDrawerAndTheOverlayHintsOnlyOnAnEmptyBench)
     openDrawer(2);
     ASSERT_TRUE(pan().iTip->isVisible());
     // The first piece set down takes the hint away; the next opening shows none.
-    pullOut("btnBeaker", {300, 600});
+    pullOut("btnBeaker", { 300, 600 });
     tick();
     EXPECT_FALSE(pan().iTip->isVisible());
     pressDesk();
@@ -58,7 +58,7 @@ TEST_F(PanelFixture, TheDeskClosesTheDrawerAndTheOverlayHintsOnlyOnAnEmptyBench)
 
 TEST_F(PanelFixture, TheLidImageClosesTheDrawerAndLidsTheVesselItIsDroppedOn)
 {
-    iDevice* v = placeVessel("Beaker1", {500, 620});
+    iDevice* v = placeVessel("Beaker1", { 500, 620 });
     tick();
     openDrawer(2);
     const QPointF lid = buttonAt("btnLid");
@@ -88,7 +88,7 @@ TEST_F(PanelFixture, TheLidImageClosesTheDrawerAndLidsTheVesselItIsDroppedOn)
 TEST_F(PanelFixture, APullThroughAClosedGateOpensNoPageAndDoesNotHang)
 {
     openDrawer(3);
-    drag({500, 600}, {500, 600}, 1);
+    drag({ 500, 600 }, { 500, 600 }, 1);
     tick(3);
     // The tab strip is still fading in: pulling now sets up no page.
     ASSERT_LT(pan().btnSet->opacity(), 1);
@@ -106,12 +106,12 @@ struct Input {
     const char* name;
     bool mouse;
 };
-class FactoryTest : public PanelFixture, public ::testing::WithParamInterface<Input> {};
+class FactoryTest : public PanelFixture, public ::testing::WithParamInterface<Input> { };
 
 TEST_P(FactoryTest, ABeakerPulledOutIsMadeNamedReportedAndStaysOnTheBench)
 {
     openDrawer(2, GetParam().mouse);
-    iBase* b = pullOut("btnBeaker", {400, 600}, GetParam().mouse);
+    iBase* b = pullOut("btnBeaker", { 400, 600 }, GetParam().mouse);
     ASSERT_NE(b, nullptr);
     auto* v = qobject_cast<iDevice*>(b);
     ASSERT_NE(v, nullptr);
@@ -133,20 +133,20 @@ TEST_P(FactoryTest, ABeakerPulledOutIsMadeNamedReportedAndStaysOnTheBench)
 TEST_P(FactoryTest, APieceSetDownOverThePanelTakesItselfBack)
 {
     openDrawer(2, GetParam().mouse);
-    iBase* b = pullOut("btnCF", {400, 200}, GetParam().mouse);
+    iBase* b = pullOut("btnCF", { 400, 200 }, GetParam().mouse);
     EXPECT_EQ(b, nullptr);
     EXPECT_EQ(pan().num, 1);
     EXPECT_EQ(lab().iDvNum, 0);
     // The number and the name count are not given back.
-    iBase* c = pullOut("btnCF", {400, 600}, GetParam().mouse);
+    iBase* c = pullOut("btnCF", { 400, 600 }, GetParam().mouse);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->iName, "id1");
     EXPECT_EQ(c->iUID, "Erlenmeyer flask(250mL)2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, FactoryTest,
-                         ::testing::Values(Input{"Touch", false}, Input{"Mouse", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(Input { "Touch", false }, Input { "Mouse", true }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanelFixture, EveryVesselButtonMakesItsVessel)
 {
@@ -156,7 +156,7 @@ TEST_F(PanelFixture, EveryVesselButtonMakesItsVessel)
         if (std::string(e.kind) != "cDevice")
             continue;
         ASSERT_NE(pan().trayButton(e.button), nullptr) << e.button;
-        iBase* b = pullOut(e.button, {80.0 + 60 * n++, 650});
+        iBase* b = pullOut(e.button, { 80.0 + 60 * n++, 650 });
         ASSERT_NE(b, nullptr) << e.button;
         EXPECT_EQ(b->iType, e.type);
         EXPECT_TRUE(b->iLife) << e.button;
@@ -178,13 +178,13 @@ TEST_F(PanelFixture, AMoveOverAButtonWithoutArmingMakesNothing)
     tick();
     EXPECT_EQ(pan().num, 0);
     // While the drawer is still sliding open the tray does not arm.
-    drag({500, 600}, {500, 600}, 1);
+    drag({ 500, 600 }, { 500, 600 }, 1);
     tick(20);
     drag(tabAt(2), tabAt(2) + QPointF(0, 100), 3);
     ASSERT_TRUE(pan().drawerMoving());
     const QPointF b2 = buttonAt("btnBeaker");
     touchPress(1, b2 + QPointF(0, 30));
-    for (QPointF p : {b2 + QPointF(0, 20), b2, b2 + QPointF(0, 200)}) {
+    for (QPointF p : { b2 + QPointF(0, 20), b2, b2 + QPointF(0, 200) }) {
         touchMove(1, p);
         tick();
     }
@@ -197,23 +197,25 @@ TEST_F(PanelFixture, AMoveOverAButtonWithoutArmingMakesNothing)
 TEST_F(PanelFixture, AfterAResetTheNamesCountFromOneWhileTheNumbersGoOn)
 {
     openDrawer(2);
-    pullOut("btnBeaker", {300, 600});
-    pullOut("btnBeaker", {600, 600});
-    drag({800, 700}, {800, 700}, 1);
+    pullOut("btnBeaker", { 300, 600 });
+    pullOut("btnBeaker", { 600, 600 });
+    drag({ 800, 700 }, { 800, 700 }, 1);
     tick(20);
     ASSERT_TRUE(pan().pRefresh->isVisible());
     // The corner button asks first; the page's button clears the bench.
-    drag(pan().pRefresh->sceneBoundingRect().center(), pan().pRefresh->sceneBoundingRect().center(), 1);
+    drag(pan().pRefresh->sceneBoundingRect().center(), pan().pRefresh->sceneBoundingRect().center(),
+        1);
     EXPECT_EQ(pan().menuPage(), "Reset");
     EXPECT_EQ(lab().liveCount(), 2);
-    drag(pan().btnReset->sceneBoundingRect().center(), pan().btnReset->sceneBoundingRect().center(), 1);
+    drag(pan().btnReset->sceneBoundingRect().center(), pan().btnReset->sceneBoundingRect().center(),
+        1);
     tick(12);
     EXPECT_EQ(pan().menuPage(), "");
     EXPECT_EQ(lab().liveCount(), 0);
     EXPECT_FALSE(pan().pRefresh->isVisible());
     EXPECT_EQ(sound.count("mReset"), 1);
     openDrawer(2);
-    iBase* b = pullOut("btnBeaker", {300, 600});
+    iBase* b = pullOut("btnBeaker", { 300, 600 });
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->iUID, "Beaker(250mL)1");
     EXPECT_EQ(b->iName, "id2");
@@ -222,7 +224,7 @@ TEST_F(PanelFixture, AfterAResetTheNamesCountFromOneWhileTheNumbersGoOn)
 
 TEST_F(PanelFixture, TheCloseButtonLeavesTheBenchAlone)
 {
-    placeVessel("Beaker1", {300, 600});
+    placeVessel("Beaker1", { 300, 600 });
     tick();
     const QPointF r = pan().pRefresh->sceneBoundingRect().center();
     drag(r, r, 1);
@@ -234,4 +236,4 @@ TEST_F(PanelFixture, TheCloseButtonLeavesTheBenchAlone)
     EXPECT_EQ(lab().liveCount(), 1);
 }
 
-}  // namespace
+} // namespace

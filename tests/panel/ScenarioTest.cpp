@@ -21,7 +21,7 @@ TEST_F(PanelFixture, SaltWaterAndSilverNitrateGiveAWhitePrecipitate)
 {
     openDrawer(2);
     snapshot(QStringLiteral("panel_equipment_open"));
-    auto* beaker = qobject_cast<iDevice*>(pullOut("btnBeaker", {360, 600}));
+    auto* beaker = qobject_cast<iDevice*>(pullOut("btnBeaker", { 360, 600 }));
     ASSERT_NE(beaker, nullptr);
     pressDesk();
     ASSERT_EQ(pan().iPhase, 1);
@@ -56,15 +56,16 @@ TEST_F(PanelFixture, SaltWaterAndSilverNitrateGiveAWhitePrecipitate)
     EXPECT_LT(massOf(beaker, "AgNO3"), 12);
     // The reaction reached the formula display through the bench's mailbox.
     EXPECT_EQ(lab().iFmlBox, "AgNO3_NaCl");
-    if (lab().iShowFml)
+    if (lab().iShowFml) {
         EXPECT_GE(countAction(ActionType::REACTION), 1);
+    }
     pressDesk();
     tick(30);
     snapshot(QStringLiteral("panel_precipitate"));
 
     // A second beaker, and the first poured into it.
     openDrawer(2);
-    auto* second = qobject_cast<iDevice*>(pullOut("btnBeaker", {700, 640}));
+    auto* second = qobject_cast<iDevice*>(pullOut("btnBeaker", { 700, 640 }));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->iBase::iUID, "Beaker(250mL)2");
     pressDesk();
@@ -88,4 +89,4 @@ TEST_F(PanelFixture, SaltWaterAndSilverNitrateGiveAWhitePrecipitate)
     snapshot(QStringLiteral("panel_reset"));
 }
 
-}  // namespace
+} // namespace

@@ -28,25 +28,24 @@ bool has(const std::vector<std::string>& v, const std::string& k)
 struct Temp {
     const char* name;
     double t;
-    int waterTab;  ///< 0: on no state tab
+    int waterTab; ///< 0: on no state tab
 };
-class ShelfTempTest : public PanelFixture, public ::testing::WithParamInterface<Temp> {};
+class ShelfTempTest : public PanelFixture, public ::testing::WithParamInterface<Temp> { };
 
 TEST_P(ShelfTempTest, WaterMovesWithTheLabTemperature)
 {
     domain().sTemp = GetParam().t;
     openDrawer(3);
-    for (int tab : {2, 3, 4}) {
+    for (int tab : { 2, 3, 4 }) {
         shelf().rank(tab);
         EXPECT_EQ(has(keys(shelf()), "H2O"), tab == GetParam().waterTab) << "tab " << tab;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Temps, ShelfTempTest,
-                         ::testing::Values(Temp{"Room", 25, 3}, Temp{"Frost", -10, 2},
-                                           Temp{"Melting", 0, 0}, Temp{"Boiling", 100, 0},
-                                           Temp{"Steam", 120, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(Temp { "Room", 25, 3 }, Temp { "Frost", -10, 2 }, Temp { "Melting", 0, 0 },
+        Temp { "Boiling", 100, 0 }, Temp { "Steam", 120, 4 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanelFixture, SolidsAreSortedWithLetterHeadingsAndUnavailableRowsNeverShow)
 {
@@ -54,7 +53,8 @@ TEST_F(PanelFixture, SolidsAreSortedWithLetterHeadingsAndUnavailableRowsNeverSho
     const auto k = keys(shelf());
     ASSERT_FALSE(k.empty());
     EXPECT_TRUE(std::is_sorted(k.begin(), k.end(), [](const std::string& a, const std::string& b) {
-        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive)
+            < 0;
     }));
     EXPECT_FALSE(has(k, "XeF9"));
     EXPECT_FALSE(has(k, "C8H18"));
@@ -63,8 +63,9 @@ TEST_F(PanelFixture, SolidsAreSortedWithLetterHeadingsAndUnavailableRowsNeverSho
     for (const auto& e : shelf().iEle()) {
         const std::string first = e->iNm.substr(0, 1);
         EXPECT_EQ(e->hasHeading(), first != last) << e->iNm;
-        if (e->hasHeading())
+        if (e->hasHeading()) {
             EXPECT_EQ(e->alphabet.toStdString(), first);
+        }
         last = first;
     }
     // Placed 63 apart along the row.
@@ -76,7 +77,7 @@ TEST_F(PanelFixture, OrganicTabKeepsTableOrderUnderGroupHeadingsInTheUsersLangua
     iLoc::LG = "ru";
     openDrawer(3);
     shelf().rank(1);
-    EXPECT_EQ(keys(shelf()), (std::vector<std::string> {"CH4", "C8H18", "C2H5OH", "C6H6"}));
+    EXPECT_EQ(keys(shelf()), (std::vector<std::string> { "CH4", "C8H18", "C2H5OH", "C6H6" }));
     const auto& e = shelf().iEle();
     EXPECT_EQ(e[0]->alphabet, QStringLiteral("Алканы"));
     EXPECT_FALSE(e[1]->hasHeading());
@@ -101,7 +102,7 @@ TEST_F(PanelFixture, SearchCapitalisesCapsAtFifteenAndMatchesNamesAndFormulas)
     QTest::keyClicks(f, "cl");
     EXPECT_EQ(f->text(), QStringLiteral("CL"));
     const auto k = keys(shelf());
-    for (const char* id : {"NaCl", "HCl", "AgCl", "NH4Cl", "ZnCl2"})
+    for (const char* id : { "NaCl", "HCl", "AgCl", "NH4Cl", "ZnCl2" })
         EXPECT_TRUE(has(k, id)) << id;
     EXPECT_FALSE(has(k, "H2O"));
     snapshot(QStringLiteral("panel_search"));
@@ -157,7 +158,7 @@ TEST_F(PanelFixture, ATapOpensTheNoteAPullPicksUpASidewaysMoveScrolls)
     EXPECT_TRUE(pan().iTap);
     EXPECT_FALSE(salt->isVisible());
     EXPECT_EQ(sound.count("mPickUpSolid"), 1);
-    touchRelease(1, {900, 700});
+    touchRelease(1, { 900, 700 });
     tick();
     EXPECT_FALSE(pan().iTap);
     EXPECT_TRUE(salt->isVisible());
@@ -218,7 +219,7 @@ TEST_F(PanelFixture, NotesOfWaterAndTheStarThatListsOnFavourites)
     EXPECT_EQ(n.page, panNote::Page::Reactions);
     shelf().closeNote(false);
     shelf().rank(7);
-    EXPECT_EQ(keys(shelf()), (std::vector<std::string> {"H2O"}));
+    EXPECT_EQ(keys(shelf()), (std::vector<std::string> { "H2O" }));
 }
 
 TEST_F(PanelFixture, ReactionListNamesConditionsAndCatalysts)
@@ -236,4 +237,4 @@ TEST_F(PanelFixture, ReactionListNamesConditionsAndCatalysts)
     EXPECT_EQ(shelf().getFmlNumber("XeF9"), 0);
 }
 
-}  // namespace
+} // namespace

@@ -15,27 +15,26 @@ struct Heading {
     const char* lang;
     const char* text;
 };
-class HeadingTest : public ::testing::TestWithParam<Heading> {};
+class HeadingTest : public ::testing::TestWithParam<Heading> { };
 
 TEST_P(HeadingTest, LocalTag)
 {
     EXPECT_EQ(PanelTexts::localTag(GetParam().tag, GetParam().lang), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, HeadingTest,
-    ::testing::Values(Heading{"AlkanesRussian", "Alkanes", "ru", "Алканы"},
-                      Heading{"AlkanesEnglish", "Alkanes", "en", "Alkanes"},
-                      Heading{"AlkanesUnknownCode", "Alkanes", "xx", "Alkanes"},
-                      Heading{"CyclicThai", "Cyclic compounds", "th", "Cyclic compounds"},
-                      Heading{"CyclicNorwegian", "Cyclic compounds", "no", "Cyclic compounds"},
-                      Heading{"CyclicSwedish", "Cyclic compounds", "sw", "Cyclic compounds"},
-                      Heading{"CyclicKorean", "Cyclic compounds", "ko", "고리 화합물"},
-                      Heading{"CarbohydrateNorwegian", "Carbohydrate", "no", "Carbohydrate"},
-                      Heading{"CarbohydrateTraditional", "Carbohydrate", "tw", "醣類"},
-                      Heading{"AlkynesDutch", "Alkynes", "du", "Alkyn"},
-                      Heading{"CarboxylicGerman", "Carboxylic acid", "ge", "Carbonsäuren"},
-                      Heading{"TagNotInTable", "Esters", "fr", "Esters"}),
+INSTANTIATE_TEST_SUITE_P(Texts, HeadingTest,
+    ::testing::Values(Heading { "AlkanesRussian", "Alkanes", "ru", "Алканы" },
+        Heading { "AlkanesEnglish", "Alkanes", "en", "Alkanes" },
+        Heading { "AlkanesUnknownCode", "Alkanes", "xx", "Alkanes" },
+        Heading { "CyclicThai", "Cyclic compounds", "th", "Cyclic compounds" },
+        Heading { "CyclicNorwegian", "Cyclic compounds", "no", "Cyclic compounds" },
+        Heading { "CyclicSwedish", "Cyclic compounds", "sw", "Cyclic compounds" },
+        Heading { "CyclicKorean", "Cyclic compounds", "ko", "고리 화합물" },
+        Heading { "CarbohydrateNorwegian", "Carbohydrate", "no", "Carbohydrate" },
+        Heading { "CarbohydrateTraditional", "Carbohydrate", "tw", "醣類" },
+        Heading { "AlkynesDutch", "Alkynes", "du", "Alkyn" },
+        Heading { "CarboxylicGerman", "Carboxylic acid", "ge", "Carbonsäuren" },
+        Heading { "TagNotInTable", "Esters", "fr", "Esters" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Dial {
@@ -43,18 +42,19 @@ struct Dial {
     int n;
     double v;
 };
-class DialTest : public ::testing::TestWithParam<Dial> {};
+class DialTest : public ::testing::TestWithParam<Dial> { };
 
-TEST_P(DialTest, StepGivesValue) { EXPECT_DOUBLE_EQ(iDragger::dial(GetParam().n), GetParam().v); }
+TEST_P(DialTest, StepGivesValue)
+{
+    EXPECT_DOUBLE_EQ(iDragger::dial(GetParam().n), GetParam().v);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, DialTest,
-    ::testing::Values(Dial{"Zero", 0, 0}, Dial{"FineEnd", 99, 9.9}, Dial{"Ten", 100, 10},
-                      Dial{"HalfUpAt101", 101, 10}, Dial{"HalfUpAt103", 103, 11},
-                      Dial{"Below150", 149, 20}, Dial{"At150", 150, 20},
-                      Dial{"HalfUpAt151", 151, 21}, Dial{"Below190", 189, 40},
-                      Dial{"At190", 190, 40}, Dial{"Top", 250, 100}, Dial{"AboveTop", 400, 100},
-                      Dial{"Negative", -5, 0}),
+INSTANTIATE_TEST_SUITE_P(Steps, DialTest,
+    ::testing::Values(Dial { "Zero", 0, 0 }, Dial { "FineEnd", 99, 9.9 }, Dial { "Ten", 100, 10 },
+        Dial { "HalfUpAt101", 101, 10 }, Dial { "HalfUpAt103", 103, 11 },
+        Dial { "Below150", 149, 20 }, Dial { "At150", 150, 20 }, Dial { "HalfUpAt151", 151, 21 },
+        Dial { "Below190", 189, 40 }, Dial { "At190", 190, 40 }, Dial { "Top", 250, 100 },
+        Dial { "AboveTop", 400, 100 }, Dial { "Negative", -5, 0 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DialHeight, BaseLineFortyPercentAndTop)
@@ -98,4 +98,4 @@ TEST(DialAmount, ByStateAndOnTheWatchGlass)
     EXPECT_EQ(bad.mol, "");
 }
 
-}  // namespace
+} // namespace
