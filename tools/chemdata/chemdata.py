@@ -202,6 +202,10 @@ class Chem:
         the real enthalpy of solution moves a real one. Only noticeable heats are kept."""
         if self.sol <= 0 or self.hs is None or abs(self.hs) < 10:
             return 0.0
+        # Gases dissolve as reaction products, a little every tick, and their heat is already
+        # in the reaction's; only what comes off the shelf as a solid or liquid counts here.
+        if self.state_at(25) == 3:
+            return 0.0
         # A sparingly soluble chemical dissolves only what 50 g of water takes.
         n = min(REF_SOLUTE_G, self.sol / 2) / self.mm
         return -self.hs * 1000.0 * n * self.cp / (self.cp + WATER_CP)

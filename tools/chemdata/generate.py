@@ -15,8 +15,8 @@ import sys
 from fractions import Fraction
 from pathlib import Path
 
-from chemdata import (IGNITE_TEMP, Chem, Rxn, _parse_side, balance, fmt_num, matcher_key,
-                      parse_formula, sig)
+from chemdata import (IGNITE_TEMP, WATER_CP, Chem, Rxn, _parse_side, balance, fmt_num,
+                      matcher_key, parse_formula, sig)
 import inorganic
 import organic
 import reactions_inorganic
@@ -89,8 +89,11 @@ def resolve_reaction(rx: Rxn, chems: dict[str, Chem]) -> None:
             return int(spec)
         if spec == "T":
             if rx.cond == "Ignite":
-                t = IGNITE_TEMP
-            elif rx.cond == "Shock":
+                # A solid stays solid at its melting point while it melts, so it burns as it
+                # lies; a liquid boils off under the flame and burns as vapour (flames are
+                # drawn on solid and gas portions).
+                return 1 if ch.state_at(25) == 1 else 3
+            if rx.cond == "Shock":
                 t = 25.0
             else:
                 t = rx.cond[0] + 1
@@ -174,8 +177,7 @@ def reaction_enthalpy(rx: Rxn, parts: list[tuple[str, int]], chems: dict[str, Ch
     if rx.dH is not None:
         return rx.dH
     state = dict(parts)
-    in_water = any(s == 4 for s in state.values()) or (
-        isinstance(rx.cond, tuple) and rx.cond[1] <= 100 and "H2O" in state)
+    in_water = any(s == 4 for s in state.values()) or "H2O" in state
     missing = []
     h = 0.0
     for (n, _), c in zip(rx.reactants, rx.rcoef):
@@ -198,9 +200,22 @@ def reaction_enthalpy(rx: Rxn, parts: list[tuple[str, int]], chems: dict[str, Ch
 
 
 def heat_per_tick(rx: Rxn, parts, chems) -> float:
+    """J per tick for each portion that receives the heat. The lab's thermometer shows the
+    mass-weighted mean temperature, on which a joule given to a portion of specific heat c
+    counts as 1/c. The tick's real heat is shared so that the mean moves as far as in a real
+    mixture: one of water in a reaction in water, else one with the receivers' mean specific
+    heat."""
     dh = reaction_enthalpy(rx, parts, chems)
-    receivers = len(rx.reactants) + len(rx.products)
-    return sig(-dh * rx.rate / receivers * HEAT_SCALE, 3)
+    if dh > 0 and isinstance(rx.cond, tuple) and rx.cond[0] >= 100:
+        # A burner drives this one and supplies its heat; handing the negative heat to every
+        # product as well would freeze the escaping gas.
+        return 0.0
+    energy = -dh * rx.rate * HEAT_SCALE  # J per tick
+    receivers = [chems[n].cp for n, _ in rx.reactants] + [chems[n].cp for n in rx.products]
+    state = dict(parts)
+    in_water = any(s == 4 for s in state.values()) or "H2O" in state or "H2O" in rx.products
+    reference = WATER_CP if in_water else sum(receivers) / len(receivers)
+    return sig(energy / (reference * sum(1 / c for c in receivers)), 3)
 
 
 def rxn_row(rx: Rxn) -> list[str]:

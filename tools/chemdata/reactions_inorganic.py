@@ -3,11 +3,12 @@
 Each equation is written "A:s + B:s = C + D" with the state the lab must find each reactant
 in: 1 solid, 2 liquid (also met by a dissolved portion), 3 gas, 4 dissolved, "aq" for an acid
 or other liquid that may be pure or dissolved (written 2 where that keys the same, else 4),
-"T" for the state the chemical has at the lower bound of the temperature range (or, for
-"Ignite", under the igniter's 900 °C). Coefficients are worked out by the generator unless
+"T" for the state the chemical has at the lower bound of the temperature range (for
+"Ignite": solid for a solid, which stays solid at its melting point while it melts, and
+vapour for a liquid, which boils off under the flame; for "Shock" its state at 25 °C). Coefficients are worked out by the generator unless
 written. The generator orders the reactants as the matcher does and builds the id.
 
-Conditions: AQ is a reaction in water, heat(lo) needs at least lo °C, IGN the igniter's
+Conditions: AQ is a reaction in water (WARM and HOT_AQ need it warmed), heat(lo) needs at least lo °C, IGN the igniter's
 flame, SHOCK stirring. Rates (mmol per tick per unit of coefficient, at speed 1) are chosen so
 that a school amount (a few grams, tens of mL) reacts within seconds for fast reactions,
 within 10 to 30 s for steady ones, minutes for slow ones.
@@ -15,9 +16,12 @@ within 10 to 30 s for steady ones, minutes for slow ones.
 
 from chemdata import Rxn
 
-AQ = (0, 100)
-WARM = (40, 100)
-HOT_AQ = (60, 100)
+# A reaction in water stops when it freezes; its upper bound is the reacting portion's own
+# temperature, which the reaction heat drives far above that of the water around it (portions
+# exchange heat slowly), so it lies well above boiling and never throttles a reaction that runs.
+AQ = (0, 400)
+WARM = (40, 400)
+HOT_AQ = (60, 400)
 IGN = "Ignite"
 SHOCK = "Shock"
 
@@ -104,9 +108,10 @@ for base, water in [("BaOH2", ""), ("BaOH28H2O", " + H2O")]:
         ("HNO3", "BaNO32 + H2O"), ("Na2SO4", "BaSO4 + NaOH"), ("MgSO4", "BaSO4 + MgOH2"),
     ], INSTANT, AQ)
     add(r(base + ":4 + CO2:3 = BaCO3 + H2O", BRISK, AQ))
-# The two solids that freeze a beaker to a wet board.
-add(r("BaOH28H2O:1 + NH4Cl:1 = BaCl2 + NH3 + H2O", SLOW, AQ))
-add(r("BaOH28H2O:1 + NH4NO3:1 = BaNO32 + NH3 + H2O", SLOW, AQ))
+# The two solids that freeze a beaker to a wet board: they react as they are stirred together,
+# and go on below freezing, which a temperature range could not express.
+add(r("BaOH28H2O:1 + NH4Cl:1 = BaCl2 + NH3 + H2O", SLOW, SHOCK))
+add(r("BaOH28H2O:1 + NH4NO3:1 = BaNO32 + NH3 + H2O", SLOW, SHOCK))
 
 # Lead salts: chloride, iodide (golden), sulfate, carbonate, chromate, sulfide.
 many("PbNO32:4 + {0}:4 = {1} + {2}", [
@@ -460,14 +465,13 @@ add(r("H2O2:aq = H2O + O2", BRISK, AQ, cata="MnO2", eff="BUBBLE"))
 BURN = [
     ("Mg", "MgO", FL_WHITE, FAST), ("Al", "Al2O3", FL_WHITE, BRISK), ("Fe", "Fe3O4", FL_ORANGE,
      BRISK), ("Zn", "ZnO", "0x80FFD0", BRISK), ("Ca", "CaO", FL_CA, BRISK),
-    ("Na:2", "Na2O", FL_NA, BRISK), ("K:2", "K2O", FL_K, FAST), ("Li", "Li2O", FL_LI, BRISK),
+    ("Na", "Na2O", FL_NA, BRISK), ("K", "K2O", FL_K, FAST), ("Li", "Li2O", FL_LI, BRISK),
     ("Ba", "BaO", FL_BA, BRISK), ("Sn", "SnO2", "0xF0F0FF", STEADY),
     ("C", "CO2", "0xFF8C00", STEADY), ("S", "SO2", FL_BLUE, STEADY),
     ("P", "P4O10", FL_YELLOW_WHITE, FAST),
 ]
 for fuel, oxide, flame, rate in BURN:
-    fuel = fuel if ":" in fuel else fuel + ":T"  # sodium and potassium burn molten
-    add(r(f"{fuel} + O2:3 = {oxide}", rate, IGN, eff="BURN3", flame=flame))
+    add(r(f"{fuel}:T + O2:3 = {oxide}", rate, IGN, eff="BURN3", flame=flame))
 add(r("CO:3 + O2:3 = CO2", FAST, IGN, eff="BURN3", flame=FL_BLUE))
 add(r("H2S:3 + O2:3 = SO2 + H2O", FAST, IGN, eff="BURN3", flame=FL_BLUE))
 # The hydrogen pop.
@@ -481,7 +485,7 @@ add(r("Mg:T + N2:3 = Mg3N2", STEADY, IGN, eff="BURN3", flame=FL_WHITE))
 add(r("Mg:T + CO2:3 = MgO + C", BRISK, IGN, eff="BURN3", flame=FL_WHITE))
 # Burning in chlorine.
 many("{0} + Cl2:3 = {1}", [
-    ("Na:2", "NaCl"), ("K:2", "KCl"), ("Fe:T", "FeCl3"), ("Cu:T", "CuCl2"), ("Mg:T", "MgCl2"),
+    ("Na:T", "NaCl"), ("K:T", "KCl"), ("Fe:T", "FeCl3"), ("Cu:T", "CuCl2"), ("Mg:T", "MgCl2"),
     ("Al:T", "AlCl3"), ("Zn:T", "ZnCl2"),
 ], BRISK, IGN, eff="E1")
 # Sulfur and metals.
@@ -490,8 +494,8 @@ add(r("S:T + Zn:T = ZnS", FAST, IGN, eff="BURN3", flame="0x80FFD0"))
 add(r("S:T + H2:3 = H2S", SLOW, heat(200, 444)))
 
 # ---- Thermite and reduction of oxides -----------------------------------------------------------
-# The aluminium melts under the igniter before the oxide lets go of its oxygen.
-add(r("Al:T + Fe2O3:1 = Al2O3 + Fe", BRISK, IGN, eff="BURN3", flame=FL_WHITE))
+# Thermite burns through in a few seconds.
+add(r("Al:T + Fe2O3:1 = Al2O3 + Fe", FAST, IGN, eff="BURN3", flame=FL_WHITE))
 add(r("Al:T + CuO:1 = Al2O3 + Cu", FAST, IGN, eff="BURN3", flame=FL_WHITE))
 add(r("CuO:1 + Mg:T = MgO + Cu", FAST, IGN, eff="BURN3", flame=FL_WHITE))
 add(r("CuO:1 + Zn:T = ZnO + Cu", STEADY, heat(420, 900)))

@@ -68,7 +68,7 @@ add(r("C6H5OH:4 + NaOH:4 = C6H5ONa + H2O", INSTANT, AQ))
 add(r("C6H5ONa:4 + HCl:4 = C6H5OH + NaCl", INSTANT, AQ))
 add(r("Na:1 + C6H5OH:2 = C6H5ONa + H2", STEADY, heat(41, 180)))
 add(r("C2H5OH:aq + HBr:4 = C2H5Br + H2O", SLOW, WARM))
-add(r("C2H5Br:aq + NaOH:4 = C2H5OH + NaBr", SLOW, WARM))
+add(r("C2H5Br:4 + NaOH:4 = C2H5OH + NaBr", SLOW, WARM))  # it boils at 38 °C
 add(r("C2H5Cl:4 + NaOH:4 = C2H5OH + NaCl", SLOW, WARM))
 add(r("CH3Cl:4 + NaOH:4 = CH3OH + NaCl", SLOW, WARM))
 
