@@ -79,6 +79,9 @@ std::string iLab::iCode() const
                 continue;
             tail = v->iIsCap ? "true_" : "false_";
             auto entry = [&tail](const cMatter& p, int depth) {
+                // A portion without mass has nothing to bring back.
+                if (!(p.cMass > 0) || !std::isfinite(p.cMass) || !std::isfinite(p.cTemp))
+                    return;
                 tail += p.cName + '~' + cLabCode::number(iRound(p.cMass)) + '~' +
                         cLabCode::number(iRound(p.cTemp)) + '~' +
                         std::to_string(std::max(0, depth)) + '^';
