@@ -1,15 +1,17 @@
 #pragma once
 // The boiling-bubble emitter of a vessel (`airBubble`): while running it spawns bubbles with a
-// chance per frame, plays the simmer sound, and steps its bubbles.
+// chance per frame, plays the simmer sound, steps its bubbles and draws them. It sits in the
+// contents' units (94.55 wide, 85 high for a full vessel) at the slot's bottom centre; a bubble
+// shows while it rises through the contents and bursts at their surface.
 //
 // Bubbles are capped: at most kMaxPerVessel live in one vessel and kMaxInLab in the whole lab,
 // so a reaction that asks for bubbles every tick (or thousands at once) keeps the frame flat.
 
+#include "bench/AirBubbleIn.h"
 #include "platform/qt/Clip.h"
 
 #include <vector>
 
-class AirBubbleIn;
 class iRandom;
 class iSound;
 
@@ -35,23 +37,27 @@ public:
     bool running() const { return mRunning; }
     double chance() const { return mChance; }
     int bubbles() const { return static_cast<int>(mBubbles.size()); }
+    const std::vector<AirBubbleIn>& bubbleList() const { return mBubbles; }
     /// Live bubbles of every emitter.
     static int inLab() { return sLive; }
     /// Volume and pan of the simmer, from the vessel's place.
     void setVolumePan(double volume, double pan);
+    /// Height of the contents' surface above the bottom, in the emitter's units.
+    void setSurface(double height);
 
-    QRectF boundingRect() const override { return {}; }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:
     void clearBubbles();
 
     iRandom& mRandom;
     iSound* mSound;
-    std::vector<AirBubbleIn*> mBubbles;
+    std::vector<AirBubbleIn> mBubbles;
     bool mRunning = false;
     double mChance = kChance;
     int mSoundHandle = 0;
     double mVolume = 1, mPan = 0;
+    double mSurface = 0;
     static int sLive;
 };

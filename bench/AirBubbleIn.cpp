@@ -1,6 +1,5 @@
 #include "bench/AirBubbleIn.h"
 
-#include "bench/cEffectClips.h"
 #include "platform/iRandom.h"
 
 #include <algorithm>
@@ -9,21 +8,14 @@ namespace {
 constexpr double kTicksPerSecond = 60;
 }
 
-AirBubbleIn::AirBubbleIn(iRandom& random, QGraphicsItem* parent)
-    : Clip(parent), mRandom(random)
+AirBubbleIn::AirBubbleIn(iRandom& random, double x, double y) : mRandom(&random), mX(x), mY(y)
 {
-    setFlag(ItemHasNoContents, true);
-    setAcceptedMouseButtons(Qt::NoButton);
-    mPic = cEffectClips::make(cEffectClips::Bubble1, random, this);
     mTarget = 1 + random.next() * 6;
     mDrift = random.next() - 0.5;
-    setRotation(random.next() * 150);
+    mRotation = random.next() * 150;
     mRise = random.next() * 120;
     mGrowFrames = (0.2 + random.next()) * kTicksPerSecond;
     mEnd = 10 + random.next() * 20;
-    setScale(mScale);
-    setOpacity(0);
-    setVisible(false);
 }
 
 bool AirBubbleIn::step()
@@ -31,20 +23,17 @@ bool AirBubbleIn::step()
     ++mAge;
     const double s1 = mTarget / 14;
     mScale = std::min(s1, 0.01 + (s1 - 0.01) * mAge / mGrowFrames);
-    setScale(mScale);
-    setOpacity(std::min(1.0, 2 * mScale));
-    setVisible(true);
-    double x = pos().x(), y = pos().y();
-    if (mRising && y < -80 - mRise)
+    mOpacity = std::min(1.0, 2 * mScale);
+    mVisible = true;
+    if (mRising && mY < -80 - mRise)
         mRising = false;
     if (mRising) {
-        y -= mRandom.next() + mRise / 120;
-        x += mRandom.next() - 0.5;
+        mY -= mRandom->next() + mRise / 120;
+        mX += mRandom->next() - 0.5;
     } else {
-        x += mDrift + (mRandom.next() - 0.5) / 2;
+        mX += mDrift + (mRandom->next() - 0.5) / 2;
         mSink += 0.01;
-        y += -(mRandom.next() + mRise / 120) + mSink;
+        mY += -(mRandom->next() + mRise / 120) + mSink;
     }
-    setPos(x, y);
-    return y <= mEnd;
+    return mY <= mEnd;
 }

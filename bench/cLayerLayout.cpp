@@ -25,8 +25,12 @@ cLayerLayout::cLayerLayout(iDevice& vessel) : mDv(vessel)
         QStringLiteral("vessels/%1.svg").arg(QString::fromStdString(vessel.iType)), vessel.iD,
         vessel.iCtn));
 
+    // The bubbles rise through the contents, in the contents' units, over the glass's back
+    // and under its front (the layers' cached picture is not redrawn for them).
     mAir = new AirBubble(vessel.iLabs->cDm.random(), vessel.iLabs->sounds(), vessel.iD);
-    mAir->setZValue(3.5);
+    mAir->setZValue(1.5);
+    mAir->setPos(vessel.iCtn->pos());
+    mAir->setTransform(vessel.iCtn->transform());
     vessel.iD->addPart(QStringLiteral("airBubble"), mAir);
 
     mLabel = new iLabel(vessel, vessel.iLb);
@@ -80,6 +84,11 @@ void cLayerLayout::layout()
         s->iSweep();
     if (!mDv.iHasWater)
         mDv.iWater = 0;
+    // Stirred bands overlap from the bottom, so the surface is the highest band's top.
+    double top = 0;
+    for (iSub* s : layers())
+        top = std::max(top, -s->y() + s->iGetHt(2));
+    mAir->setSurface(top);
     prune();
 }
 

@@ -189,8 +189,9 @@ void iDevice::buildParts()
                              ? art.bounds(mFile, QStringLiteral("iMouth"))
                              : QRectF(-w / 2, -h, w, 1);
     const double fx = std::clamp(w / 80, 0.45, 1.3);
-    iEffectClip->setScale(fx);
-    iEffectClip->setPos(0, mouth.center().y() + 100 * fx);
+    const double fy = std::clamp(-mouth.center().y() / 100, 0.5, 1.4);
+    iEffectClip->setTransform(QTransform::fromScale(fx, fy));
+    iEffectClip->setPos(0, mouth.center().y() + 100 * fy);
     iD->addPart(QStringLiteral("iEffect"), iEffectClip);
     for (auto [label, frame] : {std::pair{"Glow", kGlow}, {"Smoke", kSmoke}, {"Det", kDet},
                                 {"LDet", kLDet}, {"E1", kE1}, {"Ele", kEle}})

@@ -2,7 +2,24 @@
 
 #include "platform/iRandom.h"
 
+#include <QPainter>
+
 #include <cmath>
+
+namespace {
+
+/// A tongue adds its light to what is behind it, so overlapping tongues burn brighter.
+class AddedLight final : public Clip {
+public:
+    using Clip::Clip;
+    void paint(QPainter* p, const QStyleOptionGraphicsItem* o, QWidget* w) override
+    {
+        p->setCompositionMode(QPainter::CompositionMode_Plus);
+        Clip::paint(p, o, w);
+    }
+};
+
+}  // namespace
 
 iFire::iFire(iRandom& random, QGraphicsItem* parent) : Clip(parent), mRandom(random)
 {
@@ -19,11 +36,20 @@ void iFire::iProg()
     t.x = std::round(mRandom.next() * 8) - 4;
     t.height = std::round(mRandom.next() * 20) / 20 + 0.9;
     t.alpha = mRandom.next() * 0.8 + 0.2;
-    t.clip = new Clip(this);
+    t.clip = new AddedLight(this);
     t.clip->setArt(QStringLiteral("effects/FireInd.svg"), QStringLiteral("iFireInd"));
     t.clip->setFallback(QRectF(-5, -28, 10, 28), QColor(255, 255, 255, 200));
     t.clip->setAcceptedMouseButtons(Qt::NoButton);
     t.clip->setTint(mColor);
+    // Every third tongue has a pale core: the hot heart of the flame.
+    if (tongues() % 3 == 0) {
+        auto* core = new AddedLight(t.clip);
+        core->setArt(QStringLiteral("effects/FireInd.svg"), QStringLiteral("iFireInd"));
+        core->setAcceptedMouseButtons(Qt::NoButton);
+        core->setTint(QColor(255, 246, 214), 1);
+        core->setTransform(QTransform::fromScale(0.45, 0.55));
+        core->setOpacity(0.55);
+    }
     t.clip->setPos(t.x, 0);
     t.clip->setTransform(QTransform::fromScale(1, t.height));
     t.clip->setOpacity(t.alpha);

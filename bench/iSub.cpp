@@ -159,6 +159,8 @@ void iSub::buildParts()
 
     mPre = new Clip(mBand);
     mPre->setFlag(ItemHasNoContents, true);
+    // The cloud shows at once, while the solution it forms in may still be fading in.
+    mPre->setFlag(ItemIgnoresParentOpacity, true);
     mPre->setFrameCount(2);
     mPre->setVisible(false);
     mSub->addPart(QStringLiteral("movPre"), mPre);
@@ -189,6 +191,7 @@ void iSub::iScanLife()
 {
     if (!iLife || (cM && cM->cLife))
         return;
+    handOverCloud();
     if (iIsIgn && iCtn->iEffect == "Glow")
         iCtn->doEffect(this, "");
     removeFlame();
@@ -231,7 +234,7 @@ void iSub::iRefresh()
         break;
     case 4: {
         bubbles();
-        precipitate();
+        precipitateUp();
         size();
         surfaceLine(cM->cIsSurf);
         cGroup* g = iCtn->group();
@@ -374,7 +377,8 @@ void iSub::placePieces()
     static_cast<PatternFill*>(mPt)->setRect(body);
     static_cast<PatternFill*>(mPtn)->setRect(body);
     static_cast<BandBox*>(mBand)->setRect(body);
-    mPre->setTransform(QTransform::fromScale(mWidth / kArtWidth, std::max(0.05, h / 60)));
+    if (mPre)
+        mPre->setTransform(QTransform::fromScale(mWidth / kArtWidth, std::max(0.05, h / 60)));
 }
 
 void iSub::surfaceLine(bool shown)
@@ -409,7 +413,7 @@ void iSub::bubbles()
         mBubble->setOpacity(std::max(0.0, mBubble->opacity() - 0.01));
 }
 
-void iSub::precipitate()
+void iSub::precipitateUp()
 {
     if (!cM->cPrec)
         return;
@@ -422,6 +426,27 @@ void iSub::precipitate()
     mPre->gotoAndStop(2);
     mPre->setVisible(true);
     mPreBall->setTint(c);
+}
+
+void iSub::handOverCloud()
+{
+    // The solution a precipitate forms in is often used up long before the cloud has settled:
+    // the cloud then goes on in the vessel's container, where it was, and goes when it is done.
+    cGroup* g = iCtn->group();
+    if (!mPreBall || !mPreBall->isPlaying() || !mPre->isVisible() || !g || !g->cGetWater())
+        return;
+    Clip* pre = mPre;
+    pre->setParentItem(parentItem());
+    pre->setPos(pos());
+    pre->setZValue(zValue() + 0.5);
+    pre->setObjectName(QStringLiteral("cloud"));
+    mPreBall->setScript(371, [pre](Clip& c) {
+        c.stop();
+        pre->setVisible(false);
+        pre->deleteLater();
+    });
+    mPre = nullptr;
+    mPreBall = nullptr;
 }
 
 void iSub::mistUp()

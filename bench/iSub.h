@@ -64,6 +64,7 @@ public:
     bool fading() const { return mFading; }
     Clip* colorOverlay() const { return mMuch; }
     Clip* bubble() const { return mBubble; }
+    /// The precipitate picture; null once its cloud was handed to the vessel.
     Clip* precipitate() const { return mPre; }
     Clip* mist() const { return mMist; }
     Clip* surface() const { return mSurface; }
@@ -77,8 +78,9 @@ private:
     void size();
     void surfaceLine(bool shown);
     void bubbles();
-    void precipitate();
+    void precipitateUp();
     void mistUp();
+    void handOverCloud();
     void flame();
     void evaporation();
     void removeFlame();

@@ -215,7 +215,7 @@ TEST_F(EffectTest, BubbleEmitterStartsSpawnsAndStops)
 
 TEST_F(EffectTest, ABubbleRisesThenSinksAndGoes)
 {
-    AirBubbleIn bubble(random, nullptr);
+    AirBubbleIn bubble(random, 0, 0);
     double highest = 0;
     int frames = 0;
     while (bubble.step() && frames < 5000) {
