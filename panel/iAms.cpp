@@ -39,7 +39,7 @@ void iAms::iMag(iDevice* vessel)
     iSet(vessel);
     iStart(2);
     frames = 0;
-    iProg();
+    showVolume();
 }
 
 void iAms::iClose()
@@ -72,10 +72,19 @@ void iAms::iProg()
     }
     if (iN != 2)
         return;
+    if (++frames > 90) {
+        iClose();
+        return;
+    }
+    showVolume();
+}
+
+void iAms::showVolume()
+{
     iDevice* v = iDv;
     auto dev = v ? v->device() : nullptr;
     cGroup* g = v ? v->group() : nullptr;
-    if (!v || !v->iLife || !g || ++frames > 90) {
+    if (!v || !v->iLife || !g) {
         iClose();
         return;
     }

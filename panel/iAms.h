@@ -39,5 +39,6 @@ public:
         QWidget* widget = nullptr) override;
 
 private:
+    void showVolume();
     int mSwitchAnim = 0; ///< frames left of the switch animation
 };

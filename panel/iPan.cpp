@@ -898,6 +898,14 @@ void iPan::closeAms()
     Ams->iClose();
 }
 
+void iPan::AmsShowVolume(iDevice* vessel)
+{
+    // A chemical being dialled keeps the bubble; otherwise it follows the filling.
+    if (!vessel || Ams->iN == 1)
+        return;
+    Ams->iMag(vessel);
+}
+
 void iPan::AddChem(iDevice* vessel, double mass)
 {
     if (!vessel || !vessel->iLife || !std::isfinite(mass) || mass <= 0)

@@ -142,6 +142,7 @@ public:
     std::map<std::string, int>& iRolling() override { return mRolling; }
     int page() const override { return iPhase == 1 ? 0 : iPhase; }
     void closeAms() override;
+    void AmsShowVolume(iDevice* vessel) override;
     void showReset(bool on) override;
 
     /// Clears the formula display on a clear-all (the formula panel installs it).

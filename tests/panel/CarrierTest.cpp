@@ -145,3 +145,24 @@ TEST_F(CarrierTest, AVesselRemovedUnderTheCarrierTakesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PanelFixture, TheBubbleShowsAFillingVesselsVolumeForNinetyFrames)
+{
+    iDevice* v = placeVessel("Beaker1", { 400, 620 });
+    v->group()->cAddSub(domain().matter(domain().cCreatMatter("H2O", 42.34, 25)), 1, true);
+    tick(2);
+    pan().AmsShowVolume(v);
+    iAms& a = *pan().Ams;
+    EXPECT_EQ(a.iN, 2);
+    EXPECT_EQ(a.txtAmount, QStringLiteral("42.3"));
+    EXPECT_EQ(a.txtAmount1, QStringLiteral("mL"));
+    tick(90);
+    EXPECT_EQ(a.iN, 2);
+    tick(1);
+    EXPECT_EQ(a.iN, 0);
+    EXPECT_FALSE(a.isVisible());
+}
+
+} // namespace
