@@ -23,7 +23,10 @@ constexpr double kStreamLength = 140;
 /// The tilt beyond which substance flows, in degrees.
 constexpr double kFlowTilt = -80;
 
-QColor rgb(std::uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+QColor rgb(std::uint32_t c)
+{
+    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
 
 /// The portion of the same chemical in the same state that a pour merges into, or null.
 cMatter* receiverFor(const cGroup& target, const cMatter& poured)
@@ -34,7 +37,7 @@ cMatter* receiverFor(const cGroup& target, const cMatter& poured)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 // --- parts and input ----------------------------------------------------------------------------
 
@@ -119,7 +122,7 @@ void iDevice::applyTilt()
     iLb->setY(mBodyY - 130);
 }
 
-// --- the pouring lift -----------------------------------------------------------------------------
+// --- the pouring lift -------------------------------------------------------------------------
 
 void iDevice::iMoveTo(iDevice* target)
 {
@@ -238,7 +241,7 @@ void iDevice::iPutDownQuick()
         setY(y() + lift);
 }
 
-// --- the flow of one frame ------------------------------------------------------------------------
+// --- the flow of one frame --------------------------------------------------------------------
 
 bool iDevice::draining() const
 {
@@ -294,9 +297,8 @@ void iDevice::iLeakTo(double volume)
     // A solute leaves with its water: the share of the water that flows this frame takes the
     // same share of every dissolved portion, so what arrives has the source's concentration.
     const cMatter* water = g->cGetWater();
-    const double waterShare = water && water->cMass > 0
-                                  ? std::min(1.0, water->cDensity * volume / water->cMass)
-                                  : 1.0;
+    const double waterShare
+        = water && water->cMass > 0 ? std::min(1.0, water->cDensity * volume / water->cMass) : 1.0;
     // The published stack is walked by value: the flows below change masses, not the list.
     const std::vector<std::shared_ptr<cMatter>> shown = g->cG();
     for (const auto& sp : shown) {
@@ -347,7 +349,9 @@ void iDevice::iLeakTo(double volume)
         iIsLeak = true;
         const auto& last = g->cG().empty() ? nullptr : g->cG().back();
         const int state = last ? last->cState : 0;
-        const char* key = state == 1 ? "inmSLeak" : (state == 2 || state == 4) ? "inmLeak" : nullptr;
+        const char* key = state == 1     ? "inmSLeak"
+            : (state == 2 || state == 4) ? "inmLeak"
+                                         : nullptr;
         iLabs->stopSound(mLeakSound);
         mLeakSound = key ? iLabs->playSound(key, volumeNow, iValueX, true) : 0;
     } else {
@@ -397,7 +401,7 @@ void iDevice::endPour()
     releaseHandle();
 }
 
-// --- stirring by shaking --------------------------------------------------------------------------
+// --- stirring by shaking ----------------------------------------------------------------------
 
 void iDevice::iScanMix()
 {

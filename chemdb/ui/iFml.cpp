@@ -20,12 +20,12 @@
 
 namespace {
 
-constexpr double kWidth = 680;       ///< board width in units
+constexpr double kWidth = 680; ///< board width in units
 constexpr double kBoardReach = 2000; ///< the board reaches this far above the text's bottom
-constexpr double kTextPt = 16;       ///< equation text size in points
-constexpr double kGlyphScale = 0.3;  ///< ring drawings (sized 60 × factor) at this share
+constexpr double kTextPt = 16; ///< equation text size in points
+constexpr double kGlyphScale = 0.3; ///< ring drawings (sized 60 × factor) at this share
 constexpr double kBarW = 120, kBarH = 16;
-constexpr int kArrowFrames = 40;     ///< frames of the hint; it loops from 2
+constexpr int kArrowFrames = 40; ///< frames of the hint; it loops from 2
 
 /// Moves `v` toward `goal` by `share` of the distance, snapping within `snap`; true on arrival.
 bool approach(double& v, double goal, double share, double snap)
@@ -38,10 +38,13 @@ bool approach(double& v, double goal, double share, double snap)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 iFml::iFml(cDomain& domain, iReport& report, PointerRouter& pointer, QGraphicsItem* parent)
-    : Clip(parent), mDomain(domain), mReport(report), mPointer(pointer)
+    : Clip(parent)
+    , mDomain(domain)
+    , mReport(report)
+    , mPointer(pointer)
 {
     setFlag(ItemHasNoContents, true);
     mPanel = new Clip(this);
@@ -68,8 +71,8 @@ iFml::iFml(cDomain& domain, iReport& report, PointerRouter& pointer, QGraphicsIt
     mText->setPos(-(kWidth - 40) / 2, mTextY);
 
     mBar = new Clip(mPanel);
-    mBar->setFallback(QRectF(-kBarW / 2, 0, kBarW, kBarH), QColor(20, 32, 40, 215),
-                      QColor(120, 170, 190, 160));
+    mBar->setFallback(
+        QRectF(-kBarW / 2, 0, kBarW, kBarH), QColor(20, 32, 40, 215), QColor(120, 170, 190, 160));
     mBar->setVisible(false);
     mPanel->addPart(QStringLiteral("movBar"), mBar);
     mArrow = new Clip(mBar);
@@ -77,17 +80,16 @@ iFml::iFml(cDomain& domain, iReport& report, PointerRouter& pointer, QGraphicsIt
     mArrow->setPos(0, kBarH / 2);
     mArrow->setFrameCount(kArrowFrames);
     mBar->addPart(QStringLiteral("Arrow"), mArrow);
-    auto* tri = new QGraphicsPolygonItem(QPolygonF({QPointF(-7, -3), QPointF(7, -3), QPointF(0, 4)}),
-                                         mArrow);
+    auto* tri = new QGraphicsPolygonItem(
+        QPolygonF({ QPointF(-7, -3), QPointF(7, -3), QPointF(0, 4) }), mArrow);
     tri->setBrush(QColor(200, 230, 240));
     tri->setPen(Qt::NoPen);
     // The hint: the arrow bobs down twice a second and back, looping until the panel is touched.
     mArrow->setScript(1, [tri](Clip&) { tri->setY(0); });
     for (int fr = 2; fr <= kArrowFrames; ++fr) {
         const double phase = (fr - 2) / double(kArrowFrames - 1);
-        mArrow->setScript(fr, [tri, phase](Clip&) {
-            tri->setY(2.5 * std::sin(phase * 2 * std::numbers::pi));
-        });
+        mArrow->setScript(
+            fr, [tri, phase](Clip&) { tri->setY(2.5 * std::sin(phase * 2 * std::numbers::pi)); });
     }
     mArrow->setScript(kArrowFrames, [](Clip& c) { c.gotoAndPlay(2); });
 
@@ -103,7 +105,7 @@ iFml::~iFml()
         mPointer.unlisten(mListen);
 }
 
-// --- operations -----------------------------------------------------------------------------------
+// --- operations -------------------------------------------------------------------------------
 
 void iFml::iShowFml(const std::string& id, const std::string& uid)
 {
@@ -138,7 +140,10 @@ std::string iFml::iGetFml() const
     return out;
 }
 
-std::string iFml::iGetFmlN() const { return std::to_string(iFmlN); }
+std::string iFml::iGetFmlN() const
+{
+    return std::to_string(iFmlN);
+}
 
 void iFml::iLoad(const std::string& ids, double count)
 {
@@ -287,19 +292,40 @@ double iFml::textHeight() const
     return iText.empty() ? 0 : mText->boundingRect().height() + 5;
 }
 
-double iFml::lastLineY() const { return -textHeight() + 64; }
+double iFml::lastLineY() const
+{
+    return -textHeight() + 64;
+}
 
-double iFml::lowest() const { return kRest + std::max(0.0, textHeight() - 6); }
+double iFml::lowest() const
+{
+    return kRest + std::max(0.0, textHeight() - 6);
+}
 
-double iFml::panelY() const { return mPanel->y(); }
+double iFml::panelY() const
+{
+    return mPanel->y();
+}
 
-double iFml::textY() const { return mTextY; }
+double iFml::textY() const
+{
+    return mTextY;
+}
 
-bool iFml::barVisible() const { return mBar->isVisible(); }
+bool iFml::barVisible() const
+{
+    return mBar->isVisible();
+}
 
-bool iFml::arrowFlipped() const { return mArrow->transform().m22() < 0; }
+bool iFml::arrowFlipped() const
+{
+    return mArrow->transform().m22() < 0;
+}
 
-void iFml::setPanelY(double y) { mPanel->setY(std::isfinite(y) ? y : kRest); }
+void iFml::setPanelY(double y)
+{
+    mPanel->setY(std::isfinite(y) ? y : kRest);
+}
 
 void iFml::placeParts()
 {
@@ -311,7 +337,7 @@ void iFml::placeParts()
     if (h != mPlacedH || w != mPlacedW) {
         mMask->setArea(QRectF(-w / 2, -kBoardReach, w, kBoardReach + std::max(h, 8.0) + 2));
         mBoard->setFallback(QRectF(-w / 2, -kBoardReach, w, kBoardReach + std::max(h, 8.0)),
-                            QColor(20, 32, 40, 215), QColor(120, 170, 190, 160));
+            QColor(20, 32, 40, 215), QColor(120, 170, 190, 160));
         mPlacedH = h;
         mPlacedW = w;
     }

@@ -28,11 +28,11 @@ public:
     ~iFml() override;
 
     // --- state --------------------------------------------------------------------------------
-    std::vector<std::string> iList;  ///< reaction ids shown, in order of arrival
-    std::string iText;               ///< the equations shown, one per line ("\n" between)
-    int iFmlN = 0;                   ///< number of equations shown
-    bool iHide = false;              ///< reached the shown position after a new equation
-    int iTime = 0;                   ///< ticks since the last new equation or touch
+    std::vector<std::string> iList; ///< reaction ids shown, in order of arrival
+    std::string iText; ///< the equations shown, one per line ("\n" between)
+    int iFmlN = 0; ///< number of equations shown
+    bool iHide = false; ///< reached the shown position after a new equation
+    int iTime = 0; ///< ticks since the last new equation or touch
 
     /// Shown and rest positions of the panel, units in its own axis.
     static constexpr double kShown = -122.15;
@@ -80,20 +80,20 @@ private:
     cDomain& mDomain;
     iReport& mReport;
     PointerRouter& mPointer;
-    Clip* mPanel = nullptr;     ///< moves in y; holds the mask
-    Clip* mMask = nullptr;      ///< FmlMask: clips the board and text
-    Clip* mBoard = nullptr;     ///< FmlBoard
-    QGraphicsTextItem* mText = nullptr;  ///< pFml
-    Clip* mBar = nullptr;       ///< movBar
-    Clip* mArrow = nullptr;     ///< Arrow
-    double mTextY = 64;         ///< text field top in panel units
-    bool mSliding = false;      ///< sliding down to show a new line
-    bool mHiding = false;       ///< sliding back to the rest position
-    bool mCounting = false;     ///< the auto-hide count runs
-    int mTouch = -1;            ///< pointer dragging the panel, -1 none
-    int mListen = 0;            ///< pointer listener token while dragging
-    double mLastY = 0;          ///< pointer y at the last move, scene units
-    double mSpeed = 0;          ///< drag speed, units per move
-    double mFling = 0;          ///< fling speed, units per tick; 0 none
-    double mPlacedH = -1, mPlacedW = -1;  ///< text height and board width last laid out
+    Clip* mPanel = nullptr; ///< moves in y; holds the mask
+    Clip* mMask = nullptr; ///< FmlMask: clips the board and text
+    Clip* mBoard = nullptr; ///< FmlBoard
+    QGraphicsTextItem* mText = nullptr; ///< pFml
+    Clip* mBar = nullptr; ///< movBar
+    Clip* mArrow = nullptr; ///< Arrow
+    double mTextY = 64; ///< text field top in panel units
+    bool mSliding = false; ///< sliding down to show a new line
+    bool mHiding = false; ///< sliding back to the rest position
+    bool mCounting = false; ///< the auto-hide count runs
+    int mTouch = -1; ///< pointer dragging the panel, -1 none
+    int mListen = 0; ///< pointer listener token while dragging
+    double mLastY = 0; ///< pointer y at the last move, scene units
+    double mSpeed = 0; ///< drag speed, units per move
+    double mFling = 0; ///< fling speed, units per tick; 0 none
+    double mPlacedH = -1, mPlacedW = -1; ///< text height and board width last laid out
 };

@@ -49,7 +49,7 @@ TEST_F(FmlTest, NewLineSlidesDownAndHidesAfter360Ticks)
     EXPECT_DOUBLE_EQ(fml().panelY(), iFml::kRest);
     fml().iShowFml("HCl_NaOH", "Beaker(250mL)1");
     EXPECT_EQ(fml().iFmlN, 1);
-    EXPECT_FALSE(fml().barVisible());  // one line: the bar waits for the slide to arrive
+    EXPECT_FALSE(fml().barVisible()); // one line: the bar waits for the slide to arrive
     const int took = settle();
     EXPECT_GT(took, 3);
     EXPECT_LT(took, 30);
@@ -57,7 +57,7 @@ TEST_F(FmlTest, NewLineSlidesDownAndHidesAfter360Ticks)
     EXPECT_DOUBLE_EQ(fml().textY(), -fml().textHeight() + 64);
     EXPECT_TRUE(fml().iHide);
     EXPECT_TRUE(fml().barVisible());
-    EXPECT_GE(fml().arrow()->currentFrame(), 2);  // the hint plays
+    EXPECT_GE(fml().arrow()->currentFrame(), 2); // the hint plays
 
     // The REACTION line carries the equation as markup and the vessel's name.
     const auto r = reactions();
@@ -106,12 +106,12 @@ TEST_F(FmlTest, TheMailboxNeverShowsTheSameReactionTwiceInARow)
 TEST_F(FmlTest, LoadAndClear)
 {
     fml().iLoad("HCl_NaOH,H2_O2", 2);
-    EXPECT_EQ(fml().iList, (std::vector<std::string>{"HCl_NaOH", "H2_O2"}));
+    EXPECT_EQ(fml().iList, (std::vector<std::string> { "HCl_NaOH", "H2_O2" }));
     EXPECT_EQ(fml().iGetFmlN(), "2");
     EXPECT_EQ(fml().pFml()->document()->blockCount(), 2);
     EXPECT_DOUBLE_EQ(fml().panelY(), iFml::kRest);
     EXPECT_TRUE(fml().barVisible());
-    EXPECT_TRUE(reactions().empty());  // restoring records nothing
+    EXPECT_TRUE(reactions().empty()); // restoring records nothing
     tick(400);
     EXPECT_DOUBLE_EQ(fml().panelY(), iFml::kRest);
 
@@ -135,6 +135,19 @@ TEST_F(FmlTest, LoadAndClear)
     EXPECT_EQ(fml().pFml()->document()->blockCount(), 1);
     fml().iLoad("H2_O2", -5);
     EXPECT_EQ(fml().iFmlN, 0);
+}
+
+TEST_F(FmlTest, TheListTravelsInTheLabCode)
+{
+    fml().iShowFml("H2_O2", "Gas bottle1");
+    fml().iShowFml("HCl_NaOH", "Beaker(250mL)1");
+    const std::string code = lab().iCode();
+    EXPECT_NE(code.find("H2_O2,HCl_NaOH$2"), std::string::npos) << code;
+    fml().iClear();
+    EXPECT_EQ(lab().iCode().find("H2_O2"), std::string::npos);
+    lab().iLoadMain(code);
+    EXPECT_EQ(fml().iGetFml(), "H2_O2,HCl_NaOH");
+    EXPECT_EQ(fml().iFmlN, 2);
 }
 
 TEST_F(FmlTest, DragFollowsTheFingerAndFlings)
@@ -193,4 +206,4 @@ TEST_F(FmlTest, ScenarioTwoReactionsShown)
     EXPECT_EQ(fml().iFmlN, 2);
 }
 
-}  // namespace
+} // namespace

@@ -17,8 +17,10 @@ protected:
     {
         using labdata::Chem;
         // A purple solute that shows where the solution goes.
-        const std::string extra
-            = labdata::row(Chem("KMnO4", "Solid", 158.03).dens(2.7, {}, {}).phys(6.4, 240, 9999, 760).col("0x9B1FB5"));
+        const std::string extra = labdata::row(Chem("KMnO4", "Solid", 158.03)
+                                                   .dens(2.7, {}, {})
+                                                   .phys(6.4, 240, 9999, 760)
+                                                   .col("0x9B1FB5"));
         files.add("/CSV/cdb.csv", labdata::chemicals() + extra);
         files.add("/CSV/odb.csv", labdata::kChemHeader);
         files.add("/CSV/rdb.csv", std::string(labdata::kRctHeader) + labdata::kReactions);
@@ -47,9 +49,8 @@ protected:
     int pourLines() const
     {
         const auto& l = app->myLab->myReport->dlist();
-        return static_cast<int>(std::count_if(l.begin(), l.end(), [](const iReportQuery& q) {
-            return q.iAction == "Pour";
-        }));
+        return static_cast<int>(std::count_if(
+            l.begin(), l.end(), [](const iReportQuery& q) { return q.iAction == "Pour"; }));
     }
     /// The pourer in pouring position over the target.
     void lift(iDevice* pourer, iDevice* target)
@@ -66,15 +67,15 @@ protected:
 struct Rate {
     const char* name;
     double handle;
-    double perFrame;  ///< mL of each portion per frame
+    double perFrame; ///< mL of each portion per frame
 };
 
-class PourRate : public PourTest, public ::testing::WithParamInterface<Rate> {};
+class PourRate : public PourTest, public ::testing::WithParamInterface<Rate> { };
 
 TEST_P(PourRate, FlowFollowsTheHandle)
 {
-    iDevice* target = placeVessel("Beaker1", {460, 640});
-    iDevice* pourer = placeVessel("Beaker1", {250, 640});
+    iDevice* target = placeVessel("Beaker1", { 460, 640 });
+    iDevice* pourer = placeVessel("Beaker1", { 250, 640 });
     add(pourer, "H2O", 100);
     tick(3);
     lift(pourer, target);
@@ -115,14 +116,13 @@ TEST_P(PourRate, FlowFollowsTheHandle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Handle, PourRate,
-                         ::testing::Values(Rate{"AtMinus72NothingFlows", -72, 0},
-                                           Rate{"AtMinus109", -109, 0.798}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(Rate { "AtMinus72NothingFlows", -72, 0 }, Rate { "AtMinus109", -109, 0.798 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PourTest, FunnelDrainsThroughItsFilter)
 {
-    iDevice* funnel = placeVessel("Funnel", {560, 420});
-    iDevice* beaker = placeVessel("Beaker1", {560, 640});
+    iDevice* funnel = placeVessel("Funnel", { 560, 420 });
+    iDevice* beaker = placeVessel("Beaker1", { 560, 640 });
     add(funnel, "H2O", 20);
     add(funnel, "NaCl", 2);
     add(funnel, "CaCO3", 5);
@@ -152,12 +152,12 @@ struct Merge {
     double targetTemp, pouredTemp;
 };
 
-class PourMerge : public PourTest, public ::testing::WithParamInterface<Merge> {};
+class PourMerge : public PourTest, public ::testing::WithParamInterface<Merge> { };
 
 TEST_P(PourMerge, ReceiverEndsAtTheWeightedMean)
 {
-    iDevice* target = placeVessel("Beaker1", {460, 640});
-    iDevice* pourer = placeVessel("Beaker1", {250, 640});
+    iDevice* target = placeVessel("Beaker1", { 460, 640 });
+    iDevice* pourer = placeVessel("Beaker1", { 250, 640 });
     auto hot = add(target, "H2O", 50, GetParam().targetTemp);
     add(pourer, "H2O", 30, GetParam().pouredTemp);
     tick();
@@ -170,19 +170,18 @@ TEST_P(PourMerge, ReceiverEndsAtTheWeightedMean)
     const double mean = (50 * GetParam().targetTemp + 10 * GetParam().pouredTemp) / 60;
     EXPECT_NEAR(water->cTemp, mean, 1e-9);
     EXPECT_NEAR(pourer->group()->cGetWater()->cMass, 20, 1e-9);
-    EXPECT_TRUE(target->group()->cAddSubList.empty());  // merged, no new portion
+    EXPECT_TRUE(target->group()->cAddSubList.empty()); // merged, no new portion
 }
 
 INSTANTIATE_TEST_SUITE_P(Temps, PourMerge,
-                         ::testing::Values(Merge{"ColdIntoHotCools", 80, 20},
-                                           Merge{"HotIntoColdWarms", 10, 90},
-                                           Merge{"Equal", 40, 40}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(Merge { "ColdIntoHotCools", 80, 20 }, Merge { "HotIntoColdWarms", 10, 90 },
+        Merge { "Equal", 40, 40 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PourTest, NewSubstanceArrivesAsItWasAndLidsStopIt)
 {
-    iDevice* target = placeVessel("Beaker1", {460, 640});
-    iDevice* pourer = placeVessel("Beaker1", {250, 640});
+    iDevice* target = placeVessel("Beaker1", { 460, 640 });
+    iDevice* pourer = placeVessel("Beaker1", { 250, 640 });
     add(pourer, "H2O", 40);
     add(pourer, "KMnO4", 1);
     tick(3);
@@ -208,14 +207,14 @@ TEST_F(PourTest, NewSubstanceArrivesAsItWasAndLidsStopIt)
 
 TEST_F(PourTest, ShakingStirsAndASlowFrameStops)
 {
-    iDevice* v = placeVessel("Beaker1", {400, 640});
+    iDevice* v = placeVessel("Beaker1", { 400, 640 });
     add(v, "H2O", 50);
     tick();
     // A finger takes the vessel and carries it off; from then on the test moves it frame by
     // frame itself, so that no frame of the app's own timer falls between two moves.
-    touchPress(1, {400, 600});
+    touchPress(1, { 400, 600 });
     tick();
-    touchMove(1, {400, 580});
+    touchMove(1, { 400, 580 });
     tick(3);
     ASSERT_TRUE(v->iMove);
     const auto mixing = [&] { return v->group()->cIsMix; };
@@ -224,25 +223,25 @@ TEST_F(PourTest, ShakingStirsAndASlowFrameStops)
         tick();
     };
     for (int i = 1; i <= 4; ++i) {
-        shake({i % 2 ? 15.0 : -15.0, 0});
+        shake({ i % 2 ? 15.0 : -15.0, 0 });
         EXPECT_EQ(mixing(), i == 4) << "fast frame " << i;
     }
-    shake({});  // a frame without movement
+    shake({}); // a frame without movement
     EXPECT_FALSE(mixing());
     for (int i = 0; i < 4; ++i)
-        shake({0, i % 2 ? 12.0 : -12.0});
+        shake({ 0, i % 2 ? 12.0 : -12.0 });
     EXPECT_TRUE(mixing());
-    shake({10, 10});  // exactly the threshold is slow
+    shake({ 10, 10 }); // exactly the threshold is slow
     EXPECT_FALSE(mixing());
-    touchRelease(1, {400, 580});
+    touchRelease(1, { 400, 580 });
     tick();
     EXPECT_FALSE(mixing());
 }
 
 TEST_F(PourTest, PickingThePourerUpEndsTheLiftAtOnce)
 {
-    iDevice* target = placeVessel("Beaker1", {460, 640});
-    iDevice* pourer = placeVessel("Beaker1", {250, 640});
+    iDevice* target = placeVessel("Beaker1", { 460, 640 });
+    iDevice* pourer = placeVessel("Beaker1", { 250, 640 });
     add(pourer, "H2O", 50);
     tick();
     lift(pourer, target);
@@ -267,19 +266,19 @@ TEST_F(PourTest, PickingThePourerUpEndsTheLiftAtOnce)
     tick(20);
 }
 
-// --- pours that lose their target or their vessel -------------------------------------------------
+// --- pours that lose their target or their vessel ---------------------------------------------
 
 struct Loss {
     const char* name;
-    int what;  ///< 0 target explodes, 1 target deleted, 2 pourer deleted, 3 target picked up
+    int what; ///< 0 target explodes, 1 target deleted, 2 pourer deleted, 3 target picked up
 };
 
-class PourLoss : public PourTest, public ::testing::WithParamInterface<Loss> {};
+class PourLoss : public PourTest, public ::testing::WithParamInterface<Loss> { };
 
 TEST_P(PourLoss, NothingStaysLiftedOrDangling)
 {
-    iDevice* target = placeVessel("Beaker1", {460, 640});
-    iDevice* pourer = placeVessel("Beaker1", {250, 640});
+    iDevice* target = placeVessel("Beaker1", { 460, 640 });
+    iDevice* pourer = placeVessel("Beaker1", { 250, 640 });
     add(pourer, "H2O", 80);
     tick();
     lift(pourer, target);
@@ -300,7 +299,7 @@ TEST_P(PourLoss, NothingStaysLiftedOrDangling)
         pourer->iDelete(false);
         break;
     default:
-        drag(target->touchArea()->sceneBoundingRect().center(), {700, 700}, 4);
+        drag(target->touchArea()->sceneBoundingRect().center(), { 700, 700 }, 4);
         break;
     }
     tick(40);
@@ -322,26 +321,26 @@ TEST_P(PourLoss, NothingStaysLiftedOrDangling)
     EXPECT_DOUBLE_EQ(p->iD->rotation(), 0);
     EXPECT_FALSE(p->handleHeld());
     // The pourer still works: it can be picked up and set down.
-    drag(p->touchArea()->sceneBoundingRect().center(), {300, 700}, 4);
+    drag(p->touchArea()->sceneBoundingRect().center(), { 300, 700 }, 4);
     tick(10);
     EXPECT_FALSE(p->isLeging);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PourLoss,
-                         ::testing::Values(Loss{"TargetExplodes", 0}, Loss{"TargetDeleted", 1},
-                                           Loss{"PourerDeleted", 2}, Loss{"TargetPickedUp", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(Loss { "TargetExplodes", 0 }, Loss { "TargetDeleted", 1 },
+        Loss { "PourerDeleted", 2 }, Loss { "TargetPickedUp", 3 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PourTest, HandleDraggedFarOutsideItsRange)
 {
-    iDevice* target = placeVessel("Beaker1", {460, 640});
-    iDevice* pourer = placeVessel("Beaker1", {250, 640});
+    iDevice* target = placeVessel("Beaker1", { 460, 640 });
+    iDevice* pourer = placeVessel("Beaker1", { 250, 640 });
     add(pourer, "H2O", 50);
     tick();
     lift(pourer, target);
     const QPointF h = handleAt(pourer);
     touchPress(2, h);
-    for (double dy : {-2000.0, 3000.0, -1e9, 40.0}) {
+    for (double dy : { -2000.0, 3000.0, -1e9, 40.0 }) {
         touchMove(2, h + QPointF(0, dy));
         tick();
         EXPECT_GE(pourer->handle(), iDevice::kHandleMin) << dy;
@@ -355,21 +354,21 @@ TEST_F(PourTest, HandleDraggedFarOutsideItsRange)
     EXPECT_DOUBLE_EQ(pourer->iTilt(), 0);
 }
 
-// --- scenario -------------------------------------------------------------------------------------
+// --- scenario ---------------------------------------------------------------------------------
 
 TEST_F(PourTest, ScenarioPourInProgress)
 {
-    iDevice* target = placeVessel("Beaker1", {430, 640});
-    iDevice* pourer = placeVessel("Beaker2", {200, 640});
+    iDevice* target = placeVessel("Beaker1", { 430, 640 });
+    iDevice* pourer = placeVessel("Beaker2", { 200, 640 });
     add(target, "H2O", 30);
     add(pourer, "H2O", 60);
     add(pourer, "KMnO4", 3.5);
     tick(25);
     // Carry the small beaker over the target, hover, let go: the pouring lift.
     const QPointF grip = pourer->touchArea()->sceneBoundingRect().center();
-    drag(grip, {430, 500}, 8, false, 1, false);
+    drag(grip, { 430, 500 }, 8, false, 1, false);
     tick(6);
-    touchRelease(1, {430, 500});
+    touchRelease(1, { 430, 500 });
     tick(40);
     ASSERT_TRUE(pourer->iPouring);
     ASSERT_TRUE(pourer->iPour->isVisible());
@@ -389,4 +388,4 @@ TEST_F(PourTest, ScenarioPourInProgress)
     EXPECT_FALSE(pourer->iIsLeak);
 }
 
-}  // namespace
+} // namespace
