@@ -238,3 +238,35 @@ TEST_F(PanelFixture, ReactionListNamesConditionsAndCatalysts)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PanelFixture, TheScrollHandleMovesTheRowAndHidesTheHeadingsWhileHeld)
+{
+    openDrawer(3);
+    const double w = shelf().rowWidth();
+    ASSERT_GT(w, iShelf::kWidth);
+    const QPointF h = shelf().ScrollB->sceneBoundingRect().center();
+    touchPress(1, h);
+    tick();
+    touchMove(1, h + QPointF(420, 0));
+    tick();
+    EXPECT_DOUBLE_EQ(shelf().ScrollB->opacity(), 1);
+    EXPECT_NEAR(shelf().ele->x(), iShelf::kRest - 420.0 / iShelf::kWidth * (w - iShelf::kWidth), 1);
+    // Far past the end: the row stops at its last place.
+    touchMove(1, h + QPointF(2000, 0));
+    EXPECT_NEAR(shelf().ele->x(), iShelf::kRest - (w - iShelf::kWidth), 1e-9);
+    touchRelease(1, h + QPointF(2000, 0));
+    tick();
+    EXPECT_DOUBLE_EQ(shelf().ScrollB->opacity(), 0.5);
+    EXPECT_DOUBLE_EQ(shelf().elex, shelf().ele->x());
+
+    // A short row does not scroll.
+    shelf().rank(4);
+    ASSERT_LE(shelf().rowWidth(), iShelf::kWidth);
+    const QPointF h2 = shelf().ScrollB->sceneBoundingRect().center();
+    drag(h2, h2 + QPointF(300, 0), 3);
+    EXPECT_DOUBLE_EQ(shelf().ele->x(), iShelf::kRest);
+}
+
+}  // namespace
