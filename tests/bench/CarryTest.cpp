@@ -109,6 +109,7 @@ TEST_P(HoverTest, ArmsAfterFiveFrames)
         const QRectF foot = target->iHitObj()->sceneBox();
         const QPointF grip(foot.center().x(), foot.bottom() - 6);
         drag(grip, grip + QPointF(40, 40), 4);
+        tick(15);  // the pourer's body sinks back over a few frames
         EXPECT_FALSE(pourer->iPouring);
         EXPECT_EQ(target->leakMeObj, nullptr);
     }
