@@ -135,8 +135,9 @@ void AppMain::startUp()
         mStartLog.emplace_back("iStart");
     }
 
-    // Then the panel loads the stored settings and atmosphere and puts the dropper on the
-    // bench (issue 8), and the report loads its stored state.
+    // Then the panel's stored settings and atmosphere (with the settings storage), the dropper
+    // (made once its view exists), and the report's stored state.
+    pPan->pCreateDropper();
     myLab->myReport->load();
 
     mWall.start();

@@ -820,13 +820,21 @@ iBase* iPan::pCreate(const std::string& type, const std::string& kind, int touch
 
 void iPan::pCreateDropper()
 {
-    if (!myLab.hasKind("iDropper"))
+    if (iDr || !myLab.hasKind("iDropper"))
         return;
     const std::string n = std::to_string(num);
     auto g = myDomain.cCreate("g" + n, "cGroup");
     auto d = myDomain.cCreate("d" + n, "cDevice", g, "Dropper");
+    iDr = d ? myLab.iCreate("id" + n, "iDropper", d) : nullptr;
+    if (!iDr) {
+        myDomain.cRemove2("d" + n);
+        myDomain.cRemove2("g" + n);
+        return;
+    }
     ++num;
-    Q_UNUSED(d);
+    // Hidden until the dropper tool is taken; it never takes touches of its own.
+    iDr->setVisible(false);
+    iDr->setEnabled(false);
 }
 
 iBase* iPan::cCreateTube(iDevice*)

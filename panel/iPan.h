@@ -89,6 +89,7 @@ public:
     iDragger* iTapper = nullptr; ///< the chemical carrier
     iAms* Ams = nullptr; ///< the amount readout
     Clip* iDeskReset = nullptr; ///< the desk's reset sweep
+    QPointer<iBase> iDr; ///< the dropper, made at start-up once its view exists
 
     /// One tray button: what it makes.
     struct Equip {
