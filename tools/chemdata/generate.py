@@ -81,13 +81,13 @@ def resolve_reaction(rx: Rxn, chems: dict[str, Chem]) -> None:
         raise DataError(f"{rx.equation}: one or two reactants")
 
     # Required states.
-    def state_for(name: str, spec: str | None, other: tuple[str, int] | None) -> int:
+    def state_for(name: str, wanted: str | None, other: tuple[str, int] | None) -> int:
         ch = chems[name]
-        if spec is None:
+        if wanted is None:
             raise DataError(f"{rx.equation}: {name} needs a state")
-        if spec.isdigit():
-            return int(spec)
-        if spec == "T":
+        if wanted.isdigit():
+            return int(wanted)
+        if wanted == "T":
             if rx.cond == "Ignite":
                 # A solid stays solid at its melting point while it melts, so it burns as it
                 # lies; a liquid boils off under the flame and burns as vapour (flames are
@@ -101,7 +101,7 @@ def resolve_reaction(rx: Rxn, chems: dict[str, Chem]) -> None:
             if s == 0:
                 raise DataError(f"{rx.equation}: {name} sits on a transition point")
             return s
-        if spec == "aq":
+        if wanted == "aq":
             if ch.state_at(25) != 2:
                 return 4
             if other is None:
@@ -109,7 +109,7 @@ def resolve_reaction(rx: Rxn, chems: dict[str, Chem]) -> None:
             as_liquid, _ = matcher_key([(name, 2), other])
             as_solution, _ = matcher_key([(name, 4), other])
             return 2 if as_liquid == as_solution else 4
-        raise DataError(f"{rx.equation}: bad state {spec}")
+        raise DataError(f"{rx.equation}: bad state {wanted}")
 
     fixed = [(n, state_for(n, s, None)) if s != "aq" else None for _, n, s in lhs]
     parts = []

@@ -694,7 +694,7 @@ void ChemLint::checkReactionRow(const Table& t, std::size_t i)
                       "(dissolved)");
             statesOk = false;
         }
-        states.push_back(std::isfinite(v) ? static_cast<int>(v) : 0);
+        states.push_back(v == 1 || v == 2 || v == 3 || v == 4 ? static_cast<int>(v) : 0);
     }
 
     // Effect and flame colour.
