@@ -217,19 +217,22 @@ void cLabCode::readRecord(std::string_view text)
             if (e.empty())
                 return;
             bool extra = false;
-            const auto p = split(e, '~', 4, extra);
-            const auto mass = p.size() == 4 ? readNumber(p[1]) : std::nullopt;
-            const auto temp = p.size() == 4 ? readNumber(p[2]) : std::nullopt;
-            const auto depth = p.size() == 4 ? readNumber(p[3]) : std::nullopt;
+            const auto p = split(e, '~', 5, extra);
+            const bool fields = p.size() == 4 || p.size() == 5;
+            const auto mass = fields ? readNumber(p[1]) : std::nullopt;
+            const auto temp = fields ? readNumber(p[2]) : std::nullopt;
+            const auto depth = fields ? readNumber(p[3]) : std::nullopt;
             if (extra || n >= kMaxPortions || !goodName(p[0]) || !mass || !temp || !depth ||
                 !(*mass > 0) || *mass > kMaxMass || *depth < 0 || *depth > kMaxDepth) {
                 ++skipped;
                 return;
             }
             ++n;
-            r.contents.push_back(
-                {std::string(p[0]), *mass, std::clamp(*temp, -273.0, 1e6),
-                 static_cast<int>(std::floor(*depth))});
+            // Any other state in the fifth field is not told apart from the one the
+            // temperature gives.
+            r.contents.push_back({std::string(p[0]), *mass, std::clamp(*temp, -273.0, 1e6),
+                                  static_cast<int>(std::floor(*depth)),
+                                  p.size() == 5 && p[4] == "4"});
         });
     } else if (r.isTube()) {
         // A tube joins two vessels of the same code; anything else cannot be built.

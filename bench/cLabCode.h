@@ -5,7 +5,8 @@
 // A code is seven sections joined by "$": the apparatus records (each followed by "*"), the
 // notebook's formula ids joined by ",", their count, sTemp, sAtmN, cSpeed and "1"/"0" for sExp.
 // A record's fields are joined by "_"; a vessel's contents entries are joined by "^", their four
-// fields by "~". How damaged input is treated is written down in docs/save-code.md.
+// fields by "~" (a dissolved portion carries its state 4 as a fifth field, so that a solution
+// comes back as a solution). How damaged input is treated is written down in docs/save-code.md.
 
 #include <cstddef>
 #include <optional>
@@ -21,6 +22,7 @@ public:
         double mass = 0;   ///< mass in g (> 0)
         double temp = 0;   ///< temperature in °C (-273 ... 1e6)
         int depth = 0;     ///< layer depth, 0 the top
+        bool dissolved = false;  ///< written with a fifth field "4": dissolved in the water
     };
 
     /// One apparatus record.

@@ -84,7 +84,7 @@ std::string iLab::iCode() const
                     return;
                 tail += p.cName + '~' + cLabCode::number(iRound(p.cMass)) + '~' +
                         cLabCode::number(iRound(p.cTemp)) + '~' +
-                        std::to_string(std::max(0, depth)) + '^';
+                        std::to_string(std::max(0, depth)) + (p.cState == 4 ? "~4^" : "^");
             };
             for (const auto& p : dev->cMt->cStack)
                 if (p && p->cLife)
@@ -207,7 +207,12 @@ int iLab::iLoadMain(const std::string& text)
                     continue;
                 }
                 keys.push_back(cDm.cCreatMatter(p.name, p.mass, p.temp));
-                g->cAddSub(cDm.matter(keys.back()), p.depth);
+                auto m = cDm.matter(keys.back());
+                // A solution comes back as a solution: an acid gas stays in its water, and the
+                // heat of dissolving is not released a second time.
+                if (p.dissolved)
+                    m->flowSolu(true);
+                g->cAddSub(m, p.depth);
             }
             group = g;
         }

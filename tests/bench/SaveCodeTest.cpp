@@ -141,6 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeTrip,
         TripRow{"Rounding",
             "id3_400_520_iDevice_Beaker1_cDevice_false_NaCl~12.345~-12.345~1^_x*$$0$25$1$1$1",
             "NaCl~12.35~-12.34~1^", false},
+        TripRow{"Solution",
+            "id4_400_520_iDevice_Beaker1_cDevice_false_H2O~50~25~1^HCl~2~25~1~4^_x*$$0$25$1$1$1",
+            "H2O~50~25~1^HCl~2~25~1~4^", false},
         TripRow{"Lid", "id8_300_600_iDevice_Awl_cDevice_true__Erlenmeyer*$$0$25$1$1$1",
             "id8_300_600_iDevice_Awl_cDevice_true_", false},
         TripRow{"SeveralLayered",
@@ -246,22 +249,14 @@ TEST(SaveCode, NotebookSectionsGoToTheNotebook)
 {
     cMemoryStore stores;
     LabRun run(stores);
-    std::string list;
-    int count = -1;
-    run.lab().codeHooks.iLoadFml = [&](const std::string& l, int n) {
-        list = l;
-        count = n;
-    };
-    run.lab().codeHooks.iGetFml = [] { return std::string("HCl_NaOH,Zn_HCl"); };
-    run.lab().codeHooks.iGetFmlN = [] { return 2; };
-    EXPECT_EQ(run.lab().iCode(), "$HCl_NaOH,Zn_HCl$2$25$1$1$1");
     // Ids the reaction table does not know are left out.
     run.lab().iLoadMain("$Zn_HCl,Nope_Nope,HCl_NaOH$3$25$1$1$1");
-    EXPECT_EQ(list, "Zn_HCl,HCl_NaOH");
-    EXPECT_EQ(count, 3);
-    count = -1;
+    EXPECT_EQ(run.lab().iCode(), "$Zn_HCl,HCl_NaOH$3$25$1$1$1");
+    // Without section 1 the notebook is left alone.
     run.lab().iLoadMain("");
-    EXPECT_EQ(count, -1);  // no section 1: the notebook is left alone
+    EXPECT_EQ(run.lab().iCode(), "$Zn_HCl,HCl_NaOH$3$25$1$1$1");
+    run.lab().iLoadMain("$$0$25$1$1$1");
+    EXPECT_EQ(run.lab().iCode(), "$$0$25$1$1$1");
 }
 
 // --- restarts -------------------------------------------------------------------------------
@@ -335,6 +330,27 @@ TEST(SaveCodeRestart, RestoredMidReactionRunsOnLikeAnUninterruptedRun)
     }
     EXPECT_NEAR(va->device()->cGetTemp(),
         qobject_cast<iDevice*>(b.lab().iBox(va->iName))->device()->cGetTemp(), 0.1);
+}
+
+TEST(SaveCodeRestart, ASolutionComesBackAsASolution)
+{
+    // Written as a plain entry, dissolved hydrogen chloride would come back as a gas at room
+    // temperature and leave the open beaker; carried as dissolved, the acid stays.
+    cMemoryStore stores;
+    storeCode(stores,
+        "id1_400_520_iDevice_Beaker1_cDevice_false_H2O~50~25~1^HCl~2~25~1~4^_x*$$0$25$1$1$1");
+    LabRun run(stores);
+    run.tick(120);
+    auto* v = qobject_cast<iDevice*>(run.lab().iBox("id1"));
+    ASSERT_TRUE(v);
+    double hcl = 0;
+    for (const auto& p : v->device()->cMt->cStack)
+        if (p->cName == "HCl") {
+            EXPECT_EQ(p->cState, 4);
+            hcl += p->cMass;
+        }
+    EXPECT_NEAR(hcl, 2, 0.01);
+    EXPECT_LT(v->device()->cGetpH(), 1.5);
 }
 
 // --- the autosave -----------------------------------------------------------------------------
@@ -435,6 +451,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeDamage,
             "id1_400_520_iDevice_Beaker1_cDevice_false_H2O~50~25~1^NaCl~x~25~1^NaCl~2~25^"
             "NaCl~-3~25~1^NaCl~1e300~25~1^NaCl~2~nan~1^NaCl~2~25~-1^~2~25~1^_x*",
             1, 1},
+        DamageRow{"StateField",
+            "id1_400_520_iDevice_Beaker1_cDevice_false_H2O~50~25~1^NaCl~2~25~1~x^NaCl~2~25~1~4~4^"
+            "_x*",
+            1, 2},
         DamageRow{"DuplicateName", GOOD "id1_600_520_iDevice_TT_cDevice_false__y*", 1, 2},
         DamageRow{"NotANumberPosition", GOOD "id2_left_520_iDevice_TT_cDevice_false__y*", 1, 2},
         DamageRow{"HugePosition", GOOD "id2_1e308_520_iDevice_TT_cDevice_false__y*", 1, 2},
