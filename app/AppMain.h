@@ -77,6 +77,9 @@ public:
     /// Ticks run since the start.
     long ticks() const { return mTicks; }
     bool timerActive() const { return mTimer.isActive(); }
+    /// Stops the display timer: a test that runs every tick itself gets no extra ticks while Qt
+    /// delivers its input events.
+    void stopTimer() { mTimer.stop(); }
 
 private:
     void launch();

@@ -11,8 +11,26 @@
 
 namespace {
 
+/// The panel as a pour sees it: the amount readout follows the vessel being filled.
+class AmsSpy final : public iPanel {
+public:
+    std::map<std::string, int>& iRolling() override { return rolling; }
+    void AmsShowVolume(iDevice* v) override
+    {
+        ++shown;
+        last = v;
+    }
+    std::map<std::string, int> rolling;
+    int shown = 0;
+    iDevice* last = nullptr;
+};
+
 class PourTest : public AppFixture {
 protected:
+    void SetUp() override { lab().setPanel(&ams); }
+    void TearDown() override { lab().setPanel(nullptr); }
+    AmsSpy ams;
+
     PourTest()
     {
         using labdata::Chem;
@@ -94,6 +112,8 @@ TEST_P(PourRate, FlowFollowsTheHandle)
     EXPECT_EQ(pourer->movLeakObj->isVisible(), flows);
     EXPECT_EQ(sound.running.size(), flows ? 1u : 0u);
     EXPECT_EQ(pourLines(), flows ? 1 : 0);
+    EXPECT_EQ(ams.shown, flows ? 10 : 0);
+    EXPECT_EQ(ams.last, flows ? target : nullptr);
 
     // Let go: the handle eases back, the flow and its sound stop, the glass stands up again.
     touchRelease(2, h + QPointF(0, GetParam().handle));

@@ -63,6 +63,9 @@ public:
         app = std::make_unique<AppMain>(platform, "en_US");
         app->Sounder = &sound;
         app->start();
+        // Ticks come only from tick(): the display timer would add some whenever the input
+        // helpers let Qt process events, and the frame counts the tests assert would drift.
+        app->stopTimer();
         view = std::make_unique<QGraphicsView>(&app->scene());
         view->setFrameShape(QFrame::NoFrame);
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
