@@ -114,6 +114,10 @@ iPan::iPan(cDomain& domain, iLab& lab, cDb& db, iSound* sound, iStoreService& st
 
 iPan::~iPan()
 {
+    // The shelf, the carrier and the note reach the panel when they go: they go while it is whole.
+    const auto children = childItems();
+    for (QGraphicsItem* c : children)
+        delete c;
     PointerRouter& r = myLab.pointer();
     for (int* token : { &mPullListen, &mDeskListen, &mTrayListen, &mImageListen })
         if (*token)
