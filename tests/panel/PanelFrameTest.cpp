@@ -237,3 +237,23 @@ TEST_F(PanelFixture, TheCloseButtonLeavesTheBenchAlone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PanelFixture, NameCountersComeBackWithTheReportAfterARestart)
+{
+    openDrawer(2);
+    pullOut("btnBeaker", { 300, 600 });
+    // Buttons show only for the apparatus whose views exist.
+    EXPECT_EQ(pan().trayButton("btnAl") != nullptr, iLab::hasKind("iHeater1"));
+    ASSERT_EQ(pan().iRolling()["Beaker1"], 1);
+    lab().pointer().attach(nullptr);
+    view.reset();
+    app.reset();
+    app = std::make_unique<AppMain>(platform, "en_US");
+    app->Sounder = &sound;
+    app->start();
+    EXPECT_EQ(app->pPan->iRolling()["Beaker1"], 1);
+}
+
+} // namespace

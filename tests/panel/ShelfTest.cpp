@@ -269,4 +269,4 @@ TEST_F(PanelFixture, TheScrollHandleMovesTheRowAndHidesTheHeadingsWhileHeld)
     EXPECT_DOUBLE_EQ(shelf().ele->x(), iShelf::kRest);
 }
 
-}  // namespace
+} // namespace
