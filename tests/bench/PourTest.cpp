@@ -113,6 +113,14 @@ TEST_P(PourRate, FlowFollowsTheHandle)
     EXPECT_EQ(sound.running.size(), flows ? 1u : 0u);
     EXPECT_EQ(pourLines(), flows ? 1 : 0);
     EXPECT_EQ(ams.shown, flows ? 10 : 0);
+    if (flows) {
+        const iReportQuery& q = app->myLab->myReport->dlist().back();
+        EXPECT_EQ(q.a.text(), pourer->iBase::iUID);
+        EXPECT_EQ(q.b.text(), target->iBase::iUID);
+        ASSERT_FALSE(sound.plays.empty());
+        EXPECT_EQ(sound.plays.back().name, "mLeak");
+        EXPECT_TRUE(sound.plays.back().loop);
+    }
     EXPECT_EQ(ams.last, flows ? target : nullptr);
 
     // Let go: the handle eases back, the flow and its sound stop, the glass stands up again.
