@@ -71,8 +71,9 @@ TEST_P(HolderTest, OffersTheRightPart)
     v->setPos(500, o.atRing ? 480 : 650);
     const iLab::DevHit hit = lab().iHitDev(v);
     EXPECT_EQ(hit.kind, o.expected);
-    if (o.expected != iLab::DevHit::None)
+    if (o.expected != iLab::DevHit::None) {
         EXPECT_EQ(hit.obj, h);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
