@@ -13,8 +13,8 @@ int AirBubble::sLive = 0;
 
 namespace {
 
-constexpr double kRadius = 10;   ///< bubble radius in units at scale 1
-constexpr int kSprites = 24;     ///< sprite sizes, in half-pixel steps of radius
+constexpr double kRadius = 16; ///< bubble radius in units at scale 1
+constexpr int kSprites = 32; ///< sprite sizes, in half-pixel steps of radius
 
 /// A bubble drawn once per size: a thin bright rim, a faint body and a highlight.
 const QPixmap& sprite(int index)
@@ -24,14 +24,18 @@ const QPixmap& sprite(int index)
     if (!pm.isNull())
         return pm;
     const double r = 0.5 + 0.5 * index;
-    const int size = static_cast<int>(std::ceil(2 * r + 3));
+    const int size = static_cast<int>(std::ceil(2 * r + 5));
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(size / 2.0, size / 2.0);
-    p.setPen(QPen(QColor(255, 255, 255, 210), std::max(0.6, r / 5)));
-    p.setBrush(QColor(255, 255, 255, 45));
+    // A dark outline under the bright rim keeps a bubble readable over pale liquids.
+    p.setPen(QPen(QColor(30, 60, 80, 110), std::max(0.8, r / 4)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r + 0.4, r + 0.4);
+    p.setPen(QPen(QColor(255, 255, 255, 235), std::max(0.6, r / 5)));
+    p.setBrush(QColor(255, 255, 255, 60));
     p.drawEllipse(c, r, r);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 200));
@@ -41,10 +45,12 @@ const QPixmap& sprite(int index)
     return pm;
 }
 
-}  // namespace
+} // namespace
 
 AirBubble::AirBubble(iRandom& random, iSound* sound, QGraphicsItem* parent)
-    : Clip(parent), mRandom(random), mSound(sound)
+    : Clip(parent)
+    , mRandom(random)
+    , mSound(sound)
 {
     setAcceptedMouseButtons(Qt::NoButton);
 }
@@ -130,7 +136,10 @@ void AirBubble::setSurface(double height)
     mSurface = height;
 }
 
-QRectF AirBubble::boundingRect() const { return QRectF(-50, -mSurface - 8, 100, mSurface + 20); }
+QRectF AirBubble::boundingRect() const
+{
+    return QRectF(-50, -mSurface - 8, 100, mSurface + 20);
+}
 
 void AirBubble::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
@@ -151,8 +160,8 @@ void AirBubble::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         const QPointF c = wt.map(QPointF(b.x(), b.y()));
         painter->setOpacity(base * b.opacity());
         painter->drawPixmap(QPoint(static_cast<int>(std::lround(c.x() - pm.width() / 2.0)),
-                                   static_cast<int>(std::lround(c.y() - pm.height() / 2.0))),
-                            pm);
+                                static_cast<int>(std::lround(c.y() - pm.height() / 2.0))),
+            pm);
     }
     painter->restore();
 }

@@ -8,7 +8,10 @@ namespace {
 constexpr double kTicksPerSecond = 60;
 }
 
-AirBubbleIn::AirBubbleIn(iRandom& random, double x, double y) : mRandom(&random), mX(x), mY(y)
+AirBubbleIn::AirBubbleIn(iRandom& random, double x, double y)
+    : mRandom(&random)
+    , mX(x)
+    , mY(y)
 {
     mTarget = 1 + random.next() * 6;
     mDrift = random.next() - 0.5;

@@ -1,6 +1,7 @@
 #include "bench/Elephant.h"
 
-Elephant::Elephant(QGraphicsItem* parent) : Clip(parent)
+Elephant::Elephant(QGraphicsItem* parent)
+    : Clip(parent)
 {
     setFrameArt(QStringLiteral("effects/Elephant.svg"), QStringLiteral("f"));
     if (totalFrames() < kLastFrame)

@@ -17,6 +17,7 @@ public:
     void setWidthScale(double s);
     /// From frame 1 with the mouth's width.
     void start(bool narrowMouth);
+
 private:
     double mWidth = 1;
 };

@@ -8,8 +8,31 @@
 #include <cmath>
 
 cContentsMask::cContentsMask(const QString& file, Clip* body, Clip* container)
-    : QGraphicsEffect(container), mFile(file), mBody(body), mContainer(container)
+    : QGraphicsEffect(container)
+    , mFile(file)
+    , mBody(body)
+    , mContainer(container)
 {
+}
+
+QImage cContentsMask::cutFor(const QTransform& bodyToDevice, QPoint offset, QSize size) const
+{
+    const double scale = std::sqrt(std::abs(bodyToDevice.determinant()));
+    const ArtCache::Piece* mask
+        = ArtCache::instance().piece(mFile, QStringLiteral("iSubMask"), scale);
+    if (!mask)
+        return {};
+    // The cut must also clear what lies outside the mask's own rectangle.
+    QImage cut(size, QImage::Format_ARGB32_Premultiplied);
+    cut.fill(Qt::transparent);
+    QPainter m(&cut);
+    m.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double q = ArtCache::quantise(scale);
+    m.setTransform(QTransform::fromScale(1 / q, 1 / q) * bodyToDevice
+        * QTransform::fromTranslate(-offset.x(), -offset.y()));
+    m.drawPixmap(mask->offset, mask->pixmap);
+    m.end();
+    return cut;
 }
 
 void cContentsMask::draw(QPainter* painter)
@@ -23,28 +46,22 @@ void cContentsMask::draw(QPainter* painter)
     if (src.isNull())
         return;
     const QTransform bodyToDevice = mBody->itemTransform(mContainer) * painter->worldTransform();
-    if (src.cacheKey() != mSourceKey || bodyToDevice != mKeyTransform || offset != mOffset ||
-        mMasked.isNull()) {
-        const double scale = std::sqrt(std::abs(bodyToDevice.determinant()));
-        const ArtCache::Piece* mask =
-            ArtCache::instance().piece(mFile, QStringLiteral("iSubMask"), scale);
+    if (src.cacheKey() != mSourceKey || bodyToDevice != mKeyTransform || offset != mOffset
+        || mMasked.isNull()) {
         QImage img = src.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (mask) {
-            // The cut must also clear what lies outside the mask's own rectangle.
-            QImage cut(img.size(), QImage::Format_ARGB32_Premultiplied);
-            cut.fill(Qt::transparent);
-            QPainter m(&cut);
-            m.setRenderHint(QPainter::SmoothPixmapTransform);
-            const double q = ArtCache::quantise(scale);
-            m.setTransform(QTransform::fromScale(1 / q, 1 / q) * bodyToDevice *
-                           QTransform::fromTranslate(-offset.x(), -offset.y()));
-            m.drawPixmap(mask->offset, mask->pixmap);
-            m.end();
+        // The cut depends only on where the glass is and on the picture's bounds: a vessel
+        // standing still makes it once, however often its contents change.
+        if (bodyToDevice != mCutTransform || offset != mCutOffset || img.size() != mCut.size()) {
+            mCut = cutFor(bodyToDevice, offset, img.size());
+            mCutTransform = bodyToDevice;
+            mCutOffset = offset;
+        }
+        if (!mCut.isNull()) {
             QPainter p(&img);
             p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            p.drawImage(0, 0, cut);
+            p.drawImage(0, 0, mCut);
         }
-        mMasked = QPixmap::fromImage(img);
+        mMasked = QPixmap::fromImage(std::move(img));
         mSourceKey = src.cacheKey();
         mKeyTransform = bodyToDevice;
         mOffset = offset;

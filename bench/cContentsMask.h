@@ -5,6 +5,7 @@
 // vessel's place stay the same, so a still vessel costs one pixmap draw per frame.
 
 #include <QGraphicsEffect>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -25,6 +26,8 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
+    QImage cutFor(const QTransform& bodyToDevice, QPoint offset, QSize size) const;
+
     QString mFile;
     QPointer<Clip> mBody;
     QPointer<Clip> mContainer;
@@ -32,5 +35,8 @@ private:
     qint64 mSourceKey = 0;
     QTransform mKeyTransform;
     QPoint mOffset;
+    QImage mCut; ///< the glass's inner shape where the picture is, opaque inside
+    QTransform mCutTransform;
+    QPoint mCutOffset;
     int mComposes = 0;
 };

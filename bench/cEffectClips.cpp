@@ -15,31 +15,36 @@ struct Art {
 };
 
 constexpr Art kArt[] = {
-    {cEffectClips::Mist, "effects/Mist.svg"},
-    {cEffectClips::Smoke, "effects/Smoke.svg"},
-    {cEffectClips::Smoke2, "effects/Smoke2.svg"},
-    {cEffectClips::SmokeFlame, "effects/SmokeFlame.svg"},
-    {cEffectClips::SmokeStar, "effects/SmokeStar.svg"},
-    {cEffectClips::WaterExp, "effects/WaterExp.svg"},
-    {cEffectClips::PrecipitationBall, "effects/PrecipitationBall.svg"},
-    {cEffectClips::FlameDot, "effects/FlameDot.svg"},
-    {cEffectClips::FlameDotExt, "effects/FlameDot.svg"},
-    {cEffectClips::FreezeDot, "effects/FreezeDot.svg"},
-    {cEffectClips::Bubble1, "effects/Bubble1.svg"},
-    {cEffectClips::Bubble2, "effects/Bubble2.svg"},
+    { cEffectClips::Mist, "effects/Mist.svg" },
+    { cEffectClips::Smoke, "effects/Smoke.svg" },
+    { cEffectClips::Smoke2, "effects/Smoke2.svg" },
+    { cEffectClips::SmokeFlame, "effects/SmokeFlame.svg" },
+    { cEffectClips::SmokeStar, "effects/SmokeStar.svg" },
+    { cEffectClips::WaterExp, "effects/WaterExp.svg" },
+    { cEffectClips::PrecipitationBall, "effects/PrecipitationBall.svg" },
+    { cEffectClips::FlameDot, "effects/FlameDot.svg" },
+    { cEffectClips::FlameDotExt, "effects/FlameDot.svg" },
+    { cEffectClips::FreezeDot, "effects/FreezeDot.svg" },
+    { cEffectClips::Bubble1, "effects/Bubble1.svg" },
+    { cEffectClips::Bubble2, "effects/Bubble2.svg" },
 };
 
-double uniform(iRandom& r, double from, double to) { return from + r.next() * (to - from); }
+double uniform(iRandom& r, double from, double to)
+{
+    return from + r.next() * (to - from);
+}
 
-void scaleXY(Clip& c, double sx, double sy) { c.setTransform(QTransform::fromScale(sx, sy)); }
+void scaleXY(Clip& c, double sx, double sy)
+{
+    c.setTransform(QTransform::fromScale(sx, sy));
+}
 
 bool onScreen(const Clip& c)
 {
-    return c.isVisible() && c.scene() &&
-           c.sceneBoundingRect().intersects(QRectF(0, 0, 1024, 768));
+    return c.isVisible() && c.scene() && c.sceneBoundingRect().intersects(QRectF(0, 0, 1024, 768));
 }
 
-}  // namespace
+} // namespace
 
 const char* cEffectClips::file(Kind kind)
 {
@@ -95,7 +100,7 @@ Clip* cEffectClips::make(Kind kind, iRandom& random, QGraphicsItem* parent, Anch
     }
     case SmokeStar: {
         frames(48);
-        const double sx = 0.5 - random.next() * 0.5;  // (0, 0.5]
+        const double sx = 0.5 - random.next() * 0.5; // (0, 0.5]
         scaleXY(*c, sx, 1.5 * sx);
         c->setOpacity(uniform(random, 0.2, 1));
         c->setScript(c->totalFrames(), [](Clip& s) { s.stop(); });
@@ -104,7 +109,7 @@ Clip* cEffectClips::make(Kind kind, iRandom& random, QGraphicsItem* parent, Anch
     }
     case WaterExp: {
         frames(27);
-        const double sx = 1 - random.next() * 2;  // (-1, 1]
+        const double sx = 1 - random.next() * 2; // (-1, 1]
         scaleXY(*c, sx, std::abs(sx));
         c->setScript(27, [](Clip& s) { s.stop(); });
         c->gotoAndPlay(randomFrame(random, 1, 10));

@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <set>
 
-cLayerLayout::cLayerLayout(iDevice& vessel) : mDv(vessel)
+cLayerLayout::cLayerLayout(iDevice& vessel)
+    : mDv(vessel)
 {
     // Bands are laid out 94.55 (40) wide and 85 high for a full vessel; the container maps
     // that onto the vessel's slot, and the glass's inner shape cuts it.
@@ -63,9 +64,9 @@ void cLayerLayout::layout()
             mDv.iBox[p->cSignReturn()] = s;
             continue;
         }
-        auto* s = qobject_cast<iSub*>(found->second.data());
+        auto* s = static_cast<iSub*>(found->second.data());
         if (!s || !s->iLife)
-            continue;  // a removed layer is never made again for the same portion
+            continue; // a removed layer is never made again for the same portion
         s->setZValue(iNumber);
         s->setPos(0, -mDv.iHt);
         if (p->cName == "H2O" && p->cState == 2) {
@@ -90,6 +91,7 @@ void cLayerLayout::layout()
         top = std::max(top, -s->y() + s->iGetHt(2));
     mAir->setSurface(top);
     prune();
+    sweepClouds();
 }
 
 void cLayerLayout::prune()
@@ -110,10 +112,26 @@ void cLayerLayout::prune()
     }
 }
 
+void cLayerLayout::sweepClouds()
+{
+    std::vector<QGraphicsItem*> clouds;
+    for (QGraphicsItem* c : mDv.iCtn->childItems())
+        if (auto* o = dynamic_cast<QGraphicsObject*>(c);
+            o && o->objectName() == QLatin1String("cloud"))
+            clouds.push_back(c);
+    // Without water there is nothing for a cloud to hang or settle in; a few settled ones are
+    // plenty to show the precipitate lying on the bottom.
+    const std::size_t keep = mDv.iHasWater ? kMaxClouds : 0;
+    for (std::size_t i = 0; i + keep < clouds.size(); ++i)
+        delete clouds[i];
+}
+
 void cLayerLayout::step()
 {
-    for (iSub* s : layers())
-        s->step();
+    // Every entry of the map is a layer (or an empty mark); the order does not matter here.
+    for (const auto& [sign, clip] : mDv.iBox)
+        if (auto* s = static_cast<iSub*>(clip.data()); s && s->iLife)
+            s->step();
     mAir->step();
 }
 
@@ -136,15 +154,16 @@ iSub* cLayerLayout::layer(const std::string& sign) const
     auto it = mDv.iBox.find(sign);
     if (it == mDv.iBox.end())
         return nullptr;
-    auto* s = qobject_cast<iSub*>(it->second.data());
+    auto* s = static_cast<iSub*>(it->second.data());
     return s && s->iLife ? s : nullptr;
 }
 
 std::vector<iSub*> cLayerLayout::layers() const
 {
     std::vector<iSub*> out;
+    out.reserve(mDv.iBox.size());
     for (const auto& [sign, clip] : mDv.iBox)
-        if (auto* s = qobject_cast<iSub*>(clip.data()); s && s->iLife)
+        if (auto* s = static_cast<iSub*>(clip.data()); s && s->iLife)
             out.push_back(s);
     std::sort(out.begin(), out.end(), [](iSub* a, iSub* b) { return a->zValue() < b->zValue(); });
     return out;

@@ -4,6 +4,7 @@
 // boiling-bubble emitter and the data label. The container of the layers is scaled to the
 // vessel's contents slot and cut to the glass (cContentsMask).
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     static double restWidth(const std::string& type) { return type == "TT" ? 40 : 94.55; }
     /// Body height of a full vessel in units.
     static constexpr double kFull = 85;
+    /// Precipitate clouds a vessel keeps after the solutions they formed in are gone.
+    static constexpr std::size_t kMaxClouds = 3;
 
     explicit cLayerLayout(iDevice& vessel);
     ~cLayerLayout();
@@ -46,6 +49,7 @@ public:
 
 private:
     void prune();
+    void sweepClouds();
 
     iDevice& mDv;
     AirBubble* mAir;

@@ -19,9 +19,11 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
-iFire::iFire(iRandom& random, QGraphicsItem* parent) : Clip(parent), mRandom(random)
+iFire::iFire(iRandom& random, QGraphicsItem* parent)
+    : Clip(parent)
+    , mRandom(random)
 {
     setFlag(ItemHasNoContents, true);
     setAcceptedMouseButtons(Qt::NoButton);

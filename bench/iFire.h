@@ -31,14 +31,14 @@ public:
     int tongues() const { return static_cast<int>(mTongues.size()); }
     struct Tongue {
         Clip* clip;
-        double x;       ///< offset in units
-        double height;  ///< vertical scale as drawn
-        double alpha;   ///< opacity as drawn
+        double x; ///< offset in units
+        double height; ///< vertical scale as drawn
+        double alpha; ///< opacity as drawn
     };
     const std::vector<Tongue>& tongueList() const { return mTongues; }
 
     QRectF boundingRect() const override { return {}; }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override { }
 
 private:
     iRandom& mRandom;

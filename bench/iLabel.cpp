@@ -1,14 +1,16 @@
 #include "bench/iLabel.h"
 
 #include "bench/iDevice.h"
+#include "bench/iLab.h"
 #include "bench/iLabelBg.h"
 #include "bench/iLabelChoice.h"
-#include "bench/iLab.h"
 #include "bench/iPanel.h"
 #include "core/cGroup.h"
 #include "core/cMatter.h"
 
-iLabel::iLabel(iDevice& vessel, QGraphicsItem* parent) : Clip(parent), iDv(&vessel)
+iLabel::iLabel(iDevice& vessel, QGraphicsItem* parent)
+    : Clip(parent)
+    , iDv(&vessel)
 {
     setFlag(ItemHasNoContents, true);
     setAcceptedMouseButtons(Qt::NoButton);

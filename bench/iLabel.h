@@ -16,11 +16,11 @@ class iLabel : public Clip {
 public:
     iLabel(iDevice& vessel, QGraphicsItem* parent);
 
-    iDevice* iDv;                             ///< the vessel
-    Clip* iBg;                                ///< the layer holding the rows
-    std::map<std::string, iLabelBg*> iBox;    ///< rows by key "iBg" + index
+    iDevice* iDv; ///< the vessel
+    Clip* iBg; ///< the layer holding the rows
+    std::map<std::string, iLabelBg*> iBox; ///< rows by key "iBg" + index
     bool isShow = false;
-    Clip* Board;                              ///< frame sized to the rows, always hidden
+    Clip* Board; ///< frame sized to the rows, always hidden
 
     /// Every frame while the vessel lives.
     void iProg();
@@ -28,5 +28,5 @@ public:
     iLabelBg* row(int index) const;
 
     QRectF boundingRect() const override { return {}; }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override { }
 };

@@ -13,7 +13,10 @@
 
 namespace {
 
-QColor rgb(std::uint32_t c) { return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFF)); }
+QColor rgb(std::uint32_t c)
+{
+    return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFF));
+}
 
 // Qt draws point sizes relative to 72 dpi here: the design sizes are in layout units.
 QFont rowFont(int size, bool bold)
@@ -24,10 +27,12 @@ QFont rowFont(int size, bool bold)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 iLabelBg::iLabelBg(iDevice& vessel, int index, QGraphicsItem* parent)
-    : Clip(parent), iDv(&vessel), ids(index)
+    : Clip(parent)
+    , iDv(&vessel)
+    , ids(index)
 {
     setAcceptedMouseButtons(Qt::NoButton);
     const cDomain& d = vessel.iLabs->cDm;
@@ -43,25 +48,36 @@ iLabelBg::iLabelBg(iDevice& vessel, int index, QGraphicsItem* parent)
     txtL1->setBrush(QColor(235, 240, 245));
 }
 
-QColor iLabelBg::nameColor() const { return txtName->brush().color(); }
-QString iLabelBg::name() const { return txtName->text(); }
-QString iLabelBg::value() const { return txtL1->text(); }
+QColor iLabelBg::nameColor() const
+{
+    return txtName->brush().color();
+}
+QString iLabelBg::name() const
+{
+    return txtName->text();
+}
+QString iLabelBg::value() const
+{
+    return txtL1->text();
+}
 
 void iLabelBg::iProg(int labelType)
 {
     cGroup* g = iDv->group();
     const auto* stack = g ? &g->cStack : nullptr;
-    if (!stack || ids < 0 || static_cast<std::size_t>(ids) >= stack->size() ||
-        !(*stack)[static_cast<std::size_t>(ids)] || (*stack)[static_cast<std::size_t>(ids)]->cMass < 0) {
+    if (!stack || ids < 0 || static_cast<std::size_t>(ids) >= stack->size()
+        || !(*stack)[static_cast<std::size_t>(ids)]
+        || (*stack)[static_cast<std::size_t>(ids)]->cMass < 0) {
         iLife = false;
         return;
     }
     const cMatter& p = *(*stack)[static_cast<std::size_t>(ids)];
-    const std::uint32_t cols[] = {sCol1, sCol1, sCol2, sCol3, sCol4};
+    const std::uint32_t cols[] = { sCol1, sCol1, sCol2, sCol3, sCol4 };
     const QColor col = rgb(cols[std::clamp(p.cState, 0, 4)]);
     if (txtName->brush().color() != col)
         txtName->setBrush(col);
-    const QString nm = QString::fromStdString(iSubscriptor::iSub(p.cRName.empty() ? p.cName : p.cRName));
+    const QString nm
+        = QString::fromStdString(iSubscriptor::iSub(p.cRName.empty() ? p.cName : p.cRName));
     // The name is set every frame; a size chosen for it applies from the following frame.
     if (mNextSize != mSize) {
         mSize = mNextSize;
@@ -71,8 +87,9 @@ void iLabelBg::iProg(int labelType)
         txtName->setText(nm);
     mNextSize = nm.size() >= 10 ? 11 : 15;
     const auto& keys = iDv->iLabs->cDm.sLbAry;
-    const std::string key =
-        labelType >= 0 && static_cast<std::size_t>(labelType) < keys.size() ? keys[static_cast<std::size_t>(labelType)] : "";
+    const std::string key = labelType >= 0 && static_cast<std::size_t>(labelType) < keys.size()
+        ? keys[static_cast<std::size_t>(labelType)]
+        : "";
     // cShow reads the published stack, which the rows' indices follow.
     const QString v = QString::fromStdString(key.empty() ? std::string() : g->cShow(ids, key));
     if (v != txtL1->text()) {
@@ -82,7 +99,10 @@ void iLabelBg::iProg(int labelType)
     txtName->setY((kHeight - txtName->boundingRect().height()) / 2);
 }
 
-QRectF iLabelBg::boundingRect() const { return QRectF(0, 0, kWidth, kHeight); }
+QRectF iLabelBg::boundingRect() const
+{
+    return QRectF(0, 0, kWidth, kHeight);
+}
 
 void iLabelBg::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {

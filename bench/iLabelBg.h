@@ -13,15 +13,15 @@ class iDevice;
 class iLabelBg : public Clip {
     Q_OBJECT
 public:
-    static constexpr double kWidth = 110;   ///< row width in units
-    static constexpr double kHeight = 22;   ///< row height in units
+    static constexpr double kWidth = 110; ///< row width in units
+    static constexpr double kHeight = 22; ///< row height in units
 
     iLabelBg(iDevice& vessel, int index, QGraphicsItem* parent);
 
-    iDevice* iDv;        ///< the vessel
-    int ids;             ///< the index in the contents' list
+    iDevice* iDv; ///< the vessel
+    int ids; ///< the index in the contents' list
     bool iLife = true;
-    std::uint32_t sCol1, sCol2, sCol3, sCol4;  ///< name colours of solid, liquid, gas, dissolved
+    std::uint32_t sCol1, sCol2, sCol3, sCol4; ///< name colours of solid, liquid, gas, dissolved
 
     /// One frame: the row removes itself (iLife false) when its index holds no portion or a
     /// negative mass; otherwise it shows the portion's name and value.
@@ -40,6 +40,6 @@ public:
 private:
     QGraphicsSimpleTextItem* txtName;
     QGraphicsSimpleTextItem* txtL1;
-    int mSize = 15;      ///< size the name is drawn at
-    int mNextSize = 15;  ///< size for the next time the name is set
+    int mSize = 15; ///< size the name is drawn at
+    int mNextSize = 15; ///< size for the next time the name is set
 };

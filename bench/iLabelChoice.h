@@ -4,6 +4,6 @@
 // labels read it every frame.
 
 struct iLabelChoice {
-    bool iShowLabel = false;  ///< labels shown
-    int LabelType = 0;        ///< 0 none, 1 mass, 2 volume, 3 amount, 4 temperature, 5 concentration
+    bool iShowLabel = false; ///< labels shown
+    int LabelType = 0; ///< 0 none, 1 mass, 2 volume, 3 amount, 4 temperature, 5 concentration
 };

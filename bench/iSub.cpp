@@ -8,29 +8,36 @@
 #include "core/cDomain.h"
 #include "core/cGroup.h"
 #include "core/cMatter.h"
+#include "platform/iRandom.h"
 #include "platform/qt/ArtCache.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
 
-constexpr double kArtWidth = 94.55;   ///< width of the band pieces in layer.svg
-constexpr double kFull = 85;          ///< body height of a full vessel in units
-constexpr double kPieceH = 3;         ///< height of the bottom and top pieces
-constexpr double kBubbleSpan = 80;    ///< height of the bubble picture
+constexpr double kArtWidth = 94.55; ///< width of the band pieces in layer.svg
+constexpr double kFull = 85; ///< body height of a full vessel in units
+constexpr double kPieceH = 3; ///< height of the bottom and top pieces
+constexpr double kBubbleSpan = 80; ///< height of the bubble picture
 const QString kLayerArt = QStringLiteral("layer.svg");
 
-QColor rgb(std::uint32_t c) { return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFF)); }
+QColor rgb(std::uint32_t c)
+{
+    return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFF));
+}
 
 /// A pattern tile repeated over the band's body; one frame per pattern number.
 class PatternFill final : public Clip {
 public:
     PatternFill(const QString& prefix, int frames, QGraphicsItem* parent)
-        : Clip(parent), mPrefix(prefix)
+        : Clip(parent)
+        , mPrefix(prefix)
     {
         setFrameCount(frames);
         setAcceptedMouseButtons(Qt::NoButton);
@@ -49,7 +56,8 @@ public:
             return;
         const QString file = mPrefix + QString::number(currentFrame()) + QStringLiteral(".svg");
         if (file != mFile) {
-            const ArtCache::Piece* tile = ArtCache::instance().piece(file, QStringLiteral("tile"), 1);
+            const ArtCache::Piece* tile
+                = ArtCache::instance().piece(file, QStringLiteral("tile"), 1);
             mBrush = tile ? QBrush(tile->pixmap) : QBrush();
             mFile = file;
         }
@@ -68,7 +76,8 @@ private:
 /// Clips its children to the band's body, so bubbles and the cloud stay inside the layer.
 class BandBox final : public Clip {
 public:
-    explicit BandBox(QGraphicsItem* parent) : Clip(parent)
+    explicit BandBox(QGraphicsItem* parent)
+        : Clip(parent)
     {
         setFlag(ItemClipsChildrenToShape, true);
         setFlag(ItemHasNoContents, true);
@@ -88,16 +97,18 @@ public:
         p.addRect(mRect);
         return p;
     }
-    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override { }
 
 private:
     QRectF mRect;
 };
 
-}  // namespace
+} // namespace
 
 iSub::iSub(std::shared_ptr<cMatter> portion, iDevice& vessel)
-    : Clip(vessel.iCtn), cM(std::move(portion)), iCtn(&vessel)
+    : Clip(vessel.iCtn)
+    , cM(std::move(portion))
+    , iCtn(&vessel)
 {
     iName = cM ? cM->cSignReturn() : std::string();
     iWdth = vessel.iType == "TT" ? 40 : 94.55;
@@ -110,7 +121,10 @@ iSub::iSub(std::shared_ptr<cMatter> portion, iDevice& vessel)
     iRefresh();
 }
 
-iSub::~iSub() { removeFlame(); }
+iSub::~iSub()
+{
+    removeFlame();
+}
 
 void iSub::buildParts()
 {
@@ -169,7 +183,10 @@ void iSub::buildParts()
     mSub->addPart(QStringLiteral("movMist"), mMist);
 }
 
-double iSub::tilt() const { return iCtn->iD ? iCtn->iD->rotation() : 0; }
+double iSub::tilt() const
+{
+    return iCtn->iD ? iCtn->iD->rotation() : 0;
+}
 
 void iSub::levelWithTilt(double t)
 {
@@ -273,7 +290,7 @@ void iSub::showState(int state)
             mPtn->setOpacity(cM->cAlp2);
         }
         mMuch->setOpacity(cM->cAlp2 != 1 ? cM->cAlp2 : cM->cAlp);
-        for (Clip* c : {mBac1, mBac2, mBac3})
+        for (Clip* c : { mBac1, mBac2, mBac3 })
             c->setTint(rgb(cM->cColor));
         break;
     case 1:
@@ -283,7 +300,7 @@ void iSub::showState(int state)
             mPt->gotoAndStop(static_cast<int>(std::lround(cM->cPtn1)));
         }
         mMuch->setOpacity(cM->cAlp);
-        for (Clip* c : {mBac1, mBac2, mBac3})
+        for (Clip* c : { mBac1, mBac2, mBac3 })
             c->setTint(rgb(cM->cColor));
         break;
     case 3:
@@ -291,7 +308,7 @@ void iSub::showState(int state)
             fadeIn();
         // A white gas (air, steam) is not drawn; a coloured one shows faintly.
         mMuch->setOpacity((cM->cColor & 0xFFFFFF) == 0xFFFFFF ? 0 : 0.2);
-        for (Clip* c : {mBac1, mBac2, mBac3})
+        for (Clip* c : { mBac1, mBac2, mBac3 })
             c->setTint(rgb(cM->cColor));
         break;
     case 4:
@@ -299,7 +316,7 @@ void iSub::showState(int state)
             mBubble->setOpacity(0);
             fadeIn();
         }
-        for (Clip* c : {mBac1, mBac2, mBac3})
+        for (Clip* c : { mBac1, mBac2, mBac3 })
             c->setTint(rgb(cM->cSoluColor));
         break;
     default:
@@ -415,38 +432,48 @@ void iSub::bubbles()
 
 void iSub::precipitateUp()
 {
-    if (!cM->cPrec)
+    if (!cM->cPrec || !mPre)
         return;
     cM->cPrec = false;
     const QColor c = rgb(cM->cPrecColor);
-    if (!mPreBall) {
-        mPreBall = cEffectClips::make(cEffectClips::PrecipitationBall, iCtn->iLabs->cDm.random(), mPre);
-        mPre->addPart(QStringLiteral("PrecipitationBall"), mPreBall);
+    // While the precipitate keeps forming, more puffs join the cloud, each on its own time.
+    // The first cloud comes as two puffs, one to each side, so it fills the liquid's width.
+    const bool first = mPreBalls.empty();
+    const bool more
+        = first || (mPreBalls.size() < kMaxPuffs && mPreBalls.back()->currentFrame() > 40);
+    iRandom& rnd = iCtn->iLabs->cDm.random();
+    for (int i = 0; more && i < (first ? 2 : 1); ++i) {
+        Clip* ball = cEffectClips::make(cEffectClips::PrecipitationBall, rnd, mPre);
+        const double side = first ? (i == 0 ? -1 : 1) : rnd.next() * 2 - 1;
+        ball->setX(side * (12 + rnd.next() * 10));
+        if (mPreBalls.empty())
+            mPre->addPart(QStringLiteral("PrecipitationBall"), ball);
+        mPreBalls.push_back(ball);
     }
     mPre->gotoAndStop(2);
     mPre->setVisible(true);
-    mPreBall->setTint(c);
+    for (Clip* b : mPreBalls)
+        b->setTint(c);
 }
 
 void iSub::handOverCloud()
 {
     // The solution a precipitate forms in is often used up long before the cloud has settled:
-    // the cloud then goes on in the vessel's container, where it was, and goes when it is done.
+    // the cloud then goes on in the vessel's container, where it was.
     cGroup* g = iCtn->group();
-    if (!mPreBall || !mPreBall->isPlaying() || !mPre->isVisible() || !g || !g->cGetWater())
+    const bool playing
+        = std::any_of(mPreBalls.begin(), mPreBalls.end(), [](Clip* b) { return b->isPlaying(); });
+    if (!mPre || !playing || !mPre->isVisible() || !g || !g->cGetWater())
         return;
     Clip* pre = mPre;
     pre->setParentItem(parentItem());
     pre->setPos(pos());
     pre->setZValue(zValue() + 0.5);
     pre->setObjectName(QStringLiteral("cloud"));
-    mPreBall->setScript(371, [pre](Clip& c) {
-        c.stop();
-        pre->setVisible(false);
-        pre->deleteLater();
-    });
+    // Settled, it stays as the layer on the bottom while the water stands over it; the vessel's
+    // layout lets it go with the water (cLayerLayout::sweepClouds).
     mPre = nullptr;
-    mPreBall = nullptr;
+    mPreBalls.clear();
 }
 
 void iSub::mistUp()
@@ -463,7 +490,7 @@ void iSub::flame()
 {
     if (cM->cIsIgn && cM->cLife) {
         if (!iCtn->iLabs->cDm.sIgn)
-            return;  // the request stays until flames are shown again
+            return; // the request stays until flames are shown again
         // A layer that keeps burning keeps its flame (it would never grow past one tongue if
         // every layout replaced it); only its colour and strength follow the portion.
         if (!iF) {

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class cMatter;
 class iDevice;
@@ -27,20 +28,22 @@ public:
     ~iSub() override;
 
     // --- fields -------------------------------------------------------------------------------
-    std::shared_ptr<cMatter> cM;  ///< the portion drawn; shared so a dead portion stays readable
-    iDevice* iCtn;                ///< the vessel that owns the layer
-    std::string iName;            ///< the portion's sign, the key in the vessel's layer map
-    bool iLife = true;            ///< false once the portion died or the layer was removed
-    int iPreState = 0;            ///< the state last shown
-    bool iIsIgn = false;          ///< a flame is shown
-    QPointer<iFire> iF;           ///< the flame (drawn above the glass, in the vessel's body)
-    double iWdth = 94.55;         ///< band width at rest in units: 40 in a test tube
-    double realSize = 0;          ///< volume shown in mL (the grow animation moves it)
-    double last_vol = 0;          ///< last settled volume to show in mL
-    bool isAdding = false;        ///< the grow animation runs
+    std::shared_ptr<cMatter> cM; ///< the portion drawn; shared so a dead portion stays readable
+    iDevice* iCtn; ///< the vessel that owns the layer
+    std::string iName; ///< the portion's sign, the key in the vessel's layer map
+    bool iLife = true; ///< false once the portion died or the layer was removed
+    int iPreState = 0; ///< the state last shown
+    bool iIsIgn = false; ///< a flame is shown
+    QPointer<iFire> iF; ///< the flame (drawn above the glass, in the vessel's body)
+    double iWdth = 94.55; ///< band width at rest in units: 40 in a test tube
+    double realSize = 0; ///< volume shown in mL (the grow animation moves it)
+    double last_vol = 0; ///< last settled volume to show in mL
+    bool isAdding = false; ///< the grow animation runs
 
     /// Fade-in per frame: while stirred, for a solution, otherwise.
     static constexpr double kFadeMix = 0.03, kFadeSolution = 0.006, kFade = 0.04;
+    /// Puffs a precipitate cloud grows to while the precipitate keeps forming.
+    static constexpr std::size_t kMaxPuffs = 4;
 
     // --- operations ---------------------------------------------------------------------------
     /// Redraws the layer from its portion.
@@ -69,9 +72,6 @@ public:
     Clip* mist() const { return mMist; }
     Clip* surface() const { return mSurface; }
 
-    enum { Type = UserType + 210 };
-    int type() const override { return Type; }
-
 private:
     void buildParts();
     void showState(int state);
@@ -97,15 +97,15 @@ private:
     Clip* mPt = nullptr;
     Clip* mPtn = nullptr;
     Clip* mSurface = nullptr;
-    Clip* mBand = nullptr;    ///< clips the bubbles and the cloud to the band
+    Clip* mBand = nullptr; ///< clips the bubbles and the cloud to the band
     Clip* mBubble = nullptr;
-    Clip* mBubbleNext = nullptr;  ///< the bubble picture's copy that scrolls in below it
+    Clip* mBubbleNext = nullptr; ///< the bubble picture's copy that scrolls in below it
     Clip* mPre = nullptr;
-    Clip* mPreBall = nullptr;
+    std::vector<Clip*> mPreBalls; ///< the puffs of the precipitate cloud
     Clip* mMist = nullptr;
     double mBody = 0;
     double mWidth = 94.55;
-    double mGasTop = 0;       ///< a gas band reaches up to here (units above its place)
+    double mGasTop = 0; ///< a gas band reaches up to here (units above its place)
     bool mFading = false;
     int mTime = 0;
 };

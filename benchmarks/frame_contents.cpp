@@ -1,7 +1,8 @@
 // One display frame of a bench full of contents: 40 vessels holding a solid, water, a salt
 // solution in which a precipitate keeps forming, oil on top and the room's air; every vessel's
-// boiling-bubble emitter runs and a few dishes burn. The tick (bench and model step) and the
-// render of the whole 1024 x 768 scene into an offscreen raster image are timed together.
+// boiling-bubble emitter runs (and, in the second scene, four dishes of charcoal burn). The tick
+// (bench and model step) and the render of the whole 1024 x 768 scene into an offscreen raster
+// image are timed together.
 
 #include "bench/AirBubble.h"
 #include "bench/ContentsFixture.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-const char* const kTypes[] = {"Beaker1", "Beaker2", "Awl",  "Awl2", "Boiler", "Boiler2",
-                              "GasBottle", "TT",    "Bowl", "Funnel"};
+const char* const kTypes[] = { "Beaker1", "Beaker2", "Awl", "Awl2", "Boiler", "Boiler2",
+    "GasBottle", "TT", "Bowl", "Funnel" };
 
 std::shared_ptr<cMatter> put(AppHarness& h, iDevice* v, const std::string& id, double mass)
 {
@@ -25,21 +26,22 @@ std::shared_ptr<cMatter> put(AppHarness& h, iDevice* v, const std::string& id, d
     return p;
 }
 
-void fill(AppHarness& h, std::vector<iDevice*>& vessels)
+void fill(AppHarness& h, std::vector<iDevice*>& vessels, bool burning)
 {
     // A slow precipitation, so the reaction runs through the whole measurement.
     h.files.add("/CSV/cdb.csv", contents::chemicals());
     h.files.add("/CSV/odb.csv", "Chemical\r\n");
-    h.files.add("/CSV/rdb.csv", std::string(contents::kRctHeader) +
-                                    "AgNO3_NaCl,0.02,AgNO3-NaCl,AgCl-NaNO3,1-1-1-1,0-100,4-4,,0,,\r\n"
-                                    "C_O2,0.01,C-O2,CO2,1-1-1,Ignite,1-3,BURN3,30,0xFF7A20,\r\n");
+    h.files.add("/CSV/rdb.csv",
+        std::string(contents::kRctHeader)
+            + "AgNO3_NaCl,0.02,AgNO3-NaCl,AgCl-NaNO3,1-1-1-1,0-100,4-4,,0,,\r\n"
+              "C_O2,0.01,C-O2,CO2,1-1-1,Ignite,1-3,BURN3,30,0xFF7A20,\r\n");
     h.files.add("/CSV/ordb.csv", contents::kRctHeader);
     h.files.deliverAll();
     for (int i = 0; i < 40; ++i) {
         const double x = 60 + (i % 10) * 100;
         const double y = 430 + (i / 10) * 95;
-        const bool dish = i % 10 == 8;
-        iDevice* v = h.placeVessel(dish ? "Watch" : kTypes[i % 10], {x, y});
+        const bool dish = burning && i % 10 == 8;
+        iDevice* v = h.placeVessel(dish ? "Watch" : kTypes[i % 10], { x, y });
         vessels.push_back(v);
         if (dish) {
             put(h, v, "C", 3);
@@ -69,14 +71,14 @@ void step(AppHarness& h, const std::vector<iDevice*>& vessels)
     h.app->tick();
 }
 
-void BM_FrameContents(benchmark::State& state)
+void runContents(benchmark::State& state, bool burning)
 {
     AppHarness h;
     std::vector<iDevice*> vessels;
-    fill(h, vessels);
+    fill(h, vessels, burning);
     QImage img(1024, 768, QImage::Format_ARGB32_Premultiplied);
     // Warm up: layers made, grown and faded in, bubbles at their steady count.
-    for (int i = 0; i < 240; ++i) {
+    for (int i = 0; i < 600; ++i) {
         step(h, vessels);
         QPainter p(&img);
         h.app->scene().render(&p, QRectF(0, 0, 1024, 768), QRectF(0, 0, 1024, 768));
@@ -94,13 +96,15 @@ void BM_FrameContents(benchmark::State& state)
         const auto t0 = std::chrono::steady_clock::now();
         step(h, vessels);
         tickMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
         QPainter p(&img);
         h.app->scene().render(&p, QRectF(0, 0, 1024, 768), QRectF(0, 0, 1024, 768));
         p.end();
         benchmark::DoNotOptimize(img.constBits());
         ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
     }
     std::sort(ms.begin(), ms.end());
     std::sort(tickMs.begin(), tickMs.end());
@@ -114,11 +118,23 @@ void BM_FrameContents(benchmark::State& state)
         layers += static_cast<int>(v->layers().layers().size());
     state.counters["layers"] = layers;
     // Vessels whose contents had to be drawn again, per frame (the rest reuse their picture).
-    state.counters["redrawn"] = double(composes() - composedBefore) / std::max<size_t>(1, ms.size());
+    state.counters["redrawn"]
+        = double(composes() - composedBefore) / std::max<size_t>(1, ms.size());
     state.counters["bubbles"] = AirBubble::inLab();
 }
 
-}  // namespace
+void BM_FrameContents(benchmark::State& state)
+{
+    runContents(state, false);
+}
+/// Four of the vessels are dishes of burning charcoal (flames, glow).
+void BM_FrameContentsBurning(benchmark::State& state)
+{
+    runContents(state, true);
+}
+
+} // namespace
 
 BENCHMARK(BM_FrameContents)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_FrameContentsBurning)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK_MAIN();

@@ -60,44 +60,45 @@ inline std::string csv(const Row& r)
 
 inline std::string chemicals()
 {
-    const char* header =
-        "Chemical,Type,State,Available,RName,CName,DName,Density1,Density2,Density3,Mm,Sol,Mp,Bp,KH,"
-        "color1,alpha1,color2,alpha2,color3,alpha3,color4,alpha4,friction,restitution,JPN,CHN,TW,KR,"
-        "Solk,MOH,KOH,MH,KH,PTN\r\n";
+    const char* header = "Chemical,Type,State,Available,RName,CName,DName,Density1,Density2,"
+                         "Density3,Mm,Sol,Mp,Bp,KH,"
+                         "color1,alpha1,color2,alpha2,color3,alpha3,color4,alpha4,friction,"
+                         "restitution,JPN,CHN,TW,KR,"
+                         "Solk,MOH,KOH,MH,KH,PTN\r\n";
     const Row rows[] = {
-        {"H2O", "Liquid", "0.917", "1", "0.0006", 18.02, 0, 0, 100, 4120, "0xE6F4FF", "0.9",
-         "0x6BB8EE", "0.42", "0xFFFFFF", "0.2", "0x6BB8EE", "0.4", "1"},
-        {"C8H18", "Organic", "", "0.70", "", 114.23, 0, -57, 125, 2230, "0xF2D060", "1",
-         "0xF0C850", "0.62", "0xFFFFFF", "0.2", "0xF0C850", "0.2", "1"},
-        {"Zn", "Solid", "7.14", "6.57", "", 65.38, 0, 419.5, 907, 390, "0x9AA4AF", "1", "0xB8C0C8",
-         "1", "0xFFFFFF", "0.2", "0x9AA4AF", "0.2", "4"},
-        {"SiO2", "Solid", "2.65", "2.2", "", 60.08, 0, 1713, 2950, 740, "0xD9BE8A", "1",
-         "0xF0A040", "1", "0xFFFFFF", "0.2", "0xD9BE8A", "0.2", "4"},
-        {"AgNO3", "Solid", "4.35", "", "", 169.87, 234, 212, 444, 560, "0xFAFAFA", "1",
-         "0xFAFAFA", "1", "0xFFFFFF", "0.2", "0xF4F4F4", "0.12", "2"},
-        {"NaCl", "Solid", "2.165", "1.55", "", 58.44, 36, 801, 1465, 880, "0xFFFFFF", "1",
-         "0xFFFFFF", "1", "0xFFFFFF", "0.2", "0xF4F4F4", "0.12", "2"},
-        {"AgCl", "Solid", "5.56", "", "", 143.32, 0.0002, 455, 1547, 350, "0xF1F1EA", "1",
-         "0xF1F1EA", "1", "0xFFFFFF", "0.2", "0xF1F1EA", "0.1", "1"},
-        {"NaNO3", "Solid", "2.26", "", "", 84.99, 91, 308, 380, 1100, "0xFFFFFF", "1",
-         "0xFFFFFF", "1", "0xFFFFFF", "0.2", "0xF4F4F4", "0.1", "2"},
-        {"S", "Solid", "2.07", "1.82", "", 32.06, 0, 115, 445, 710, "0xF5D31C", "1", "0xE07A10",
-         "1", "0xFFFFFF", "0.2", "0xF5D31C", "0.2", "1"},
-        {"SO2", "Gas", "", "", "0.00263", 64.07, 0, -72, -10, 640, "0xFFFFFF", "1", "0xFFFFFF",
-         "1", "0xFFFFFF", "0.2", "0xFFFFFF", "0.2", "1"},
-        {"Cl2", "Gas", "", "", "0.0032", 70.9, 0, -101, -34, 480, "0xC8E05A", "1", "0xC8E05A",
-         "1", "0xC8E05A", "0.5", "0xC8E05A", "0.2", "1"},
-        {"CH3COOCH2CH3", "Organic", "", "0.902", "", 88.11, 8.3, -84, 77, 1920, "0xFFFFFF", "1",
-         "0xF4F8FF", "0.3", "0xFFFFFF", "0.2", "0xF4F8FF", "0.1", "1"},
-        {"C", "Solid", "2.1", "", "", 12.01, 0, 3550, 4800, 710, "0x34302E", "1", "0x34302E",
-         "1", "0xFFFFFF", "0.2", "0x34302E", "0.2", "5"},
-        {"CO2", "Gas", "1.56", "", "0.00198", 44.01, 0, -78, -78.5, 840},
-        {"O2", "Gas", "", "", "0.00143", 32.0, 0, -218, -183, 918},
-        {"N2", "Gas", "", "", "0.00125", 28.02, 0, -210, -196, 1040},
-        {"H2O2", "Liquid", "", "1.45", "", 34.02, 10000, -0.4, 150, 2620, "0xEEF6FF", "1",
-         "0xDDEEFF", "0.3", "0xFFFFFF", "0.2", "0xDDEEFF", "0.2", "1"},
-        {"MnO2", "Solid", "5.03", "", "", 86.94, 0, 535, 99999, 630, "0x2E2A28", "1", "0x2E2A28",
-         "1", "0xFFFFFF", "0.2", "0x2E2A28", "0.2", "1"},
+        { "H2O", "Liquid", "0.917", "1", "0.0006", 18.02, 0, 0, 100, 4120, "0xE6F4FF", "0.9",
+            "0x6BB8EE", "0.42", "0xFFFFFF", "0.2", "0x6BB8EE", "0.4", "1" },
+        { "C8H18", "Organic", "", "0.70", "", 114.23, 0, -57, 125, 2230, "0xF2D060", "1",
+            "0xF0C850", "0.62", "0xFFFFFF", "0.2", "0xF0C850", "0.2", "1" },
+        { "Zn", "Solid", "7.14", "6.57", "", 65.38, 0, 419.5, 907, 390, "0x9AA4AF", "1", "0xB8C0C8",
+            "1", "0xFFFFFF", "0.2", "0x9AA4AF", "0.2", "4" },
+        { "SiO2", "Solid", "2.65", "2.2", "", 60.08, 0, 1713, 2950, 740, "0xD9BE8A", "1",
+            "0xF0A040", "1", "0xFFFFFF", "0.2", "0xD9BE8A", "0.2", "4" },
+        { "AgNO3", "Solid", "4.35", "", "", 169.87, 234, 212, 444, 560, "0xFAFAFA", "1", "0xFAFAFA",
+            "1", "0xFFFFFF", "0.2", "0xF4F4F4", "0.12", "2" },
+        { "NaCl", "Solid", "2.165", "1.55", "", 58.44, 36, 801, 1465, 880, "0xFFFFFF", "1",
+            "0xFFFFFF", "1", "0xFFFFFF", "0.2", "0xF4F4F4", "0.12", "2" },
+        { "AgCl", "Solid", "5.56", "", "", 143.32, 0.0002, 455, 1547, 350, "0xF1F1EA", "1",
+            "0xF1F1EA", "1", "0xFFFFFF", "0.2", "0xF1F1EA", "0.1", "1" },
+        { "NaNO3", "Solid", "2.26", "", "", 84.99, 91, 308, 380, 1100, "0xFFFFFF", "1", "0xFFFFFF",
+            "1", "0xFFFFFF", "0.2", "0xF4F4F4", "0.1", "2" },
+        { "S", "Solid", "2.07", "1.82", "", 32.06, 0, 115, 445, 710, "0xF5D31C", "1", "0xE07A10",
+            "1", "0xFFFFFF", "0.2", "0xF5D31C", "0.2", "1" },
+        { "SO2", "Gas", "", "", "0.00263", 64.07, 0, -72, -10, 640, "0xFFFFFF", "1", "0xFFFFFF",
+            "1", "0xFFFFFF", "0.2", "0xFFFFFF", "0.2", "1" },
+        { "Cl2", "Gas", "", "", "0.0032", 70.9, 0, -101, -34, 480, "0xC8E05A", "1", "0xC8E05A", "1",
+            "0xC8E05A", "0.5", "0xC8E05A", "0.2", "1" },
+        { "CH3COOCH2CH3", "Organic", "", "0.902", "", 88.11, 8.3, -84, 77, 1920, "0xFFFFFF", "1",
+            "0xF4F8FF", "0.3", "0xFFFFFF", "0.2", "0xF4F8FF", "0.1", "1" },
+        { "C", "Solid", "2.1", "", "", 12.01, 0, 3550, 4800, 710, "0x34302E", "1", "0x34302E", "1",
+            "0xFFFFFF", "0.2", "0x34302E", "0.2", "5" },
+        { "CO2", "Gas", "1.56", "", "0.00198", 44.01, 0, -78, -78.5, 840 },
+        { "O2", "Gas", "", "", "0.00143", 32.0, 0, -218, -183, 918 },
+        { "N2", "Gas", "", "", "0.00125", 28.02, 0, -210, -196, 1040 },
+        { "H2O2", "Liquid", "", "1.45", "", 34.02, 10000, -0.4, 150, 2620, "0xEEF6FF", "1",
+            "0xDDEEFF", "0.3", "0xFFFFFF", "0.2", "0xDDEEFF", "0.2", "1" },
+        { "MnO2", "Solid", "5.03", "", "", 86.94, 0, 535, 99999, 630, "0x2E2A28", "1", "0x2E2A28",
+            "1", "0xFFFFFF", "0.2", "0x2E2A28", "0.2", "1" },
     };
     std::string out = header;
     for (const Row& r : rows)
@@ -105,17 +106,18 @@ inline std::string chemicals()
     return out;
 }
 
-inline const char* kRctHeader = "Id,Speed,Reactants,Products,Coef,Temp,State,Effect,Heat,Colour,Cata\r\n";
+inline const char* kRctHeader
+    = "Id,Speed,Reactants,Products,Coef,Temp,State,Effect,Heat,Colour,Cata\r\n";
 
 inline std::string reactions()
 {
-    return std::string(kRctHeader) +
-           "AgNO3_NaCl,1,AgNO3-NaCl,AgCl-NaNO3,1-1-1-1,0-100,4-4,,0,,\r\n"
-           "C_O2,0.01,C-O2,CO2,1-1-1,Ignite,1-3,BURN3,30,0xFF7A20,\r\n"
-           "H2O2,0.3,H2O2,H2O-O2,2-2-1-1,0-100,2,ELE,0.5,,MnO2\r\n";
+    return std::string(kRctHeader)
+        + "AgNO3_NaCl,1,AgNO3-NaCl,AgCl-NaNO3,1-1-1-1,0-100,4-4,,0,,\r\n"
+          "C_O2,0.01,C-O2,CO2,1-1-1,Ignite,1-3,BURN3,30,0xFF7A20,\r\n"
+          "H2O2,0.3,H2O2,H2O-O2,2-2-1-1,0-100,2,ELE,0.5,,MnO2\r\n";
 }
 
-}  // namespace contents
+} // namespace contents
 
 /// The app with the contents chemistry loaded.
 class ContentsFixture : public AppFixture {
@@ -130,8 +132,7 @@ protected:
     }
 
     /// A portion added as the shelf does: new, at position 1, at room temperature.
-    std::shared_ptr<cMatter> add(iDevice* v, const std::string& id, double mass,
-                                 double temp = 25)
+    std::shared_ptr<cMatter> add(iDevice* v, const std::string& id, double mass, double temp = 25)
     {
         auto p = domain().matter(domain().cCreatMatter(id, mass, temp));
         v->group()->cAddSub(p, 1, true);

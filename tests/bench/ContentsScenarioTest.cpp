@@ -39,11 +39,11 @@ protected:
 
 TEST_F(Scenario, WaterWithOilOnTopAndASolidAtTheBottom)
 {
-    iDevice* b = placeVessel("Beaker1", {420, 620});
+    iDevice* b = placeVessel("Beaker1", { 420, 620 });
     add(b, "H2O", 100);
     add(b, "C8H18", 35);
     add(b, "SiO2", 80);
-    lab().panel().labelChoice() = {true, 2};
+    lab().panel().labelChoice() = { true, 2 };
     tick(160);
     const auto& st = b->group()->cStack;
     ASSERT_EQ(st.size(), 4u);
@@ -67,7 +67,7 @@ TEST_F(Scenario, WaterWithOilOnTopAndASolidAtTheBottom)
 
 TEST_F(Scenario, SilverNitrateMeetsSodiumChloride)
 {
-    iDevice* b = placeVessel("Beaker1", {420, 620});
+    iDevice* b = placeVessel("Beaker1", { 420, 620 });
     add(b, "H2O", 120);
     add(b, "AgNO3", 8);
     tick(40);
@@ -82,9 +82,10 @@ TEST_F(Scenario, SilverNitrateMeetsSodiumChloride)
     ASSERT_TRUE(cloud) << "a solution shows the precipitate cloud";
     QPointer<Clip> watch = cloud;
     EXPECT_TRUE(cloud->isPlaying());
+    tick(40);
     snapshot("contents_precipitate_cloud");
     // The silver nitrate is used up long before the cloud has settled: it settles all the same.
-    tick(150);
+    tick(110);
     EXPECT_TRUE(b->group()->cHasSub("AgCl"));
     EXPECT_FALSE(b->group()->cHasSub("AgNO3"));
     ASSERT_TRUE(watch);
@@ -92,13 +93,19 @@ TEST_F(Scenario, SilverNitrateMeetsSodiumChloride)
     EXPECT_GT(watch->currentFrame(), 100);
     snapshot("contents_precipitate_settling");
     tick(300);
-    EXPECT_FALSE(watch) << "a settled cloud leaves the solid layer behind";
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(watch->currentFrame(), 371);
+    EXPECT_FALSE(watch->isPlaying()) << "the cloud has settled on the bottom";
     snapshot("contents_precipitate_settled");
+    // Emptied, the vessel lets the settled cloud go with the water.
+    b->iClear();
+    tick(25);
+    EXPECT_FALSE(watch);
 }
 
 TEST_F(Scenario, BurningCharcoalInAnEvaporatingDish)
 {
-    iDevice* w = placeVessel("Bowl", {420, 640});
+    iDevice* w = placeVessel("Bowl", { 420, 640 });
     add(w, "C", 4);
     tick(40);
     // The igniter held to the dish, as the tool does every frame it touches it.
@@ -117,7 +124,7 @@ TEST_F(Scenario, BurningCharcoalInAnEvaporatingDish)
 
 TEST_F(Scenario, FoamColumn)
 {
-    iDevice* b = placeVessel("Beaker1", {420, 660});
+    iDevice* b = placeVessel("Beaker1", { 420, 660 });
     add(b, "MnO2", 3);
     tick(30);
     add(b, "H2O2", 40);
@@ -137,7 +144,7 @@ TEST_F(Scenario, FoamColumn)
 
 TEST_F(Scenario, BubblingBoilingAndSmoke)
 {
-    iDevice* b = placeVessel("Beaker1", {420, 640});
+    iDevice* b = placeVessel("Beaker1", { 420, 640 });
     add(b, "H2O", 100);
     tick(40);
     b->doEffect(nullptr, "BB");
@@ -147,4 +154,4 @@ TEST_F(Scenario, BubblingBoilingAndSmoke)
     snapshot("contents_bubbles");
 }
 
-}  // namespace
+} // namespace

@@ -16,7 +16,7 @@ class EffectTest : public ContentsFixture {
 protected:
     iDevice* beaker()
     {
-        iDevice* b = placeVessel("Beaker1", {400, 600});
+        iDevice* b = placeVessel("Beaker1", { 400, 600 });
         tick();
         return b;
     }
@@ -30,14 +30,14 @@ protected:
 
 struct EffectRow {
     const char* name;
-    const char* before;   ///< state set up first ("" none)
-    int advanceFirst;     ///< clip frames played after the set-up
+    const char* before; ///< state set up first ("" none)
+    int advanceFirst; ///< clip frames played after the set-up
     const char* request;
-    const char* after;    ///< resulting state
-    int frame;            ///< the clip's frame right after the request
+    const char* after; ///< resulting state
+    int frame; ///< the clip's frame right after the request
 };
 
-class EffectMachine : public EffectTest, public ::testing::WithParamInterface<EffectRow> {};
+class EffectMachine : public EffectTest, public ::testing::WithParamInterface<EffectRow> { };
 
 TEST_P(EffectMachine, RequestGivesState)
 {
@@ -52,26 +52,24 @@ TEST_P(EffectMachine, RequestGivesState)
     EXPECT_EQ(clip(b).currentFrame(), r.frame > 0 ? r.frame : frameBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EffectMachine,
-    ::testing::Values(
-        EffectRow{"GlowFromIdle", "", 0, "Glow", "Glow", 2},
-        EffectRow{"GlowAgainKeepsPlaying", "Glow", 5, "Glow", "Glow", 0},
-        EffectRow{"SmokeDoesNotCoverGlow", "Glow", 5, "Smoke", "Glow", 0},
-        EffectRow{"SmokeDoesNotCoverFlames", "E1", 5, "Smoke", "E1", 0},
-        EffectRow{"SmokeFromIdle", "", 0, "Smoke", "Smoke", 44},
-        EffectRow{"GlowEnds", "Glow", 20, "", "", 32},
-        EffectRow{"SmokeEnds", "Smoke", 30, "", "", 122},
-        EffectRow{"FlamesEnd", "E1", 20, "", "", 225},
-        EffectRow{"EndFromIdle", "", 0, "", "", 1},
-        EffectRow{"DetFromIdle", "", 0, "Det", "Det", 142},
-        EffectRow{"DetWaitsForABusyClip", "Smoke", 3, "Det", "Smoke", 0},
-        EffectRow{"LDetAfterDetStillPlaying", "Det", 3, "LDet", "Det", 0},
-        EffectRow{"LDetFromIdle", "", 0, "LDet", "LDet", 158},
-        EffectRow{"FlamesFromIdle", "", 0, "E1", "E1", 194},
-        EffectRow{"FoamStands", "", 0, "Ele", "Ele", 332},
-        EffectRow{"FoamHasNoEnding", "Ele", 0, "", "", 332},
-        EffectRow{"Bubbles", "", 0, "BB", "BB", 1}),
+INSTANTIATE_TEST_SUITE_P(Table, EffectMachine,
+    ::testing::Values(EffectRow { "GlowFromIdle", "", 0, "Glow", "Glow", 2 },
+        EffectRow { "GlowAgainKeepsPlaying", "Glow", 5, "Glow", "Glow", 0 },
+        EffectRow { "SmokeDoesNotCoverGlow", "Glow", 5, "Smoke", "Glow", 0 },
+        EffectRow { "SmokeDoesNotCoverFlames", "E1", 5, "Smoke", "E1", 0 },
+        EffectRow { "SmokeFromIdle", "", 0, "Smoke", "Smoke", 44 },
+        EffectRow { "GlowEnds", "Glow", 20, "", "", 32 },
+        EffectRow { "SmokeEnds", "Smoke", 30, "", "", 122 },
+        EffectRow { "FlamesEnd", "E1", 20, "", "", 225 },
+        EffectRow { "EndFromIdle", "", 0, "", "", 1 },
+        EffectRow { "DetFromIdle", "", 0, "Det", "Det", 142 },
+        EffectRow { "DetWaitsForABusyClip", "Smoke", 3, "Det", "Smoke", 0 },
+        EffectRow { "LDetAfterDetStillPlaying", "Det", 3, "LDet", "Det", 0 },
+        EffectRow { "LDetFromIdle", "", 0, "LDet", "LDet", 158 },
+        EffectRow { "FlamesFromIdle", "", 0, "E1", "E1", 194 },
+        EffectRow { "FoamStands", "", 0, "Ele", "Ele", 332 },
+        EffectRow { "FoamHasNoEnding", "Ele", 0, "", "", 332 },
+        EffectRow { "Bubbles", "", 0, "BB", "BB", 1 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EffectTest, ClipLoopsAndEndings)
@@ -103,7 +101,7 @@ TEST_F(EffectTest, ClipLoopsAndEndings)
         EXPECT_LE(c.currentFrame(), 222);
     }
     // The one-shot flashes return to idle by themselves.
-    for (int start : {142, 158}) {
+    for (int start : { 142, 158 }) {
         c.gotoAndPlay(start);
         advance(b, 60);
         EXPECT_EQ(c.currentFrame(), 1) << start;
@@ -114,13 +112,13 @@ TEST_F(EffectTest, ClipLoopsAndEndings)
 struct SmallRow {
     const char* name;
     cEffectClips::Kind kind;
-    int from;        ///< frame to play from
-    int steps;       ///< frames advanced
-    int frame;       ///< frame expected after them
+    int from; ///< frame to play from
+    int steps; ///< frames advanced
+    int frame; ///< frame expected after them
     bool playing;
 };
 
-class SmallClip : public EffectTest, public ::testing::WithParamInterface<SmallRow> {};
+class SmallClip : public EffectTest, public ::testing::WithParamInterface<SmallRow> { };
 
 TEST_P(SmallClip, LoopsAndStopsAsSet)
 {
@@ -133,18 +131,16 @@ TEST_P(SmallClip, LoopsAndStopsAsSet)
     EXPECT_EQ(c->isPlaying(), r.playing);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clips, SmallClip,
-    ::testing::Values(SmallRow{"MistPuffEndsHidden", cEffectClips::Mist, 2, 58, 1, false},
-                      SmallRow{"SmokeLoops", cEffectClips::Smoke, 77, 1, 35, true},
-                      SmallRow{"Smoke2Loops", cEffectClips::Smoke2, 66, 1, 35, true},
-                      SmallRow{"SmokeFlameLoops", cEffectClips::SmokeFlame, 77, 1, 35, true},
-                      SmallRow{"SplashStops", cEffectClips::WaterExp, 20, 20, 27, false},
-                      SmallRow{"CloudSettlesAndStops", cEffectClips::PrecipitationBall, 1, 400,
-                               371, false},
-                      SmallRow{"FlameDotLoops", cEffectClips::FlameDot, 18, 1, 10, true},
-                      SmallRow{"FreezeDotLoops", cEffectClips::FreezeDot, 18, 1, 10, true},
-                      SmallRow{"FlameDotExtStops", cEffectClips::FlameDotExt, 30, 20, 41, false}),
+INSTANTIATE_TEST_SUITE_P(Clips, SmallClip,
+    ::testing::Values(SmallRow { "MistPuffEndsHidden", cEffectClips::Mist, 2, 58, 1, false },
+        SmallRow { "SmokeLoops", cEffectClips::Smoke, 77, 1, 35, true },
+        SmallRow { "Smoke2Loops", cEffectClips::Smoke2, 66, 1, 35, true },
+        SmallRow { "SmokeFlameLoops", cEffectClips::SmokeFlame, 77, 1, 35, true },
+        SmallRow { "SplashStops", cEffectClips::WaterExp, 20, 20, 27, false },
+        SmallRow { "CloudSettlesAndStops", cEffectClips::PrecipitationBall, 1, 400, 371, false },
+        SmallRow { "FlameDotLoops", cEffectClips::FlameDot, 18, 1, 10, true },
+        SmallRow { "FreezeDotLoops", cEffectClips::FreezeDot, 18, 1, 10, true },
+        SmallRow { "FlameDotExtStops", cEffectClips::FlameDotExt, 30, 20, 41, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EffectTest, SmallClipsStartWhereTheySpread)
@@ -168,7 +164,7 @@ TEST_F(EffectTest, SmallClipsStartWhereTheySpread)
 
 TEST_F(EffectTest, FoamColumnNarrowsFromTwoToAboutOneAndAHalf)
 {
-    for (bool narrow : {false, true}) {
+    for (bool narrow : { false, true }) {
         Elephant e;
         e.start(narrow);
         for (int i = 0; i < 300; ++i)
@@ -182,7 +178,7 @@ TEST_F(EffectTest, FoamColumnNarrowsFromTwoToAboutOneAndAHalf)
 TEST_F(EffectTest, FoamStartsWideInABeakerNarrowInAFlask)
 {
     iDevice* b = beaker();
-    iDevice* f = placeVessel("Awl", {700, 600});
+    iDevice* f = placeVessel("Awl", { 700, 600 });
     b->doEffect(nullptr, "Ele");
     f->doEffect(nullptr, "Ele");
     EXPECT_TRUE(b->eleEffect()->isPlaying());
@@ -232,7 +228,7 @@ TEST_F(EffectTest, FiveThousandBubblesAreCapped)
 {
     std::vector<iDevice*> vessels;
     for (int i = 0; i < 10; ++i)
-        vessels.push_back(placeVessel("Beaker1", {100.0 + 80 * i, 600}));
+        vessels.push_back(placeVessel("Beaker1", { 100.0 + 80 * i, 600 }));
     for (iDevice* v : vessels) {
         v->doEffect(nullptr, "BB");
         for (int i = 0; i < 5000; ++i)
@@ -283,7 +279,7 @@ protected:
 
 TEST_F(BurnTest, BurningLayerShowsAFlameAndTheVesselGlows)
 {
-    iDevice* w = placeVessel("Watch", {400, 600});
+    iDevice* w = placeVessel("Watch", { 400, 600 });
     auto s = burning(w);
     w->layers().layout();
     iSub* l = layerOf(w, s);
@@ -311,7 +307,7 @@ TEST_F(BurnTest, BurningLayerShowsAFlameAndTheVesselGlows)
 
 TEST_F(BurnTest, WithFlamesHiddenTheRequestWaits)
 {
-    iDevice* w = placeVessel("Watch", {400, 600});
+    iDevice* w = placeVessel("Watch", { 400, 600 });
     domain().sIgn = false;
     auto s = burning(w);
     w->layers().layout();
@@ -324,7 +320,7 @@ TEST_F(BurnTest, WithFlamesHiddenTheRequestWaits)
 
 TEST_F(BurnTest, PortionBurningOutTakesItsFlameAlong)
 {
-    iDevice* w = placeVessel("Watch", {400, 600});
+    iDevice* w = placeVessel("Watch", { 400, 600 });
     auto s = burning(w);
     w->layers().layout();
     QPointer<iFire> flame = layerOf(w, s)->iF;
@@ -335,4 +331,4 @@ TEST_F(BurnTest, PortionBurningOutTakesItsFlameAlong)
     EXPECT_EQ(w->iEffect, "");
 }
 
-}  // namespace
+} // namespace

@@ -32,8 +32,8 @@ protected:
 
 TEST_F(LabelTest, OffByDefaultOnForEveryVesselAtTheNextFrame)
 {
-    iDevice* a = placeVessel("Beaker1", {300, 600});
-    iDevice* b = placeVessel("Awl", {700, 600});
+    iDevice* a = placeVessel("Beaker1", { 300, 600 });
+    iDevice* b = placeVessel("Awl", { 700, 600 });
     add(a, "H2O", 50);
     tick(5);
     EXPECT_FALSE(choice().iShowLabel);
@@ -41,7 +41,7 @@ TEST_F(LabelTest, OffByDefaultOnForEveryVesselAtTheNextFrame)
     EXPECT_TRUE(label(a).iBox.empty());
     show(1);
     tick();
-    for (iDevice* v : {a, b}) {
+    for (iDevice* v : { a, b }) {
         EXPECT_TRUE(label(v).isShow);
         EXPECT_TRUE(label(v).iBg->isVisible());
         EXPECT_EQ(label(v).iBox.size(), v->group()->cStack.size());
@@ -54,14 +54,14 @@ TEST_F(LabelTest, OffByDefaultOnForEveryVesselAtTheNextFrame)
 
 TEST_F(LabelTest, RowsStackUpFromTheBottomPortion)
 {
-    iDevice* v = placeVessel("Beaker1", {400, 600});
+    iDevice* v = placeVessel("Beaker1", { 400, 600 });
     add(v, "H2O", 100);
     add(v, "C8H18", 35);
     add(v, "SiO2", 80);
     show(1);
     tick(40);
     const int n = static_cast<int>(v->group()->cStack.size());
-    ASSERT_EQ(n, 4);  // air, oil, water, sand
+    ASSERT_EQ(n, 4); // air, oil, water, sand
     for (int i = n - 1; i >= 0; --i) {
         iLabelBg* r = label(v).row(i);
         ASSERT_TRUE(r) << i;
@@ -73,13 +73,13 @@ TEST_F(LabelTest, RowsStackUpFromTheBottomPortion)
     // Emptying the vessel lets the rows go.
     v->iClear();
     tick(3);
-    EXPECT_EQ(label(v).iBox.size(), v->group()->cStack.size());  // only the air is left
+    EXPECT_EQ(label(v).iBox.size(), v->group()->cStack.size()); // only the air is left
     EXPECT_EQ(label(v).row(n - 1), nullptr);
 }
 
 TEST_F(LabelTest, NamesTakeTheColourOfTheirState)
 {
-    iDevice* v = placeVessel("Beaker1", {400, 600});
+    iDevice* v = placeVessel("Beaker1", { 400, 600 });
     auto sand = add(v, "SiO2", 10);
     auto water = add(v, "H2O", 50);
     add(v, "NaCl", 5);
@@ -104,7 +104,7 @@ TEST_F(LabelTest, NamesTakeTheColourOfTheirState)
 
 TEST_F(LabelTest, LongNamesAreDrawnSmaller)
 {
-    iDevice* v = placeVessel("Beaker1", {400, 600});
+    iDevice* v = placeVessel("Beaker1", { 400, 600 });
     auto ester = add(v, "CH3COOCH2CH3", 20);
     auto oil = add(v, "C8H18", 20);
     show(1);
@@ -135,12 +135,12 @@ struct ValueRow {
     const char* shown;
 };
 
-class LabelValue : public LabelTest, public ::testing::WithParamInterface<ValueRow> {};
+class LabelValue : public LabelTest, public ::testing::WithParamInterface<ValueRow> { };
 
 TEST_P(LabelValue, ShowsTheChosenQuantity)
 {
     const ValueRow& r = GetParam();
-    iDevice* v = placeVessel("Beaker1", {400, 600});
+    iDevice* v = placeVessel("Beaker1", { 400, 600 });
     auto p = add(v, r.chem, r.mass, r.temp);
     show(r.type);
     tick(2);
@@ -155,15 +155,14 @@ TEST_P(LabelValue, ShowsTheChosenQuantity)
     EXPECT_EQ(row->value(), QString::fromUtf8(r.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, LabelValue,
-    ::testing::Values(ValueRow{"SmallMass", 1, "SiO2", 0.05, 25, "<0.1"},
-                      ValueRow{"Mass", 1, "SiO2", 12.34, 25, "12.3"},
-                      ValueRow{"SmallVolume", 2, "H2O", 0.05, 25, "≈0"},
-                      ValueRow{"Amount", 3, "C8H18", 14.05, 25, "0.12"},
-                      ValueRow{"ColdTemperature", 4, "SiO2", 5, -12.34, "-12.3"},
-                      ValueRow{"UndissolvedConcentration", 5, "SiO2", 5, 25, "-"},
-                      ValueRow{"NoQuantity", 0, "SiO2", 5, 25, ""}),
+INSTANTIATE_TEST_SUITE_P(Values, LabelValue,
+    ::testing::Values(ValueRow { "SmallMass", 1, "SiO2", 0.05, 25, "<0.1" },
+        ValueRow { "Mass", 1, "SiO2", 12.34, 25, "12.3" },
+        ValueRow { "SmallVolume", 2, "H2O", 0.05, 25, "≈0" },
+        ValueRow { "Amount", 3, "C8H18", 14.05, 25, "0.12" },
+        ValueRow { "ColdTemperature", 4, "SiO2", 5, -12.34, "-12.3" },
+        ValueRow { "UndissolvedConcentration", 5, "SiO2", 5, 25, "-" },
+        ValueRow { "NoQuantity", 0, "SiO2", 5, 25, "" }),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@ class LayerTest : public ContentsFixture {
 protected:
     iDevice* beaker()
     {
-        iDevice* b = placeVessel("Beaker1", {400, 600});
+        iDevice* b = placeVessel("Beaker1", { 400, 600 });
         tick();
         return b;
     }
@@ -24,9 +24,9 @@ protected:
 TEST_F(LayerTest, KnownStackIsLaidBottomUpByVolume)
 {
     iDevice* b = beaker();
-    auto water = add(b, "H2O", 100);   // 100 mL of 250: 34 units
-    auto oil = add(b, "C8H18", 35);    // 50 mL: 17 units
-    auto sand = add(b, "SiO2", 80);    // 30.19 mL: 10 units
+    auto water = add(b, "H2O", 100); // 100 mL of 250: 34 units
+    auto oil = add(b, "C8H18", 35); // 50 mL: 17 units
+    auto sand = add(b, "SiO2", 80); // 30.19 mL: 10 units
     settle();
     iSub* s = layerOf(b, sand);
     iSub* w = layerOf(b, water);
@@ -66,8 +66,8 @@ TEST_F(LayerTest, SolutionIsDrawnOverItsWaterAndAddsNoHeight)
     EXPECT_DOUBLE_EQ(b->iHt, layerOf(b, sand)->bodyHeight() + w->bodyHeight());
     // Less salt than the water can hold: paler in proportion.
     const double ratio = sol->cM->cVol / water->cVol;
-    EXPECT_NEAR(sol->colorOverlay()->opacity(), sol->cM->cAlp4 * ratio / (sol->cM->cSolu / 100),
-                1e-9);
+    EXPECT_NEAR(
+        sol->colorOverlay()->opacity(), sol->cM->cAlp4 * ratio / (sol->cM->cSolu / 100), 1e-9);
     EXPECT_LT(sol->colorOverlay()->opacity(), sol->cM->cAlp4);
 }
 
@@ -75,7 +75,7 @@ TEST_F(LayerTest, SaturatedSolutionHasFullOpacity)
 {
     iDevice* b = beaker();
     add(b, "H2O", 20);
-    add(b, "NaCl", 30);  // 7.2 g dissolve, the rest stays solid
+    add(b, "NaCl", 30); // 7.2 g dissolve, the rest stays solid
     settle();
     iSub* sol = nullptr;
     for (iSub* l : b->layers().layers())
@@ -109,7 +109,7 @@ struct StateRow {
     int frame;
 };
 
-class LayerFrame : public LayerTest, public ::testing::WithParamInterface<StateRow> {};
+class LayerFrame : public LayerTest, public ::testing::WithParamInterface<StateRow> { };
 
 TEST_P(LayerFrame, EachStateShowsItsFrame)
 {
@@ -129,11 +129,10 @@ TEST_P(LayerFrame, EachStateShowsItsFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LayerFrame,
-                         ::testing::Values(StateRow{"Solid", "SiO2", false, 2},
-                                           StateRow{"Liquid", "C8H18", false, 3},
-                                           StateRow{"Gas", "Cl2", false, 4},
-                                           StateRow{"Dissolved", "NaCl", true, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(StateRow { "Solid", "SiO2", false, 2 },
+        StateRow { "Liquid", "C8H18", false, 3 }, StateRow { "Gas", "Cl2", false, 4 },
+        StateRow { "Dissolved", "NaCl", true, 3 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayerTest, FadeInRatesByState)
 {
@@ -241,11 +240,11 @@ struct TiltRow {
     double width;
 };
 
-class LayerTilt : public LayerTest, public ::testing::WithParamInterface<TiltRow> {};
+class LayerTilt : public LayerTest, public ::testing::WithParamInterface<TiltRow> { };
 
 TEST_P(LayerTilt, WidthFollowsTheTilt)
 {
-    iDevice* b = placeVessel(GetParam().type, {400, 600});
+    iDevice* b = placeVessel(GetParam().type, { 400, 600 });
     auto water = add(b, "H2O", 20);
     settle(2);
     b->iD->setRotation(GetParam().tilt);
@@ -254,15 +253,14 @@ TEST_P(LayerTilt, WidthFollowsTheTilt)
     EXPECT_NEAR(layerOf(b, water)->bandWidth(), GetParam().width, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tilts, LayerTilt,
-    ::testing::Values(TiltRow{"Upright", "Beaker1", 0, 94.55},
-                      TiltRow{"Thirty", "Beaker1", -30, 94.55 / std::cos(std::numbers::pi / 6)},
-                      TiltRow{"JustAboveSixty", "Beaker1", -59.9,
-                              94.55 / std::cos(59.9 * std::numbers::pi / 180)},
-                      TiltRow{"Sixty", "Beaker1", -60, 2 * 94.55},
-                      TiltRow{"Pouring", "Beaker1", -100, 2 * 94.55},
-                      TiltRow{"TestTube", "TT", 0, 40}, TiltRow{"TestTubeTilted", "TT", -72, 80}),
+INSTANTIATE_TEST_SUITE_P(Tilts, LayerTilt,
+    ::testing::Values(TiltRow { "Upright", "Beaker1", 0, 94.55 },
+        TiltRow { "Thirty", "Beaker1", -30, 94.55 / std::cos(std::numbers::pi / 6) },
+        TiltRow {
+            "JustAboveSixty", "Beaker1", -59.9, 94.55 / std::cos(59.9 * std::numbers::pi / 180) },
+        TiltRow { "Sixty", "Beaker1", -60, 2 * 94.55 },
+        TiltRow { "Pouring", "Beaker1", -100, 2 * 94.55 }, TiltRow { "TestTube", "TT", 0, 40 },
+        TiltRow { "TestTubeTilted", "TT", -72, 80 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayerTest, PortionDyingWhileItsLayerGrowsLeavesNothingBehind)
@@ -276,7 +274,7 @@ TEST_F(LayerTest, PortionDyingWhileItsLayerGrowsLeavesNothingBehind)
     ASSERT_TRUE(w->isAdding);
     water->cDie();
     tick(3);
-    EXPECT_FALSE(w);  // the layer removed itself and went
+    EXPECT_FALSE(w); // the layer removed itself and went
     EXPECT_EQ(b->layers().layer(water->cSignReturn()), nullptr);
     settle(2);
     // A removed layer is never made again, and its mark goes once the portion is out.
@@ -309,7 +307,7 @@ TEST_F(LayerTest, DeletingTheVesselRemovesEveryLayer)
     add(b, "H2O", 100);
     add(b, "C8H18", 35);
     tick(3);
-    b->layers().layout();  // layers made and growing
+    b->layers().layout(); // layers made and growing
     std::vector<QPointer<iSub>> all;
     for (iSub* l : b->layers().layers())
         all.emplace_back(l);
@@ -320,4 +318,4 @@ TEST_F(LayerTest, DeletingTheVesselRemovesEveryLayer)
         EXPECT_FALSE(l);
 }
 
-}  // namespace
+} // namespace
