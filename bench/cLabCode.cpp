@@ -31,8 +31,7 @@ std::vector<std::string_view> split(std::string_view text, char sep, std::size_t
 }
 
 /// Calls `fn` for every piece of `text` between `sep`, in order, without collecting them.
-template <class Fn>
-void forEachPiece(std::string_view text, char sep, Fn&& fn)
+template<class Fn> void forEachPiece(std::string_view text, char sep, Fn&& fn)
 {
     std::size_t start = 0;
     while (true) {
@@ -74,12 +73,21 @@ std::optional<int> readWhole(std::string_view text, double lo, double hi)
     return static_cast<int>(*v);
 }
 
-constexpr std::array<std::string_view, 11> kBenchVessels{
-    "Beaker1", "Beaker2", "Funnel", "GasBottle", "Awl", "Awl2",
-    "Watch",   "Bowl",    "Boiler", "Boiler2",   "TT",
+constexpr std::array<std::string_view, 11> kBenchVessels {
+    "Beaker1",
+    "Beaker2",
+    "Funnel",
+    "GasBottle",
+    "Awl",
+    "Awl2",
+    "Watch",
+    "Bowl",
+    "Boiler",
+    "Boiler2",
+    "TT",
 };
 
-}  // namespace
+} // namespace
 
 // --- numbers ------------------------------------------------------------------------------------
 
@@ -87,7 +95,7 @@ std::string cLabCode::number(double v)
 {
     if (!std::isfinite(v))
         return "0";
-    std::array<char, 32> buf{};
+    std::array<char, 32> buf {};
     const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
     return std::string(buf.data(), r.ptr);
 }
@@ -194,8 +202,7 @@ void cLabCode::readRecord(std::string_view text)
     r.model = std::string(f[5]);
     if (!goodName(f[0]) || !x || !y || std::abs(*x) > kMaxPos || std::abs(*y) > kMaxPos)
         return reject();
-    if (modelKindOf(r.kind).empty() || modelKindOf(r.kind) != r.model ||
-        !typeFits(r.kind, r.type))
+    if (modelKindOf(r.kind).empty() || modelKindOf(r.kind) != r.model || !typeFits(r.kind, r.type))
         return reject();
     r.x = *x;
     r.y = *y;
@@ -222,17 +229,16 @@ void cLabCode::readRecord(std::string_view text)
             const auto mass = fields ? readNumber(p[1]) : std::nullopt;
             const auto temp = fields ? readNumber(p[2]) : std::nullopt;
             const auto depth = fields ? readNumber(p[3]) : std::nullopt;
-            if (extra || n >= kMaxPortions || !goodName(p[0]) || !mass || !temp || !depth ||
-                !(*mass > 0) || *mass > kMaxMass || *depth < 0 || *depth > kMaxDepth) {
+            if (extra || n >= kMaxPortions || !goodName(p[0]) || !mass || !temp || !depth
+                || !(*mass > 0) || *mass > kMaxMass || *depth < 0 || *depth > kMaxDepth) {
                 ++skipped;
                 return;
             }
             ++n;
             // Any other state in the fifth field is not told apart from the one the
             // temperature gives.
-            r.contents.push_back({std::string(p[0]), *mass, std::clamp(*temp, -273.0, 1e6),
-                                  static_cast<int>(std::floor(*depth)),
-                                  p.size() == 5 && p[4] == "4"});
+            r.contents.push_back({ std::string(p[0]), *mass, std::clamp(*temp, -273.0, 1e6),
+                static_cast<int>(std::floor(*depth)), p.size() == 5 && p[4] == "4" });
         });
     } else if (r.isTube()) {
         // A tube joins two vessels of the same code; anything else cannot be built.

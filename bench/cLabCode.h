@@ -18,24 +18,24 @@ class cLabCode {
 public:
     /// One contents entry of a vessel record.
     struct Portion {
-        std::string name;  ///< chemical identifier ("H2O")
-        double mass = 0;   ///< mass in g (> 0)
-        double temp = 0;   ///< temperature in °C (-273 ... 1e6)
-        int depth = 0;     ///< layer depth, 0 the top
-        bool dissolved = false;  ///< written with a fifth field "4": dissolved in the water
+        std::string name; ///< chemical identifier ("H2O")
+        double mass = 0; ///< mass in g (> 0)
+        double temp = 0; ///< temperature in °C (-273 ... 1e6)
+        int depth = 0; ///< layer depth, 0 the top
+        bool dissolved = false; ///< written with a fifth field "4": dissolved in the water
     };
 
     /// One apparatus record.
     struct Record {
-        std::string name;       ///< registry name ("id3")
-        double x = 0, y = 0;    ///< position on the bench
-        std::string kind;       ///< creation kind ("iDevice", "iHeater1", ...)
-        std::string type;       ///< model type ("Beaker1", "Heater", ...)
-        std::string model;      ///< model kind ("cDevice", "cHeater", ...)
-        bool flag = false;      ///< vessel: carries a removable lid; burner: lit
-        std::vector<Portion> contents;  ///< vessel contents in stack order
-        std::string end1, end2;  ///< tube: names of its first and second vessel
-        std::string uid;         ///< the display name when written (not used when reading)
+        std::string name; ///< registry name ("id3")
+        double x = 0, y = 0; ///< position on the bench
+        std::string kind; ///< creation kind ("iDevice", "iHeater1", ...)
+        std::string type; ///< model type ("Beaker1", "Heater", ...)
+        std::string model; ///< model kind ("cDevice", "cHeater", ...)
+        bool flag = false; ///< vessel: carries a removable lid; burner: lit
+        std::vector<Portion> contents; ///< vessel contents in stack order
+        std::string end1, end2; ///< tube: names of its first and second vessel
+        std::string uid; ///< the display name when written (not used when reading)
 
         bool isVessel() const { return kind == "iDevice"; }
         bool isTube() const { return kind == "iTube"; }
@@ -46,13 +46,13 @@ public:
     std::vector<Record> records;
     /// Section 1 was present: the notebook loads `fml` and `fmlN`.
     bool hasNotebook = false;
-    std::vector<std::string> fml;  ///< formula ids of section 1
-    int fmlN = 0;                  ///< formula count of section 2 (the id count when unusable)
-    std::optional<double> sTemp;   ///< section 3, when usable
-    std::optional<int> sAtmN;      ///< section 4, when usable
-    std::optional<double> cSpeed;  ///< section 5, when usable
-    std::optional<bool> sExp;      ///< section 6, when usable
-    int sections = 0;              ///< sections the text had
+    std::vector<std::string> fml; ///< formula ids of section 1
+    int fmlN = 0; ///< formula count of section 2 (the id count when unusable)
+    std::optional<double> sTemp; ///< section 3, when usable
+    std::optional<int> sAtmN; ///< section 4, when usable
+    std::optional<double> cSpeed; ///< section 5, when usable
+    std::optional<bool> sExp; ///< section 6, when usable
+    int sections = 0; ///< sections the text had
     /// Records, contents entries, formula ids and settings sections that were not usable.
     int skipped = 0;
 
@@ -69,13 +69,13 @@ public:
     static double iRound(double v);
 
     // --- limits on what one code can put on the bench ------------------------------------------
-    static constexpr std::size_t kMaxRecords = 256;   ///< apparatus per code
-    static constexpr std::size_t kMaxPortions = 256;  ///< contents entries per vessel
+    static constexpr std::size_t kMaxRecords = 256; ///< apparatus per code
+    static constexpr std::size_t kMaxPortions = 256; ///< contents entries per vessel
     static constexpr std::size_t kMaxFormulas = 4096; ///< notebook ids
-    static constexpr std::size_t kMaxName = 64;       ///< characters of a name or id
-    static constexpr double kMaxMass = 1e6;           ///< g in one portion
-    static constexpr double kMaxPos = 1e5;            ///< |x|, |y| of a position
-    static constexpr int kMaxDepth = 1000;            ///< deepest layer depth accepted
+    static constexpr std::size_t kMaxName = 64; ///< characters of a name or id
+    static constexpr double kMaxMass = 1e6; ///< g in one portion
+    static constexpr double kMaxPos = 1e5; ///< |x|, |y| of a position
+    static constexpr int kMaxDepth = 1000; ///< deepest layer depth accepted
 
     /// The model kind that belongs to a creation kind ("iDevice" -> "cDevice"), "" for none.
     static std::string_view modelKindOf(std::string_view kind);

@@ -22,5 +22,5 @@ public:
         static_cast<void>(second);
     }
     /// Burner: lit without a report line.
-    virtual void iDoIgn2() {}
+    virtual void iDoIgn2() { }
 };

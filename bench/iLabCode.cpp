@@ -58,9 +58,12 @@ void setChanged(iKeyStore& store, const std::string& key, cValue value)
         store.set(key, std::move(value));
 }
 
-}  // namespace
+} // namespace
 
-double iLab::iRound(double v) { return cLabCode::iRound(v); }
+double iLab::iRound(double v)
+{
+    return cLabCode::iRound(v);
+}
 
 std::string iLab::iCode() const
 {
@@ -82,9 +85,9 @@ std::string iLab::iCode() const
                 // A portion without mass has nothing to bring back.
                 if (!(p.cMass > 0) || !std::isfinite(p.cMass) || !std::isfinite(p.cTemp))
                     return;
-                tail += p.cName + '~' + cLabCode::number(iRound(p.cMass)) + '~' +
-                        cLabCode::number(iRound(p.cTemp)) + '~' +
-                        std::to_string(std::max(0, depth)) + (p.cState == 4 ? "~4^" : "^");
+                tail += p.cName + '~' + cLabCode::number(iRound(p.cMass)) + '~'
+                    + cLabCode::number(iRound(p.cTemp)) + '~' + std::to_string(std::max(0, depth))
+                    + (p.cState == 4 ? "~4^" : "^");
             };
             for (const auto& p : dev->cMt->cStack)
                 if (p && p->cLife)
@@ -114,8 +117,8 @@ std::string iLab::iCode() const
         case Genre::None:
             continue;
         }
-        out += e->iName + '_' + cLabCode::number(e->x()) + '_' + cLabCode::number(e->y()) + '_' +
-               e->iKind + '_' + e->cDv->cType + '_' + e->cDv->cKind + '_' + tail + e->iUID + '*';
+        out += e->iName + '_' + cLabCode::number(e->x()) + '_' + cLabCode::number(e->y()) + '_'
+            + e->iKind + '_' + e->cDv->cType + '_' + e->cDv->cKind + '_' + tail + e->iUID + '*';
     }
     out += '$';
     out += codeHooks.iGetFml ? codeHooks.iGetFml() : std::string();
@@ -276,8 +279,8 @@ int iLab::iLoadMain(const std::string& text)
     iSortDepth();
 
     // New apparatus never take a restored name: the running number goes past every one of them.
-    if (codeHooks.getNum && codeHooks.setNum && lastId >= 0 && lastId < 1000000000 &&
-        codeHooks.getNum() <= lastId)
+    if (codeHooks.getNum && codeHooks.setNum && lastId >= 0 && lastId < 1000000000
+        && codeHooks.getNum() <= lastId)
         codeHooks.setNum(static_cast<int>(lastId + 1));
     return skipped;
 }

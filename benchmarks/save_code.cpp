@@ -27,7 +27,7 @@ QApplication& app()
 {
     static int argc = 1;
     static char name[] = "save_code";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = { name, nullptr };
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication* a = new QApplication(argc, argv);
@@ -36,10 +36,11 @@ QApplication& app()
 
 /// The whole app over the shipped tables, on the given stores, with the tables installed.
 struct Run {
-    explicit Run(iStoreService& stores) : platform{stores, files, random, clock}
+    explicit Run(iStoreService& stores)
+        : platform { stores, files, random, clock }
     {
         app();
-        for (const char* t : {"/CSV/cdb.csv", "/CSV/odb.csv", "/CSV/rdb.csv", "/CSV/ordb.csv"}) {
+        for (const char* t : { "/CSV/cdb.csv", "/CSV/odb.csv", "/CSV/rdb.csv", "/CSV/ordb.csv" }) {
             QFile f(cAppPaths::dataDir() + QString::fromLatin1(t));
             f.open(QIODevice::ReadOnly);
             files.add(t, f.readAll().toStdString());
@@ -50,7 +51,7 @@ struct Run {
         files.deliverAll();
     }
     cMemoryFileReader files;
-    cSeededRandom random{1};
+    cSeededRandom random { 1 };
     cFixedClock clock;
     cPlatform platform;
     cSoundRecorder sound;
@@ -66,12 +67,12 @@ std::string busyCode()
         "H2O2~30~25~1^MnO2~2~25~2^H2O~20~25~1^NaHCO3~3~25~1^",
         "H2O~60~25~1^CaCO3~4~25~2^HCl~3~25~1~4^NH4Cl~2~25~1^Na2CO3~3~25~1^",
     };
-    const char* types[] = {"Beaker1", "Awl", "Boiler", "Beaker2", "GasBottle"};
+    const char* types[] = { "Beaker1", "Awl", "Boiler", "Beaker2", "GasBottle" };
     std::string code;
     for (int i = 0; i < 30; ++i)
-        code += "id" + std::to_string(i) + "_" + std::to_string(60 + (i % 10) * 95) + "_" +
-                std::to_string(420 + (i / 10) * 110) + "_iDevice_" + types[i % 5] +
-                "_cDevice_false_" + mixes[i % 4] + "_x*";
+        code += "id" + std::to_string(i) + "_" + std::to_string(60 + (i % 10) * 95) + "_"
+            + std::to_string(420 + (i / 10) * 110) + "_iDevice_" + types[i % 5] + "_cDevice_false_"
+            + mixes[i % 4] + "_x*";
     return code + "$$0$25$1$1$1";
 }
 
@@ -135,6 +136,6 @@ void BM_Restore(benchmark::State& state)
 }
 BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

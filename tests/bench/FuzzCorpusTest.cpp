@@ -14,7 +14,7 @@
 namespace {
 
 struct CorpusFile {
-    std::string target;  ///< corpus folder: "savecode" or "csv"
+    std::string target; ///< corpus folder: "savecode" or "csv"
     std::filesystem::path path;
 };
 
@@ -22,11 +22,11 @@ std::vector<CorpusFile> corpus()
 {
     std::vector<CorpusFile> out;
     const std::filesystem::path root = KOLBRIN_SOURCE_DIR "/tests/fuzz/corpus";
-    for (const char* target : {"savecode", "csv"}) {
+    for (const char* target : { "savecode", "csv" }) {
         std::error_code ec;
         for (const auto& e : std::filesystem::directory_iterator(root / target, ec))
             if (e.is_regular_file())
-                out.push_back({target, e.path()});
+                out.push_back({ target, e.path() });
     }
     std::sort(out.begin(), out.end(),
         [](const CorpusFile& a, const CorpusFile& b) { return a.path < b.path; });
@@ -41,9 +41,9 @@ std::string slurp(const std::filesystem::path& p)
     return s.str();
 }
 
-}  // namespace
+} // namespace
 
-class FuzzCorpus : public ::testing::TestWithParam<CorpusFile> {};
+class FuzzCorpus : public ::testing::TestWithParam<CorpusFile> { };
 
 TEST_P(FuzzCorpus, InputRunsClean)
 {
@@ -55,12 +55,11 @@ TEST_P(FuzzCorpus, InputRunsClean)
         fuzz::csvTable(input);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, FuzzCorpus, ::testing::ValuesIn(corpus()),
-    [](const auto& info) {
-        std::string n = info.param.target + "_" + info.param.path.filename().string();
-        for (char& c : n)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return n + "_" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Corpus, FuzzCorpus, ::testing::ValuesIn(corpus()), [](const auto& info) {
+    std::string n = info.param.target + "_" + info.param.path.filename().string();
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return n + "_" + std::to_string(info.index);
+});
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FuzzCorpus);

@@ -20,7 +20,8 @@ class LabRun {
 public:
     /// `tables`: deliver the four tables at once (the database then asks for the restore).
     explicit LabRun(cMemoryStore& stores, bool tables = true, std::uint64_t seed = 12345)
-        : random(seed), platform{stores, files, random, clock}
+        : random(seed)
+        , platform { stores, files, random, clock }
     {
         testApp();
         ArtCache::instance().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
@@ -119,15 +120,13 @@ public:
 inline void registerStubKinds()
 {
     if (!iLab::hasKind("iTube"))
-        iLab::registerKind("iTube", [](iLab& lab, const std::string& name,
-                                       const std::shared_ptr<cObject>& model) -> iBase* {
-            return new StubTube(lab, name, model);
-        });
+        iLab::registerKind("iTube",
+            [](iLab& lab, const std::string& name, const std::shared_ptr<cObject>& model)
+                -> iBase* { return new StubTube(lab, name, model); });
     if (!iLab::hasKind("iHeater1"))
-        iLab::registerKind("iHeater1", [](iLab& lab, const std::string& name,
-                                          const std::shared_ptr<cObject>& model) -> iBase* {
-            return new StubBurner(lab, name, model);
-        });
+        iLab::registerKind("iHeater1",
+            [](iLab& lab, const std::string& name, const std::shared_ptr<cObject>& model)
+                -> iBase* { return new StubBurner(lab, name, model); });
 }
 
 /// Total mass in g of each chemical in a parsed vessel record.

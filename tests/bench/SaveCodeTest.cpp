@@ -26,7 +26,10 @@ std::vector<std::string> split(const std::string& s, char sep)
     return out;
 }
 
-cMapStore& labStore(cMemoryStore& stores) { return *stores.find("Kolbrin_Lab50"); }
+cMapStore& labStore(cMemoryStore& stores)
+{
+    return *stores.find("Kolbrin_Lab50");
+}
 
 /// Stores a code the way the autosave does, for the next run to find.
 void storeCode(cMemoryStore& stores, const std::string& code, double num = 0)
@@ -37,17 +40,17 @@ void storeCode(cMemoryStore& stores, const std::string& code, double num = 0)
     s.flush();
 }
 
-}  // namespace
+} // namespace
 
 // --- numbers ------------------------------------------------------------------------------------
 
 struct NumberRow {
     const char* name;
     double value;
-    const char* text;  ///< the rounded value as the code writes it
+    const char* text; ///< the rounded value as the code writes it
 };
 
-class SaveCodeNumber : public ::testing::TestWithParam<NumberRow> {};
+class SaveCodeNumber : public ::testing::TestWithParam<NumberRow> { };
 
 TEST_P(SaveCodeNumber, RoundsAndWritesShortestText)
 {
@@ -59,15 +62,15 @@ TEST_P(SaveCodeNumber, RoundsAndWritesShortestText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeNumber,
-    ::testing::Values(NumberRow{"Whole", 100, "100"}, NumberRow{"Trace", 0.004, "0.004"},
-        NumberRow{"HalfUp", 12.345, "12.35"}, NumberRow{"NegativeHalfUp", -12.345, "-12.34"},
-        NumberRow{"TinyTrace", 1.5e-7, "1.5e-07"}, NumberRow{"Large", 1e22, "1e+22"},
-        NumberRow{"Hundredth", 0.005, "0.01"}, NumberRow{"Zero", 0, "0"}),
+    ::testing::Values(NumberRow { "Whole", 100, "100" }, NumberRow { "Trace", 0.004, "0.004" },
+        NumberRow { "HalfUp", 12.345, "12.35" }, NumberRow { "NegativeHalfUp", -12.345, "-12.34" },
+        NumberRow { "TinyTrace", 1.5e-7, "1.5e-07" }, NumberRow { "Large", 1e22, "1e+22" },
+        NumberRow { "Hundredth", 0.005, "0.01" }, NumberRow { "Zero", 0, "0" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveCodeNumberText, RejectsWhatNoCodeWrites)
 {
-    for (const char* bad : {"", "nan", "inf", "-inf", "1e400", "12a", "0x10", " 1", "1,5", "--1"})
+    for (const char* bad : { "", "nan", "inf", "-inf", "1e400", "12a", "0x10", " 1", "1,5", "--1" })
         EXPECT_FALSE(cLabCode::readNumber(bad)) << bad;
     EXPECT_EQ(cLabCode::readNumber("-0.25"), -0.25);
     EXPECT_EQ(cLabCode::readNumber("2.5E3"), 2500);
@@ -77,12 +80,12 @@ TEST(SaveCodeNumberText, RejectsWhatNoCodeWrites)
 
 struct TripRow {
     const char* name;
-    const char* code;      ///< stored before the start
-    const char* expected;  ///< what the first save must contain (the whole code when exact)
+    const char* code; ///< stored before the start
+    const char* expected; ///< what the first save must contain (the whole code when exact)
     bool exact;
 };
 
-class SaveCodeTrip : public ::testing::TestWithParam<TripRow> {};
+class SaveCodeTrip : public ::testing::TestWithParam<TripRow> { };
 
 TEST_P(SaveCodeTrip, ComesBackAfterTwoRestarts)
 {
@@ -124,34 +127,35 @@ TEST_P(SaveCodeTrip, ComesBackAfterTwoRestarts)
             EXPECT_NEAR(my.at(id), m, 0.02) << x.name << " " << id;
     }
     EXPECT_EQ(split(first, '$').size(), 7u);
-    EXPECT_EQ(split(first, '$')[3] + split(first, '$')[4] + split(first, '$')[5] +
-                  split(first, '$')[6],
-        split(second, '$')[3] + split(second, '$')[4] + split(second, '$')[5] +
-            split(second, '$')[6]);
+    EXPECT_EQ(
+        split(first, '$')[3] + split(first, '$')[4] + split(first, '$')[5] + split(first, '$')[6],
+        split(second, '$')[3] + split(second, '$')[4] + split(second, '$')[5]
+            + split(second, '$')[6]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeTrip,
-    ::testing::Values(TripRow{"EmptyBench", "$$0$25$1$1$1", "$$0$25$1$1$1", true},
-        TripRow{"Settings", "$$0$30.5$3$2$0", "$$0$30.5$3$2$0", true},
-        TripRow{"ExampleBeaker",
+    ::testing::Values(TripRow { "EmptyBench", "$$0$25$1$1$1", "$$0$25$1$1$1", true },
+        TripRow { "Settings", "$$0$30.5$3$2$0", "$$0$30.5$3$2$0", true },
+        TripRow { "ExampleBeaker",
             "id3_400_520_iDevice_Beaker1_cDevice_false_H2O~100~25~1^_Beaker(250mL)1*$$0$25$1$1$1",
-            "id3_400_520_iDevice_Beaker1_cDevice_false_H2O~100~25~1^", false},
-        TripRow{"Trace", "id3_400_520_iDevice_Beaker1_cDevice_false_NaCl~0.004~25~1^_x*$$0$25$1$1$1",
-            "NaCl~0.004~25~1^", false},
-        TripRow{"Rounding",
+            "id3_400_520_iDevice_Beaker1_cDevice_false_H2O~100~25~1^", false },
+        TripRow { "Trace",
+            "id3_400_520_iDevice_Beaker1_cDevice_false_NaCl~0.004~25~1^_x*$$0$25$1$1$1",
+            "NaCl~0.004~25~1^", false },
+        TripRow { "Rounding",
             "id3_400_520_iDevice_Beaker1_cDevice_false_NaCl~12.345~-12.345~1^_x*$$0$25$1$1$1",
-            "NaCl~12.35~-12.34~1^", false},
-        TripRow{"Solution",
+            "NaCl~12.35~-12.34~1^", false },
+        TripRow { "Solution",
             "id4_400_520_iDevice_Beaker1_cDevice_false_H2O~50~25~1^HCl~2~25~1~4^_x*$$0$25$1$1$1",
-            "H2O~50~25~1^HCl~2~25~1~4^", false},
-        TripRow{"Lid", "id8_300_600_iDevice_Awl_cDevice_true__Erlenmeyer*$$0$25$1$1$1",
-            "id8_300_600_iDevice_Awl_cDevice_true_", false},
-        TripRow{"SeveralLayered",
+            "H2O~50~25~1^HCl~2~25~1~4^", false },
+        TripRow { "Lid", "id8_300_600_iDevice_Awl_cDevice_true__Erlenmeyer*$$0$25$1$1$1",
+            "id8_300_600_iDevice_Awl_cDevice_true_", false },
+        TripRow { "SeveralLayered",
             "id1_200_500_iDevice_Beaker1_cDevice_false_O2~0.1~25~0^C8H18~20~25~1^H2O~80~25~2^"
             "Zn~5~25~3^_a*"
             "id2_500_520_iDevice_Beaker2_cDevice_true_NaCl~3~40~1^H2O~50~40~1^_b*"
             "id5_700_540_iDevice_TT_cDevice_false_CaCO3~2~25~1^_c*$$0$25$1$1$1",
-            "id1_200_500_iDevice_Beaker1_cDevice_false_", false}),
+            "id1_200_500_iDevice_Beaker1_cDevice_false_", false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveCode, ExampleBeakerIsRecordedAsTheFormatSays)
@@ -173,10 +177,10 @@ TEST(SaveCode, TubesAndBurnersAreWrittenAndReadBack)
     cMemoryStore stores;
     storeCode(stores,
         "id1_200_500_iDevice_Beaker1_cDevice_false__a*"
-        "id3_400_500_iTube_Tube_cTube_id1_id2__Tube1*"  // before its second vessel: still joins
+        "id3_400_500_iTube_Tube_cTube_id1_id2__Tube1*" // before its second vessel: still joins
         "id2_600_500_iDevice_GasBottle_cDevice_false__b*"
         "id4_300_650_iHeater1_Heater_cHeater_true__Lamp*"
-        "id6_320_650_iTube_Tube_cTube_id1_id9__Tube2*"  // names a vessel that is not there
+        "id6_320_650_iTube_Tube_cTube_id1_id9__Tube2*" // names a vessel that is not there
         "$$0$25$1$1$1");
     std::string code;
     {
@@ -197,8 +201,8 @@ TEST(SaveCode, TubesAndBurnersAreWrittenAndReadBack)
         EXPECT_EQ(run.lab().iCode().find("_iTube_"), std::string::npos);
     }
     EXPECT_NE(code.find("id3_400_500_iTube_Tube_cTube_id1_id2__Tube1*"), std::string::npos) << code;
-    EXPECT_NE(code.find("id4_300_650_iHeater1_Heater_cHeater_true__Alcohol lamp1*"),
-        std::string::npos)
+    EXPECT_NE(
+        code.find("id4_300_650_iHeater1_Heater_cHeater_true__Alcohol lamp1*"), std::string::npos)
         << code;
     EXPECT_EQ(code.find("id6"), std::string::npos);
 }
@@ -214,7 +218,7 @@ struct SettingsRow {
     bool sExp;
 };
 
-class SaveCodeSettings : public ::testing::TestWithParam<SettingsRow> {};
+class SaveCodeSettings : public ::testing::TestWithParam<SettingsRow> { };
 
 TEST_P(SaveCodeSettings, TakesWhatIsUsableAndKeepsTheRest)
 {
@@ -234,15 +238,15 @@ TEST_P(SaveCodeSettings, TakesWhatIsUsableAndKeepsTheRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeSettings,
-    ::testing::Values(SettingsRow{"AllSet", "$$0$30$3$2$1", 30, 3, 2, true},
-        SettingsRow{"Defaults", "$$0$25$1$1$1", 25, 1, 1, true},
-        SettingsRow{"NoSections", "", 18, 2, 0.5, false},
-        SettingsRow{"OnlyRecords", "id1_1_1_iDevice_TT_cDevice_false__x*", 18, 2, 0.5, false},
-        SettingsRow{"Truncated", "$$0$40", 40, 2, 0.5, false},
-        SettingsRow{"NotNumbers", "$$0$warm$air$fast$yes", 18, 2, 0.5, false},
-        SettingsRow{"OutOfRange", "$$0$-500$9$3$2", 18, 2, 0.5, false},
-        SettingsRow{"Huge", "$$0$1e308$1e308$1e308$1", 18, 2, 0.5, true},
-        SettingsRow{"ExtraSections", "$$0$20$4$4$1$more$and$more", 20, 4, 4, true}),
+    ::testing::Values(SettingsRow { "AllSet", "$$0$30$3$2$1", 30, 3, 2, true },
+        SettingsRow { "Defaults", "$$0$25$1$1$1", 25, 1, 1, true },
+        SettingsRow { "NoSections", "", 18, 2, 0.5, false },
+        SettingsRow { "OnlyRecords", "id1_1_1_iDevice_TT_cDevice_false__x*", 18, 2, 0.5, false },
+        SettingsRow { "Truncated", "$$0$40", 40, 2, 0.5, false },
+        SettingsRow { "NotNumbers", "$$0$warm$air$fast$yes", 18, 2, 0.5, false },
+        SettingsRow { "OutOfRange", "$$0$-500$9$3$2", 18, 2, 0.5, false },
+        SettingsRow { "Huge", "$$0$1e308$1e308$1e308$1", 18, 2, 0.5, true },
+        SettingsRow { "ExtraSections", "$$0$20$4$4$1$more$and$more", 20, 4, 4, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveCode, NotebookSectionsGoToTheNotebook)
@@ -324,7 +328,7 @@ TEST(SaveCodeRestart, RestoredMidReactionRunsOnLikeAnUninterruptedRun)
     ASSERT_EQ(ca.records.size(), 1u);
     ASSERT_EQ(cb.records.size(), 1u);
     const auto ma = massByChemical(ca.records[0]), mb = massByChemical(cb.records[0]);
-    for (const char* id : {"H2O", "AgNO3", "NaCl", "AgCl", "NaNO3"}) {
+    for (const char* id : { "H2O", "AgNO3", "NaCl", "AgCl", "NaNO3" }) {
         const double x = ma.count(id) ? ma.at(id) : 0, y = mb.count(id) ? mb.at(id) : 0;
         EXPECT_NEAR(x, y, 0.05 + 0.01 * x) << id;
     }
@@ -376,9 +380,10 @@ TEST(SaveCodeAutosave, EveryThirtyFirstTickTheFourKeysInOneFlush)
 TEST(SaveCodeAutosave, NothingIsWrittenBeforeTheStoredLabIsBack)
 {
     cMemoryStore stores;
-    const std::string stored = "id3_400_520_iDevice_Beaker1_cDevice_false_H2O~100~25~1^_x*$$0$25$1$1$1";
+    const std::string stored
+        = "id3_400_520_iDevice_Beaker1_cDevice_false_H2O~100~25~1^_x*$$0$25$1$1$1";
     storeCode(stores, stored);
-    LabRun run(stores, false);  // the tables are still on their way
+    LabRun run(stores, false); // the tables are still on their way
     run.tick(100);
     EXPECT_EQ(labStore(stores).get("main")->toText(), stored);
     run.files.deliverAll();
@@ -407,11 +412,11 @@ TEST(SaveCodeAutosave, DeskColourComesBackUnlessZero)
 struct DamageRow {
     const char* name;
     const char* code;
-    int apparatus;        ///< live apparatus after reading
-    int portions;         ///< contents entries restored in id1 (-1: id1 absent)
+    int apparatus; ///< live apparatus after reading
+    int portions; ///< contents entries restored in id1 (-1: id1 absent)
 };
 
-class SaveCodeDamage : public ::testing::TestWithParam<DamageRow> {};
+class SaveCodeDamage : public ::testing::TestWithParam<DamageRow> { };
 
 TEST_P(SaveCodeDamage, LoadsWhatIsSoundAndSkipsTheRest)
 {
@@ -433,7 +438,7 @@ TEST_P(SaveCodeDamage, LoadsWhatIsSoundAndSkipsTheRest)
             restored += p->cName != "O2";
         EXPECT_EQ(restored, r.portions);
     }
-    run.tick(40);  // and the lab runs on
+    run.tick(40); // and the lab runs on
     for (const auto& [key, p] : run.domain().cCore) {
         EXPECT_TRUE(std::isfinite(p->cMass)) << key;
         EXPECT_TRUE(std::isfinite(p->cTemp)) << key;
@@ -442,29 +447,30 @@ TEST_P(SaveCodeDamage, LoadsWhatIsSoundAndSkipsTheRest)
 
 #define GOOD "id1_400_520_iDevice_Beaker1_cDevice_false_H2O~50~25~1^NaCl~2~25~1^_x*"
 INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeDamage,
-    ::testing::Values(DamageRow{"UnknownKind", GOOD "id2_1_1_iRocket_Beaker1_cRocket__x*", 1, 2},
-        DamageRow{"KindAndModelDisagree", GOOD "id2_1_1_iDevice_Beaker1_cHeater_false__x*", 1, 2},
-        DamageRow{"UnknownVesselType", GOOD "id2_1_1_iDevice_Cauldron_cDevice_false__x*", 1, 2},
-        DamageRow{"UnknownSubstance",
-            "id1_400_520_iDevice_Beaker1_cDevice_false_H2O~50~25~1^Unobtainium~2~25~1^_x*", 1, 1},
-        DamageRow{"BadEntries",
+    ::testing::Values(DamageRow { "UnknownKind", GOOD "id2_1_1_iRocket_Beaker1_cRocket__x*", 1, 2 },
+        DamageRow {
+            "KindAndModelDisagree", GOOD "id2_1_1_iDevice_Beaker1_cHeater_false__x*", 1, 2 },
+        DamageRow { "UnknownVesselType", GOOD "id2_1_1_iDevice_Cauldron_cDevice_false__x*", 1, 2 },
+        DamageRow { "UnknownSubstance",
+            "id1_400_520_iDevice_Beaker1_cDevice_false_H2O~50~25~1^Unobtainium~2~25~1^_x*", 1, 1 },
+        DamageRow { "BadEntries",
             "id1_400_520_iDevice_Beaker1_cDevice_false_H2O~50~25~1^NaCl~x~25~1^NaCl~2~25^"
             "NaCl~-3~25~1^NaCl~1e300~25~1^NaCl~2~nan~1^NaCl~2~25~-1^~2~25~1^_x*",
-            1, 1},
-        DamageRow{"StateField",
+            1, 1 },
+        DamageRow { "StateField",
             "id1_400_520_iDevice_Beaker1_cDevice_false_H2O~50~25~1^NaCl~2~25~1~x^NaCl~2~25~1~4~4^"
             "_x*",
-            1, 2},
-        DamageRow{"DuplicateName", GOOD "id1_600_520_iDevice_TT_cDevice_false__y*", 1, 2},
-        DamageRow{"NotANumberPosition", GOOD "id2_left_520_iDevice_TT_cDevice_false__y*", 1, 2},
-        DamageRow{"HugePosition", GOOD "id2_1e308_520_iDevice_TT_cDevice_false__y*", 1, 2},
-        DamageRow{"TooFewFields", GOOD "id2_1_1_iDevice_TT*", 1, 2},
-        DamageRow{"TooManyFields", GOOD "id2_1_1_iDevice_TT_cDevice_false___y_z*", 1, 2},
-        DamageRow{"TubeToAbsentVessels", GOOD "id2_300_500_iTube_Tube_cTube_id1_id7__T*", 1, 2},
-        DamageRow{"TubeToItself", GOOD "id2_300_500_iTube_Tube_cTube_id1_id1__T*", 1, 2},
-        DamageRow{"MissingSettings", GOOD "id2_300_500_iDevice_TT", 1, 2},
-        DamageRow{"OnlyGarbage", "*_*^~$$$$$$$$$$$*_~~^^", 0, -1},
-        DamageRow{"ControlCharacters", "id\x01_1_1_iDevice_TT_cDevice_false__x*" GOOD, 1, 2}),
+            1, 2 },
+        DamageRow { "DuplicateName", GOOD "id1_600_520_iDevice_TT_cDevice_false__y*", 1, 2 },
+        DamageRow { "NotANumberPosition", GOOD "id2_left_520_iDevice_TT_cDevice_false__y*", 1, 2 },
+        DamageRow { "HugePosition", GOOD "id2_1e308_520_iDevice_TT_cDevice_false__y*", 1, 2 },
+        DamageRow { "TooFewFields", GOOD "id2_1_1_iDevice_TT*", 1, 2 },
+        DamageRow { "TooManyFields", GOOD "id2_1_1_iDevice_TT_cDevice_false___y_z*", 1, 2 },
+        DamageRow { "TubeToAbsentVessels", GOOD "id2_300_500_iTube_Tube_cTube_id1_id7__T*", 1, 2 },
+        DamageRow { "TubeToItself", GOOD "id2_300_500_iTube_Tube_cTube_id1_id1__T*", 1, 2 },
+        DamageRow { "MissingSettings", GOOD "id2_300_500_iDevice_TT", 1, 2 },
+        DamageRow { "OnlyGarbage", "*_*^~$$$$$$$$$$$*_~~^^", 0, -1 },
+        DamageRow { "ControlCharacters", "id\x01_1_1_iDevice_TT_cDevice_false__x*" GOOD, 1, 2 }),
     [](const auto& info) { return std::string(info.param.name); });
 #undef GOOD
 
@@ -481,8 +487,8 @@ TEST(SaveCodeDamageLarge, TenMegabytesOfTextEndQuickly)
     // A code that asks for more apparatus than a bench holds gets the first ones only.
     std::string many;
     for (int i = 0; i < 1000; ++i)
-        many += "id" + std::to_string(i) + "_" + std::to_string(100 + i % 800) +
-                "_500_iDevice_TT_cDevice_false_H2O~1~25~1^_x*";
+        many += "id" + std::to_string(i) + "_" + std::to_string(100 + i % 800)
+            + "_500_iDevice_TT_cDevice_false_H2O~1~25~1^_x*";
     run.lab().iLoadMain(many + "$$0$25$1$1$1");
     EXPECT_EQ(run.lab().liveCount(), static_cast<int>(cLabCode::kMaxRecords));
     run.tick(2);
@@ -493,7 +499,8 @@ TEST(SaveCodeDamageLarge, ANameAlreadyOnTheBenchIsNotTakenAgain)
     cMemoryStore stores;
     LabRun run(stores);
     iDevice* v = run.place("Beaker1", QPointF(400, 520));
-    EXPECT_GT(run.lab().iLoadMain(v->iName + "_600_500_iDevice_TT_cDevice_false__x*$$0$25$1$1$1"), 0);
+    EXPECT_GT(
+        run.lab().iLoadMain(v->iName + "_600_500_iDevice_TT_cDevice_false__x*$$0$25$1$1$1"), 0);
     EXPECT_EQ(run.lab().liveCount(), 1);
     EXPECT_EQ(run.lab().iBox(v->iName), v);
 }

@@ -23,7 +23,7 @@ inline void csvTable(std::string_view input)
         lab.db->cAddReaction(r);
     }
     for (const auto& [id, chem] : lab.db->SDb) {
-        for (const char* what : {"cState", "cDensity", "Col", "Alp", "mm", "htmlnm"})
+        for (const char* what : { "cState", "cDensity", "Col", "Alp", "mm", "htmlnm" })
             lab.db->cLoad(id, what);
         lab.db->iSbs(id);
     }
@@ -36,4 +36,4 @@ inline void csvTable(std::string_view input)
         }
 }
 
-}  // namespace fuzz
+} // namespace fuzz

@@ -26,7 +26,7 @@ inline void saveCode(std::string_view input)
     if (parsed.records.size() > cLabCode::kMaxRecords)
         std::abort();
 
-    Lab lab(1);  // domain and database over the test tables
+    Lab lab(1); // domain and database over the test tables
     cMemoryStore stores;
     cFixedClock clock;
     iLab bench(lab.domain, nullptr, &stores, clock);
@@ -46,4 +46,4 @@ inline void saveCode(std::string_view input)
     bench.iCode();
 }
 
-}  // namespace fuzz
+} // namespace fuzz

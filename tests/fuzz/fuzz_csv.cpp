@@ -7,6 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::csvTable({reinterpret_cast<const char*>(data), size});
+    fuzz::csvTable({ reinterpret_cast<const char*>(data), size });
     return 0;
 }

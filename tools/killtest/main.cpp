@@ -30,18 +30,19 @@ namespace {
 
 // Four vessels with reactions, dissolving and heat under way while the app is killed; none of
 // them can explode, so every record must come back every time.
-const char* kLab = "id1_300_520_iDevice_Beaker1_cDevice_false_H2O~100~25~1^AgNO3~8~25~1^NaCl~5~25~1^"
-                   "_Beaker(250mL)1*"
-                   "id2_500_540_iDevice_Boiler_cDevice_false_H2O2~30~25~1^MnO2~2~25~2^_Flask1*"
-                   "id3_700_520_iDevice_Beaker2_cDevice_false_H2O~50~30~1^CuSO4~3~25~1^NaOH~2~25~1^"
-                   "_Beaker(100mL)1*"
-                   "id4_850_560_iDevice_TT_cDevice_false_H2O~10~25~1^Zn~1~25~2^HCl~2~25~1~4^_TT1*"
-                   "$$0$25$1$4$1";
+const char* kLab
+    = "id1_300_520_iDevice_Beaker1_cDevice_false_H2O~100~25~1^AgNO3~8~25~1^NaCl~5~25~1^"
+      "_Beaker(250mL)1*"
+      "id2_500_540_iDevice_Boiler_cDevice_false_H2O2~30~25~1^MnO2~2~25~2^_Flask1*"
+      "id3_700_520_iDevice_Beaker2_cDevice_false_H2O~50~30~1^CuSO4~3~25~1^NaOH~2~25~1^"
+      "_Beaker(100mL)1*"
+      "id4_850_560_iDevice_TT_cDevice_false_H2O~10~25~1^Zn~1~25~2^HCl~2~25~1~4^_TT1*"
+      "$$0$25$1$4$1";
 
 int usage()
 {
-    std::fprintf(stderr,
-        "usage: killtest --app PATH [--kills N] [--seed S] [--min-ms A] [--max-ms B]\n");
+    std::fprintf(
+        stderr, "usage: killtest --app PATH [--kills N] [--seed S] [--min-ms A] [--max-ms B]\n");
     return 2;
 }
 
@@ -75,7 +76,7 @@ pid_t launch(const std::string& app, const std::string& home, const std::string&
 struct Check {
     bool ok = false;
     std::string why;
-    double age = 0;  ///< the stored lab's age in ticks
+    double age = 0; ///< the stored lab's age in ticks
 };
 
 Check inspect(const std::string& storeFile, std::size_t records)
@@ -94,9 +95,9 @@ Check inspect(const std::string& storeFile, std::size_t records)
     }
     const cLabCode code = cLabCode::parse(main->toText());
     if (code.sections != 7 || code.skipped != 0 || code.records.size() != records) {
-        c.why = "the lab code does not read back whole (" + std::to_string(code.sections) +
-                " sections, " + std::to_string(code.records.size()) + " records, " +
-                std::to_string(code.skipped) + " skipped): " + main->toText();
+        c.why = "the lab code does not read back whole (" + std::to_string(code.sections)
+            + " sections, " + std::to_string(code.records.size()) + " records, "
+            + std::to_string(code.skipped) + " skipped): " + main->toText();
         return c;
     }
     if (!lab.get("Num")) {
@@ -109,7 +110,7 @@ Check inspect(const std::string& storeFile, std::size_t records)
     return c;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

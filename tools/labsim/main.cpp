@@ -7,9 +7,9 @@
 //   echo '$$0$25$1$1$1' | labsim --ticks 60
 
 #include "app/AppMain.h"
+#include "bench/cLabCode.h"
 #include "bench/iDevice.h"
 #include "bench/iLab.h"
-#include "bench/cLabCode.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
@@ -40,9 +40,10 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: labsim [FILE|-] [--ticks N] [--seed S] [--png FILE]\n"
-                         "  reads a lab save code (standard input without FILE or with -), runs it\n"
-                         "  offscreen for N ticks (default 600) and prints the result as JSON\n");
+    std::fprintf(stderr,
+        "usage: labsim [FILE|-] [--ticks N] [--seed S] [--png FILE]\n"
+        "  reads a lab save code (standard input without FILE or with -), runs it\n"
+        "  offscreen for N ticks (default 600) and prints the result as JSON\n");
     return 2;
 }
 
@@ -51,11 +52,21 @@ std::string jsonText(const std::string& s)
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char b[8];
@@ -69,7 +80,10 @@ std::string jsonText(const std::string& s)
     return out + "\"";
 }
 
-std::string jsonNumber(double v) { return std::isfinite(v) ? cLabCode::number(v) : "null"; }
+std::string jsonNumber(double v)
+{
+    return std::isfinite(v) ? cLabCode::number(v) : "null";
+}
 
 /// The rendered report without its markup, one entry per line.
 std::vector<std::string> plainLines(const std::string& rich)
@@ -88,8 +102,8 @@ std::vector<std::string> plainLines(const std::string& rich)
     }
     std::vector<std::string> out;
     for (std::string& l : lines) {
-        for (const auto& [from, to] : {std::pair<std::string, std::string>{"&lt;", "<"},
-                 {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}})
+        for (const auto& [from, to] : { std::pair<std::string, std::string> { "&lt;", "<" },
+                 { "&gt;", ">" }, { "&quot;", "\"" }, { "&#39;", "'" }, { "&amp;", "&" } })
             for (std::size_t at = 0; (at = l.find(from, at)) != std::string::npos; at += to.size())
                 l.replace(at, from.size(), to);
         if (!l.empty())
@@ -107,7 +121,7 @@ bool readTable(cMemoryFileReader& files, const QString& dir, const char* path)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -166,7 +180,7 @@ int main(int argc, char** argv)
     stores.open("KolbrinWelcome3").set("pass", cValue(1));
     cMemoryFileReader files;
     const QString data = cAppPaths::dataDir();
-    for (const char* t : {"/CSV/cdb.csv", "/CSV/odb.csv", "/CSV/rdb.csv", "/CSV/ordb.csv"})
+    for (const char* t : { "/CSV/cdb.csv", "/CSV/odb.csv", "/CSV/rdb.csv", "/CSV/ordb.csv" })
         if (!readTable(files, data, t)) {
             std::fprintf(stderr, "labsim: cannot read the table %s%s\n", qPrintable(data), t);
             return 1;
@@ -176,7 +190,7 @@ int main(int argc, char** argv)
     cSoundRecorder sound;
     ArtCache::instance().setRoot(data + QStringLiteral("/assets"));
 
-    AppMain app(cPlatform{stores, files, random, clock}, "en_US");
+    AppMain app(cPlatform { stores, files, random, clock }, "en_US");
     app.Sounder = &sound;
     app.start();
     // The tables arrive now, in order; the last one asks for the stored lab, of which there is
@@ -200,9 +214,9 @@ int main(int argc, char** argv)
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    std::string out = "{\n  \"ticks\": " + std::to_string(ticks) + ",\n  \"seed\": " +
-                      std::to_string(seed) + ",\n  \"skipped\": " + std::to_string(skipped) +
-                      ",\n  \"code\": " + jsonText(lab.iCode()) + ",\n  \"vessels\": [";
+    std::string out = "{\n  \"ticks\": " + std::to_string(ticks)
+        + ",\n  \"seed\": " + std::to_string(seed) + ",\n  \"skipped\": " + std::to_string(skipped)
+        + ",\n  \"code\": " + jsonText(lab.iCode()) + ",\n  \"vessels\": [";
     bool firstVessel = true;
     for (const auto& e : lab.entries()) {
         auto* v = qobject_cast<iDevice*>(e.data());
@@ -211,11 +225,11 @@ int main(int argc, char** argv)
         const auto dev = v->device();
         out += firstVessel ? "\n" : ",\n";
         firstVessel = false;
-        out += "    {\"name\": " + jsonText(v->iName) + ", \"display\": " + jsonText(v->iUID()) +
-               ", \"type\": " + jsonText(v->iType) +
-               ", \"temperature\": " + jsonNumber(dev ? dev->cGetTemp() : NAN) +
-               ", \"pH\": " + jsonNumber(dev ? dev->cGetpH() : NAN) +
-               ", \"exploded\": " + (v->iIsExp ? "true" : "false") + ", \"portions\": [";
+        out += "    {\"name\": " + jsonText(v->iName) + ", \"display\": " + jsonText(v->iUID())
+            + ", \"type\": " + jsonText(v->iType)
+            + ", \"temperature\": " + jsonNumber(dev ? dev->cGetTemp() : NAN)
+            + ", \"pH\": " + jsonNumber(dev ? dev->cGetpH() : NAN)
+            + ", \"exploded\": " + (v->iIsExp ? "true" : "false") + ", \"portions\": [";
         bool firstPortion = true;
         if (dev && dev->cMt)
             for (const auto& p : dev->cMt->cStack) {
@@ -223,12 +237,10 @@ int main(int argc, char** argv)
                     continue;
                 out += firstPortion ? "\n" : ",\n";
                 firstPortion = false;
-                out += "      {\"name\": " + jsonText(p->cName) +
-                       ", \"state\": " + std::to_string(p->cState) +
-                       ", \"mass\": " + jsonNumber(p->cMass) +
-                       ", \"temperature\": " + jsonNumber(p->cTemp) +
-                       ", \"depth\": " + std::to_string(p->cDepth) +
-                       ", \"volume\": " + jsonNumber(p->cVol) + "}";
+                out += "      {\"name\": " + jsonText(p->cName) + ", \"state\": "
+                    + std::to_string(p->cState) + ", \"mass\": " + jsonNumber(p->cMass)
+                    + ", \"temperature\": " + jsonNumber(p->cTemp) + ", \"depth\": "
+                    + std::to_string(p->cDepth) + ", \"volume\": " + jsonNumber(p->cVol) + "}";
             }
         out += firstPortion ? "]}" : "\n    ]}";
     }
