@@ -319,3 +319,55 @@ TEST_F(LayerTest, DeletingTheVesselRemovesEveryLayer)
 }
 
 } // namespace
+
+namespace {
+
+struct FlagRow {
+    const char* name;
+    const char* chem;
+    bool dissolve;
+    bool cMatter::*flag;
+};
+
+class LayerFlag : public LayerTest, public ::testing::WithParamInterface<FlagRow> { };
+
+TEST_P(LayerFlag, OneShotRequestIsClearedOnceShown)
+{
+    iDevice* b = beaker();
+    if (GetParam().dissolve)
+        add(b, "H2O", 100);
+    add(b, GetParam().chem, 5);
+    settle(2);
+    iSub* l = nullptr;
+    for (iSub* x : b->layers().layers())
+        if (x->cM->cName == GetParam().chem)
+            l = x;
+    ASSERT_TRUE(l);
+    (*l->cM).*GetParam().flag = true;
+    l->iRefresh();
+    EXPECT_FALSE((*l->cM).*GetParam().flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, LayerFlag,
+    ::testing::Values(FlagRow { "StirBubbles", "C8H18", false, &cMatter::cMix },
+        FlagRow { "GasBubbles", "C8H18", false, &cMatter::cBubbleD },
+        FlagRow { "Precipitate", "NaCl", true, &cMatter::cPrec },
+        FlagRow { "Mist", "SiO2", false, &cMatter::cMist },
+        FlagRow { "NewPortion", "SiO2", false, &cMatter::cNew }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayerTest, EvaporationShowsSmokeAndIsCleared)
+{
+    iDevice* b = beaker();
+    auto water = add(b, "H2O", 100);
+    settle(2);
+    water->cEva = 0.1;
+    layerOf(b, water)->iRefresh();
+    EXPECT_EQ(b->iEffect, "Smoke");
+    EXPECT_DOUBLE_EQ(water->cEva, 0);
+    EXPECT_NEAR(b->iEffectClip->opacity(), 0.4, 1e-9);
+    layerOf(b, water)->iRefresh();
+    EXPECT_EQ(b->iEffect, "");
+}
+
+} // namespace
