@@ -5,6 +5,7 @@
 #include "chemdb/CGN.h"
 #include "chemdb/cDb.h"
 #include "chemdb/iSubscriptor.h"
+#include "chemdb/ui/iFml.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
 #include "core/cMatter.h"
@@ -409,8 +410,6 @@ void iPan::openPage(int tab)
 {
     showCorner(false);
     pRefresh->setOpacity(0);
-    if (iFmlsShow)
-        iFmlsShow(false);
     iCreator->gotoAndStop(tab);
     iSet->setVisible(tab == 2);
     shelf->setVisible(tab == 3);
@@ -524,8 +523,6 @@ void iPan::closeCreate()
     mTabFadeIn = true;
     btnSet->setVisible(true);
     movSub->setOpacity(1);
-    if (iFmlsShow)
-        iFmlsShow(true);
     showCorner(true);
     pRefresh->setOpacity(1);
     showReset(myLab.iDvNum != 0);
@@ -895,8 +892,7 @@ void iPan::d_quit(int)
 
 void iPan::d_ac(int)
 {
-    if (iFmlsClear)
-        iFmlsClear();
+    myLab.iFmls->iClear();
     closeAms();
     myLab.iClear(2);
     iDeskReset->gotoAndPlay(2);

@@ -146,11 +146,6 @@ public:
     void AmsShowVolume(iDevice* vessel) override;
     void showReset(bool on) override;
 
-    /// Clears the formula display on a clear-all (the formula panel installs it).
-    std::function<void()> iFmlsClear;
-    /// Shows and hides the formula display while a drawer is open (the formula panel installs it).
-    std::function<void(bool)> iFmlsShow;
-
     // --- reading the panel (tests, the shelf, the carrier) -------------------------------------
     double drawerHeight() const;
     bool drawerMoving() const;

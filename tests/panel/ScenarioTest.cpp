@@ -4,6 +4,7 @@
 
 #include "PanelFixture.h"
 
+#include "chemdb/ui/iFml.h"
 #include "core/cMatter.h"
 
 namespace {
@@ -54,11 +55,12 @@ TEST_F(PanelFixture, SaltWaterAndSilverNitrateGiveAWhitePrecipitate)
     tick(60);
     EXPECT_GT(massOf(beaker, "AgCl", 1), 0.1);
     EXPECT_LT(massOf(beaker, "AgNO3"), 12);
-    // The reaction reached the formula display through the bench's mailbox.
+    // The reaction reached the formula panel, which wrote the report line with its equation.
     EXPECT_EQ(lab().iFmlBox, "AgNO3_NaCl");
-    if (lab().iShowFml) {
-        EXPECT_GE(countAction(ActionType::REACTION), 1);
-    }
+    EXPECT_EQ(lab().iFmls->iFmlN, 1);
+    const iReportQuery* rx = lastAction(ActionType::REACTION);
+    ASSERT_NE(rx, nullptr);
+    EXPECT_NE(rx->a.text().find("AgCl"), std::string::npos) << rx->a.text();
     pressDesk();
     tick(30);
     snapshot(QStringLiteral("panel_precipitate"));
@@ -86,6 +88,8 @@ TEST_F(PanelFixture, SaltWaterAndSilverNitrateGiveAWhitePrecipitate)
     tick(30);
     EXPECT_EQ(lab().liveCount(), 0);
     EXPECT_EQ(countAction(ActionType::ADDSUB), 0);
+    // The formula panel is emptied with the bench.
+    EXPECT_EQ(lab().iFmls->iFmlN, 0);
     snapshot(QStringLiteral("panel_reset"));
 }
 
