@@ -39,8 +39,13 @@ inline QApplication& testApp()
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        // One file per process, gone once the platform has read it: CTest runs many test
+        // programs at once, and one truncating a shared file while another reads it aborts the
+        // reader with a parse error.
+        QString cfg;
         if (platform.isEmpty() || platform == "offscreen") {
-            const QString cfg = QDir::temp().filePath(QStringLiteral("kolbrin-offscreen.json"));
+            cfg = QDir::temp().filePath(QStringLiteral("kolbrin-offscreen-%1.json")
+                                            .arg(QCoreApplication::applicationPid()));
             QFile f(cfg);
             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 f.write(R"({"screens":[{"name":"bench","x":0,"y":0,"width":1024,"height":768,)"
@@ -48,7 +53,10 @@ inline QApplication& testApp()
             f.close();
             qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + cfg.toLocal8Bit());
         }
-        return new QApplication(argc, argv);
+        auto* made = new QApplication(argc, argv);
+        if (!cfg.isEmpty())
+            QFile::remove(cfg);
+        return made;
     }();
     return *app;
 }
