@@ -131,8 +131,9 @@ void AirBubble::setVolumePan(double volume, double pan)
 
 void AirBubble::setSurface(double height)
 {
-    if (height != mSurface)
-        update();
+    if (height == mSurface)
+        return;
+    prepareGeometryChange();
     mSurface = height;
 }
 

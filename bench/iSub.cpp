@@ -161,26 +161,47 @@ void iSub::buildParts()
     mSurface->setArt(kLayerArt, QStringLiteral("SubSurface"));
     mSub->addPart(QStringLiteral("SubSurface"), mSurface);
 
-    mBand = new BandBox(mSub);
-    mBubble = new Clip(mBand);
-    mBubble->setFrameArt(QStringLiteral("effects/LayerBubble.svg"), QStringLiteral("f"));
-    mBubble->setFrameCount(std::max(2, mBubble->totalFrames()));
-    mBubbleNext = new Clip(mBubble);
-    mBubbleNext->setFrameArt(QStringLiteral("effects/LayerBubble.svg"), QStringLiteral("f"));
-    mBubbleNext->setPos(0, kBubbleSpan);
-    mBubble->setVisible(false);
-    mSub->addPart(QStringLiteral("Bubble"), mBubble);
+    // Bubbles, the precipitate and the mist are made when first asked for: most layers never
+    // show them, and every part costs the scene a little on every frame.
+}
 
-    mPre = new Clip(mBand);
-    mPre->setFlag(ItemHasNoContents, true);
-    // The cloud shows at once, while the solution it forms in may still be fading in.
-    mPre->setFlag(ItemIgnoresParentOpacity, true);
-    mPre->setFrameCount(2);
-    mPre->setVisible(false);
-    mSub->addPart(QStringLiteral("movPre"), mPre);
+Clip* iSub::band()
+{
+    if (!mBand) {
+        mBand = new BandBox(mSub);
+        static_cast<BandBox*>(mBand)->setRect(QRectF(-mWidth / 2, -mBody, mWidth, mBody));
+    }
+    return mBand;
+}
 
-    mMist = cEffectClips::make(cEffectClips::Mist, iCtn->iLabs->cDm.random(), mSub);
-    mSub->addPart(QStringLiteral("movMist"), mMist);
+Clip* iSub::bubblePicture()
+{
+    if (!mBubble) {
+        mBubble = new Clip(band());
+        mBubble->setFrameArt(QStringLiteral("effects/LayerBubble.svg"), QStringLiteral("f"));
+        mBubble->setFrameCount(std::max(2, mBubble->totalFrames()));
+        mBubbleNext = new Clip(mBubble);
+        mBubbleNext->setFrameArt(QStringLiteral("effects/LayerBubble.svg"), QStringLiteral("f"));
+        mBubbleNext->setPos(0, kBubbleSpan);
+        mBubble->setVisible(false);
+        mSub->addPart(QStringLiteral("Bubble"), mBubble);
+    }
+    return mBubble;
+}
+
+Clip* iSub::precipitatePicture()
+{
+    if (!mPre && !mPreGone) {
+        mPre = new Clip(band());
+        mPre->setFlag(ItemHasNoContents, true);
+        // The cloud shows at once, while the solution it forms in may still be fading in.
+        mPre->setFlag(ItemIgnoresParentOpacity, true);
+        mPre->setFrameCount(2);
+        mPre->setVisible(false);
+        mPre->setTransform(QTransform::fromScale(mWidth / kArtWidth, std::max(0.05, mBody / 60)));
+        mSub->addPart(QStringLiteral("movPre"), mPre);
+    }
+    return mPre;
 }
 
 double iSub::tilt() const
@@ -285,7 +306,8 @@ void iSub::showState(int state)
     switch (state) {
     case 2:
         if (entering) {
-            mBubble->setOpacity(0);
+            if (mBubble)
+                mBubble->setOpacity(0);
             mPtn->gotoAndStop(static_cast<int>(std::lround(cM->cPtn2)));
             mPtn->setOpacity(cM->cAlp2);
         }
@@ -313,7 +335,8 @@ void iSub::showState(int state)
         break;
     case 4:
         if (entering) {
-            mBubble->setOpacity(0);
+            if (mBubble)
+                mBubble->setOpacity(0);
             fadeIn();
         }
         for (Clip* c : { mBac1, mBac2, mBac3 })
@@ -393,7 +416,8 @@ void iSub::placePieces()
     const QRectF body(-mWidth / 2, -h, mWidth, h);
     static_cast<PatternFill*>(mPt)->setRect(body);
     static_cast<PatternFill*>(mPtn)->setRect(body);
-    static_cast<BandBox*>(mBand)->setRect(body);
+    if (mBand)
+        static_cast<BandBox*>(mBand)->setRect(body);
     if (mPre)
         mPre->setTransform(QTransform::fromScale(mWidth / kArtWidth, std::max(0.05, h / 60)));
 }
@@ -407,23 +431,22 @@ void iSub::surfaceLine(bool shown)
 
 void iSub::bubbles()
 {
-    if (cM->cMix) {
-        mBubble->gotoAndStop(2);
-        mBubbleNext->gotoAndStop(2);
-        mBubble->setVisible(true);
-        mBubble->setOpacity(1);
+    if (cM->cMix || cM->cBubbleD) {
+        const int frame = cM->cMix ? 2 : 1;
+        Clip* b = bubblePicture();
+        b->gotoAndStop(frame);
+        mBubbleNext->gotoAndStop(frame);
+        b->setVisible(true);
+        b->setOpacity(1);
         cM->cMix = false;
-    } else if (cM->cBubbleD) {
-        mBubble->gotoAndStop(1);
-        mBubbleNext->gotoAndStop(1);
-        mBubble->setVisible(true);
-        mBubble->setOpacity(1);
         cM->cBubbleD = false;
-    } else {
+    } else if (mBubble) {
         mBubble->gotoAndStop(1);
         mBubbleNext->gotoAndStop(1);
         mBubble->setVisible(false);
     }
+    if (!mBubble)
+        return;
     if (mBubble->isVisible() && mBubble->opacity() <= 0)
         mBubble->setVisible(false);
     else
@@ -432,9 +455,11 @@ void iSub::bubbles()
 
 void iSub::precipitateUp()
 {
-    if (!cM->cPrec || !mPre)
+    if (!cM->cPrec)
         return;
     cM->cPrec = false;
+    if (!precipitatePicture())
+        return;
     const QColor c = rgb(cM->cPrecColor);
     // While the precipitate keeps forming, more puffs join the cloud, each on its own time.
     // The first cloud comes as two puffs, one to each side, so it fills the liquid's width.
@@ -473,6 +498,7 @@ void iSub::handOverCloud()
     // Settled, it stays as the layer on the bottom while the water stands over it; the vessel's
     // layout lets it go with the water (cLayerLayout::sweepClouds).
     mPre = nullptr;
+    mPreGone = true;
     mPreBalls.clear();
 }
 
@@ -481,6 +507,10 @@ void iSub::mistUp()
     if (!cM->cMist)
         return;
     cM->cMist = false;
+    if (!mMist) {
+        mMist = cEffectClips::make(cEffectClips::Mist, iCtn->iLabs->cDm.random(), mSub);
+        mSub->addPart(QStringLiteral("movMist"), mMist);
+    }
     mMist->gotoAndPlay(2);
     mMist->setVisible(true);
     mMist->setTint(rgb(cM->cMistColor));
@@ -575,7 +605,7 @@ void iSub::step()
         iF->flicker();
         placeFlame();
     }
-    if (mBubble->isVisible()) {
+    if (mBubble && mBubble->isVisible()) {
         // Rising gas drifts up through the band; stirring swirls faster.
         const double speed = mBubble->currentFrame() == 2 ? 1.2 : 0.6;
         const double y = std::fmod(mTime * speed, kBubbleSpan);

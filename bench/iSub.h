@@ -66,6 +66,7 @@ public:
     /// Whether the fade-in runs.
     bool fading() const { return mFading; }
     Clip* colorOverlay() const { return mMuch; }
+    /// The bubble picture, the precipitate picture and the mist clip: null until first shown.
     Clip* bubble() const { return mBubble; }
     /// The precipitate picture; null once its cloud was handed to the vessel.
     Clip* precipitate() const { return mPre; }
@@ -86,6 +87,9 @@ private:
     void removeFlame();
     void placeFlame();
     void placePieces();
+    Clip* band();
+    Clip* bubblePicture();
+    Clip* precipitatePicture();
     double tilt() const;
     void levelWithTilt(double t);
 
@@ -107,5 +111,6 @@ private:
     double mWidth = 94.55;
     double mGasTop = 0; ///< a gas band reaches up to here (units above its place)
     bool mFading = false;
+    bool mPreGone = false; ///< the cloud went on in the vessel; no new one here
     int mTime = 0;
 };
