@@ -92,6 +92,9 @@ public:
         view.reset();
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // QTest hands the device over without a parent; deleting it also unregisters it.
+        delete touch;
+        touch = nullptr;
     }
 
     iLab& lab() { return *app->myLab; }
@@ -201,6 +204,7 @@ public:
     cSoundRecorder sound;
     std::unique_ptr<AppMain> app;
     std::unique_ptr<QGraphicsView> view;
+    /// This harness's touch screen, owned by it.
     QPointingDevice* touch = nullptr;
     int num = 0;
 };
