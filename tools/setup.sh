@@ -36,6 +36,16 @@ TEST_STEPS=(unit_tests sanitizer_tests install_check smoke_test registered_check
 
 say() { printf '\n== %s\n' "$*"; }
 
+# timed <label> <command...>: runs the command, then prints its wall time and the CPU time used
+# by everything run so far (user, system), so a slow step shows in the CI log.
+timed() {
+  local label="$1" start=$SECONDS
+  shift
+  "$@"
+  printf -- '-- %s: %d s wall; CPU so far (user sys): %s\n' "$label" $((SECONDS - start)) \
+    "$(times | tail -n 1)"
+}
+
 install_packages() {
   local missing=() p
   for p in "${PACKAGES[@]}"; do
@@ -146,7 +156,7 @@ registered_checks() {
   for script in "$ROOT"/tools/checks.d/*; do
     [[ -f "$script" && -x "$script" ]] || continue
     say "Check $(basename "$script")"
-    "$script"
+    timed "$(basename "$script")" "$script"
   done
 }
 
@@ -162,11 +172,11 @@ main() {
       ;;
     test)
       install_packages
-      configure "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${WERROR_FLAGS[@]}"
-      build "$BUILD_DIR"
+      timed configure configure "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${WERROR_FLAGS[@]}"
+      timed build build "$BUILD_DIR"
       local step
       for step in "${TEST_STEPS[@]}"; do
-        "$step"
+        timed "$step" "$step"
       done
       say "All checks passed"
       ;;
