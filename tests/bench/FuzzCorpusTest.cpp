@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -43,23 +44,29 @@ std::string slurp(const std::filesystem::path& p)
 
 } // namespace
 
-class FuzzCorpus : public ::testing::TestWithParam<CorpusFile> { };
+class FuzzCorpus : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(FuzzCorpus, InputRunsClean)
+// One case per fuzzer: its corpus holds hundreds of small inputs, and a process per input would
+// cost more than the inputs themselves. The file being replayed goes to stderr first, so that a
+// crash names it.
+TEST_P(FuzzCorpus, EveryInputRunsClean)
 {
     testApp();
-    const std::string input = slurp(GetParam().path);
-    if (GetParam().target == "savecode")
-        fuzz::saveCode(input);
-    else
-        fuzz::csvTable(input);
+    int n = 0;
+    for (const CorpusFile& f : corpus()) {
+        if (f.target != GetParam())
+            continue;
+        std::fprintf(stderr, "replaying %s\n", f.path.string().c_str());
+        SCOPED_TRACE(f.path.string());
+        const std::string input = slurp(f.path);
+        if (f.target == "savecode")
+            fuzz::saveCode(input);
+        else
+            fuzz::csvTable(input);
+        ++n;
+    }
+    EXPECT_GT(n, 0) << "no corpus for " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, FuzzCorpus, ::testing::ValuesIn(corpus()), [](const auto& info) {
-    std::string n = info.param.target + "_" + info.param.path.filename().string();
-    for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return n + "_" + std::to_string(info.index);
-});
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FuzzCorpus);
+INSTANTIATE_TEST_SUITE_P(Corpus, FuzzCorpus, ::testing::Values("savecode", "csv"),
+    [](const auto& info) { return info.param; });
