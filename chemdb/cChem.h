@@ -21,7 +21,7 @@ struct cChem {
     double mp = 0;    ///< melting point in °C; >= 9000 means none
     double bp = 0;    ///< boiling point in °C; >= 9000 means none
     double h_c = 0;   ///< specific heat in J per kg and °C (water 4120)
-    double h_d = 0;   ///< heat released on each dissolving, in J
+    double h_d = 0;   ///< heat of dissolving in J per g, to water and solute each
     std::optional<double> col0, col1, col2, col3, col4;  ///< colours 0xRRGGBB: default, by state
     std::optional<double> alp, alp1, alp2, alp3, alp4;   ///< opacities 0..1: default, by state
     std::optional<double> MOH;   ///< strong base: hydroxides per formula unit

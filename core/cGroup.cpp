@@ -48,6 +48,7 @@ void cGroup::cExist()
     assignDepths();
     settle();
     merge();
+    equaliseSolution();
     stepPortions();
     cStackShow = cStack;
 }
@@ -111,9 +112,9 @@ void cGroup::tryDissolve(cMatter& water, cMatter& solute)
     solute.flowVol(0);
     auto key = cFather->cCreatMatter(solute.cName, a, solute.cTemp);
     auto p = cFather->matter(key);
-    // A top-up of less than a gram releases its share of the heat: a full release for every
-    // crumb would let evaporation, condensation and re-dissolving pump heat in without end.
-    const double heat = solute.cDisHeat * std::min(1.0, a);
+    // The heat goes with the mass dissolved, so 10 g warm twice as much as 5 g and the crumbs of
+    // a top-up bring only their own small share.
+    const double heat = solute.cDisHeat * a;
     water.flowEnergy(heat);
     p->flowEnergy(heat);
     p->flowSolu(true);
@@ -191,6 +192,8 @@ void cGroup::cReact(const cReaction& r)
     cIsDet = r.cDet;
     cIsLDet = r.cLDet;
 
+    // A dissolved reactant hosts a precipitate; a dissolved or liquid one is the liquid that
+    // bubbles and, in a reaction in solution, takes the heat of what does not dissolve.
     cMatter* precHost = nullptr;
     cMatter* bubbleHost = nullptr;
     for (int s = 0; s < slots; ++s) {
@@ -204,26 +207,53 @@ void cGroup::cReact(const cReaction& r)
             p.cIgnCol = r.cIgnCol;
             p.cIgnAlp = r.cIgnAlp;
         }
-        if (z > 0) {
-            p.flowMmol(-r.cN[s] * z);
-            p.flowEnergy(q);
+    }
+    // A metal dissolving in acid, a precipitate forming, a gas bubbling out: they lie in the
+    // liquid and the reaction's heat is set free into it, so their share warms the liquid
+    // instead of throwing a thin ribbon or a wisp of hydrogen to hundreds of degrees.
+    const auto intoLiquid = [bubbleHost](const cMatter& p) {
+        return bubbleHost && &p != bubbleHost && (p.cState == 1 || p.cState == 3);
+    };
+    const cDb* db = cFather->cDbs;
+    const auto madeHere = [db](const std::string& id, double n) {
+        return std::isfinite(n) && n > 0 && db && db->chem(id);
+    };
+
+    if (z > 0) {
+        // Each share is taken before the tick's mass leaves: what reacts away carries the heat
+        // of what it held, and the last crumb of a reactant is never heated as if it were all.
+        double toLiquid = 0;
+        for (int s = 0; s < slots; ++s) {
+            cMatter& p = *r.cS[s];
+            if (intoLiquid(p))
+                toLiquid += q;
+            else
+                p.flowEnergy(q);
         }
+        for (std::size_t i = 0; i < r.cSP->size(); ++i)
+            if (madeHere((*r.cSP)[i], r.cNP[i]))
+                if (const cMatter* have = firstOf((*r.cSP)[i]); have && intoLiquid(*have))
+                    toLiquid += q;
+        if (toLiquid != 0)
+            bubbleHost->flowEnergy(toLiquid);
+        for (int s = 0; s < slots; ++s)
+            r.cS[s]->flowMmol(-r.cN[s] * z);
     }
 
     if (z > 0) {
         const cMatter& first = *r.cS[0];
         const int below = std::max(r.cS[0]->cNumber, r.cS[1]->cNumber);
         const bool gases = r.cS[0]->cState == 3 && r.cS[1]->cState == 3;
-        const cDb* db = cFather->cDbs;
         for (std::size_t i = 0; i < r.cSP->size(); ++i) {
             const std::string& id = (*r.cSP)[i];
             const double n = r.cNP[i];
             // A product the tables do not know, or without a usable coefficient, is not made.
-            if (!(std::isfinite(n) && n > 0) || !db || !db->chem(id))
+            if (!madeHere(id, n))
                 continue;
             if (cMatter* have = firstOf(id)) {
                 have->flowMmol(n * z);
-                have->flowEnergy(q);
+                if (!intoLiquid(*have))
+                    have->flowEnergy(q);
                 if (bubbleHost && have->cState == 3)
                     bubbleHost->cDoBubble(true);
                 continue;
@@ -412,9 +442,74 @@ void cGroup::cHeat(double target, int depth)
 {
     for (const auto& p : cStack)
         if (p->cDepth == depth) {
-            p->cPreFlowHeat(0.1 * (target - p->cTemp), target);
+            if (!((p->cState == 4 || isWater(*p)) && heatSolution(target)))
+                p->cPreFlowHeat(0.1 * (target - p->cTemp), target);
             return;
         }
+}
+
+bool cGroup::heatSolution(double target)
+{
+    // The water and what is dissolved in it warm and cool as one body: the offer is worked out
+    // on the solution's temperature and shared by heat capacity, so every part moves alike and
+    // the heat of a reaction in solution is not drained through its lightest solute.
+    cMatter* water = cGetWater();
+    if (!water)
+        return false;
+    double capacity = 0; // g J/(kg °C)
+    double weighted = 0;
+    for (const auto& p : cStack)
+        if (p->cLife && (p.get() == water || p->cState == 4) && p->cMass > 0) {
+            const double c = p->heatedMass() * p->heatCapacity();
+            capacity += c;
+            weighted += c * p->cTemp;
+        }
+    if (!(capacity > 0))
+        return false;
+    const double temp = weighted / capacity;
+    const double e = 0.1 * (target - temp) * cFather->cSpeed;
+    if (e == 0 || !std::isfinite(e))
+        return true;
+    const double r = 1000 * e / capacity;
+    const bool overshoot = e > 0 ? temp + r > target : temp + r < target;
+    for (const auto& p : cStack)
+        if (p->cLife && (p.get() == water || p->cState == 4) && p->cMass > 0) {
+            const double share = e * p->heatedMass() * p->heatCapacity() / capacity;
+            p->cEva = share;
+            if (overshoot)
+                p->cTemp = target;
+            else
+                p->flowEnergy(share);
+        }
+    return true;
+}
+
+void cGroup::equaliseSolution()
+{
+    // A dissolved portion is at the temperature of the solution it is in. Dissolving, reactions
+    // and the exchange of the scan leave water and solutes apart; they meet at the
+    // heat-capacity-weighted mean, so the heat moved is the heat there was.
+    cMatter* water = cGetWater();
+    if (!water)
+        return;
+    double capacity = 0;
+    double weighted = 0;
+    bool solutes = false;
+    for (const auto& p : cStack)
+        if (p->cLife && (p.get() == water || p->cState == 4) && p->cMass > 0) {
+            const double c = p->cMass * p->heatCapacity();
+            capacity += c;
+            weighted += c * p->cTemp;
+            solutes = solutes || p->cState == 4;
+        }
+    if (!solutes || !(capacity > 0))
+        return;
+    const double temp = weighted / capacity;
+    if (!std::isfinite(temp))
+        return;
+    for (const auto& p : cStack)
+        if (p->cLife && (p.get() == water || p->cState == 4) && p->cMass > 0)
+            p->cTemp = temp;
 }
 
 std::vector<cGroup::cTaken> cGroup::cPopSubAtPct(int depth, double fraction)

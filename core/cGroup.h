@@ -123,6 +123,10 @@ private:
     void merge();
     void assignDepths();
     void settle();
+    /// Brings the water and its dissolved portions to their common temperature.
+    void equaliseSolution();
+    /// cHeat for a depth the solution lies at; false when there is no solution to heat.
+    bool heatSolution(double target);
     void stepPortions();
     double queuedDissolvedMass(const std::string& id) const;
     int indexOf(const cMatter* p) const;

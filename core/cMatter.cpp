@@ -14,6 +14,9 @@ constexpr double kHottest = 1e6; // °C, ceiling of every temperature
 constexpr double kFallbackHeat = 1000; // J/(kg °C) for a chemical without a specific heat
 constexpr double kGasGone = 1e-12; // g at or below which a gas portion dies
 constexpr double kNoPoint = 9000; // °C: melting or boiling points at or above mean "none"
+// g: the least mass a temperature change is worked out on. A wisp of gas or the last crumb of a
+// reactant would otherwise be thrown to millions of degrees by the joules of one tick.
+constexpr double kLeastHeatedMass = 0.001;
 
 double finiteOr(double v, double fallback)
 {
@@ -83,6 +86,11 @@ cMatter::cMatter(cDomain& domain, const std::string& name, double mass, double t
 double cMatter::heatCapacity() const
 {
     return cH_C > 0 ? cH_C : kFallbackHeat;
+}
+
+double cMatter::heatedMass() const
+{
+    return std::max(cMass, kLeastHeatedMass);
 }
 
 void cMatter::decideState()
@@ -211,7 +219,8 @@ void cMatter::flowSolu(bool dissolved)
 void cMatter::flowEnergy(double e)
 {
     if (cLife && std::isfinite(e)) {
-        const double m = std::max(cMass, 1.0);
+        // The real mass takes the energy: a 0.2 g ribbon warms five times as fast as a gram.
+        const double m = heatedMass();
         cPower = e;
         std::shared_ptr<cGroup> g;
         if (cState == 2 && cPower > 0.1 && cBp < kNoPoint && cMass > 0 && (g = cG.lock())) {
@@ -249,9 +258,9 @@ void cMatter::cPreFlow(double x, const cMatter& partner)
     cEva = e;
     if (e == 0)
         return;
-    const double m = std::max(cMass, 0.1);
-    const double c1 = m * heatCapacity();
-    const double c2 = std::max(partner.cMass, 0.0) * partner.heatCapacity();
+    // The cap is worked out on the masses the flows will use, so neither side can overshoot.
+    const double c1 = heatedMass() * heatCapacity();
+    const double c2 = partner.cMass > 0 ? partner.heatedMass() * partner.heatCapacity() : 0.0;
     double pass = e;
     if (c2 > 0) {
         // The partner moves the other way by the same energy; where the two would cross, only
@@ -273,8 +282,7 @@ void cMatter::cPreFlowHeat(double x, double target)
     // No energy (time speed 0, or already there) changes nothing, not even by the snap below.
     if (e == 0 || !std::isfinite(target))
         return;
-    const double m = std::max(cMass, 1.0);
-    const double r = 1000 * e2 / (m * heatCapacity());
+    const double r = 1000 * e2 / (heatedMass() * heatCapacity());
     if (e > 0 ? cTemp + r > target : cTemp + r < target) {
         cTemp = std::clamp(target, kAbsZero, kHottest);
         return;

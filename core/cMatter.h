@@ -44,7 +44,7 @@ public:
     double cDensity = 1; ///< density of the current state in g/mL (water 1, gas ~0.001)
     std::uint32_t cColor = 0; ///< colour of the current state, 0xRRGGBB
     double cSolu = 0; ///< solubility in g per 100 g water (NaCl 36; >= 10000 miscible)
-    double cDisHeat = 0; ///< energy in J released into water and solute per dissolving step
+    double cDisHeat = 0; ///< heat in J per g dissolved, given to the water and to the solute each
     std::uint32_t cSoluColor = 0; ///< colour when dissolved, 0xRRGGBB
     double cAlp = 0; ///< default opacity 0 ... 1
     double cAlp2 = 1; ///< opacity of the liquid 0 ... 1
@@ -111,6 +111,8 @@ public:
 
     /// Specific heat used for temperature changes: the table's, or a fallback when it has none.
     double heatCapacity() const;
+    /// Mass in g that an energy flow warms: the real mass, at least a milligram.
+    double heatedMass() const;
     /// Whether both portions are of the same chemical (identity of the table row, else the name).
     bool sameChemical(const cMatter& other) const
     {

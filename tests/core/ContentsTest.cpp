@@ -67,16 +67,40 @@ TEST_F(ContentsFixture, NothingDissolvesWhilePouring)
     EXPECT_DOUBLE_EQ(dissolved(*v, "NaCl"), 0);
 }
 
-TEST_F(ContentsFixture, DissolvingHeatWarmsWaterAndSolute)
+TEST_F(ContentsFixture, DissolvingHeatWarmsTheSolutionAsOneBody)
 {
+    // 20 J per gram to the water and to the solute alike; they share one temperature, so the
+    // 40 J of 1 g of NaOH warm 50 g of water and 1 g of solute together.
     auto v = closedVessel();
     auto water = add(*v, "H2O", 50, 25);
     add(*v, "NaOH", 1, 25);
     simulate(2);
     auto solute = find(*v, "NaOH", 4);
     ASSERT_TRUE(solute);
-    EXPECT_NEAR(water->cTemp, 25 + 1000 * 20 / (50 * 4120.0), 1e-3);
-    EXPECT_GT(solute->cTemp, 25);
+    EXPECT_NEAR(water->cTemp, 25 + 1000 * 40 / (50 * 4120.0 + 1 * 1490.0), 1e-4);
+    EXPECT_DOUBLE_EQ(solute->cTemp, water->cTemp);
+    simulate(1);
+    add(*v, "NaOH", 2, 25);
+    simulate(2);
+    EXPECT_NEAR(water->cTemp, 25 + 1000 * 120 / (50 * 4120.0 + 3 * 1490.0), 0.01)
+        << "twice the mass, twice the heat";
+}
+
+TEST_F(ContentsFixture, CoolingTakesTheSolutionAsOneBody)
+{
+    // A warm, weak salt solution over zinc: the solution's depth is cooled, and its first
+    // portion is the lighter dissolved salt. The water and the salt lose heat together, at
+    // 0.1 J per °C per tick for the whole body, instead of the few milligrams of salt snapping
+    // to room temperature and taking next to nothing out of the water.
+    auto v = makeVessel("Beaker1");
+    auto water = add(*v, "H2O", 50, 60);
+    auto salt = addDissolved(*v, "NaCl", 0.05, 60);
+    add(*v, "Zn", 5, 60);
+    simulate(60);
+    EXPECT_DOUBLE_EQ(salt->cTemp, water->cTemp);
+    // 206 J/°C losing about 3.5 J per tick: a degree in a second.
+    EXPECT_GT(60 - water->cTemp, 0.7);
+    EXPECT_LT(60 - water->cTemp, 1.2);
 }
 
 TEST_F(ContentsFixture, BoilingASolutionDryBringsTheSaltBackAsSolid)

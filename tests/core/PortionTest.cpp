@@ -165,11 +165,15 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, Death,
         DeathCase { "EmptyGas", "O2", 25, 0, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PortionFixture, EnergyFlowsUseTheMassFloorsAndGasTakesTenfoldHeat)
+TEST_F(PortionFixture, EnergyFlowsWarmTheRealMassAndGasTakesTenfoldHeat)
 {
+    // A small portion takes the energy on its own mass, down to a milligram.
     auto half = domain.matter(domain.cCreatMatter("H2O", 0.5, 20));
-    half->flowEnergy(4.12); // as if 1 g: +1 °C
-    EXPECT_NEAR(half->cTemp, 21, 1e-12);
+    half->flowEnergy(4.12);
+    EXPECT_NEAR(half->cTemp, 22, 1e-12);
+    auto wisp = domain.matter(domain.cCreatMatter("H2O", 0.0001, 20));
+    wisp->flowEnergy(0.00412);
+    EXPECT_NEAR(wisp->cTemp, 21, 1e-12);
 
     auto liquid = domain.matter(domain.cCreatMatter("H2O", 1000, 50));
     auto gas = domain.matter(domain.cCreatMatter("H2O", 1000, 150));

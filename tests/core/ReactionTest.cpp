@@ -136,7 +136,45 @@ TEST_F(ReactionFixture, OneSubstanceTakesItsCoefficientOncePerTick)
     }
     EXPECT_NEAR(cao, 0.05608, 1e-12);
     EXPECT_NEAR(co2, 0.04401, 1e-12);
-    EXPECT_NEAR(heatBefore - lime->cTemp, 1000 * 1.0 / (lime->cMass * 840), 1e-12); // -1 J once
+    // -1 J once, taken on the 10 g the lime held before the tick's share reacted away.
+    EXPECT_NEAR(heatBefore - lime->cTemp, 1000 * 1.0 / (10 * 840), 1e-12);
+}
+
+TEST_F(ReactionFixture, AReactionInSolutionWarmsTheSolutionNotTheRibbonOrTheHydrogen)
+{
+    // Zinc in acid, 1 J per tick to each taking part: the zinc's and the hydrogen's shares are
+    // set free into the acid, and the acid shares them with its water. A bare group: no
+    // cooling, no air.
+    auto g = std::dynamic_pointer_cast<cGroup>(domain.cCreate("acid", "cGroup"));
+    auto water = domain.matter(domain.cCreatMatter("H2O", 50, 25));
+    auto acid = domain.matter(domain.cCreatMatter("HCl", 3, 25));
+    acid->flowSolu(true);
+    auto zinc = domain.matter(domain.cCreatMatter("Zn", 0.5, 25));
+    g->cAddSub(water, 0);
+    g->cAddSub(acid, 0);
+    g->cAddSub(zinc, 1);
+    g->cExist();
+    int ticks = 0;
+    for (int t = 0; t < 40 && zinc->cLife; ++t) {
+        const double before = zinc->cMass;
+        g->cExist();
+        ticks += zinc->cMass < before ? 1 : 0;
+        EXPECT_NEAR(zinc->cTemp, water->cTemp, 0.5) << "tick " << t;
+        // Hydrogen is born at the acid's temperature, before the acid shares its heat.
+        for (const auto& p : g->cStack) {
+            if (p->cName == "H2") {
+                EXPECT_LE(p->cTemp, water->cTemp + 1) << "tick " << t;
+            }
+        }
+    }
+    ASSERT_GT(ticks, 5);
+    double heat = 0; // J held above 25 °C by the solution
+    for (const auto& p : g->cStack)
+        if (p->cState == 4 || p->isWater())
+            heat += p->cMass * p->heatCapacity() / 1000 * (p->cTemp - 25);
+    // At least the two reactants' shares every tick, at most theirs and both products'.
+    EXPECT_GE(heat, 2 * (ticks - 1));
+    EXPECT_LE(heat, 4 * ticks);
 }
 
 TEST_F(ReactionFixture, StirringRunsOneAndAHalfTimesFasterWithOneAndAHalfTimesTheHeat)
@@ -150,7 +188,7 @@ TEST_F(ReactionFixture, StirringRunsOneAndAHalfTimesFasterWithOneAndAHalfTimesTh
         const double m = lime->cMass;
         const double t = lime->cTemp;
         g->cExist();
-        return std::pair { m - lime->cMass, (t - lime->cTemp) * lime->cMass };
+        return std::pair { m - lime->cMass, (t - lime->cTemp) * m };
     };
     const auto calm = run(false);
     const auto stirred = run(true);

@@ -129,7 +129,7 @@ TEST(Determinism, ScriptedExperimentWithAFixedSeedEndsInThePinnedState)
     Lab second(7);
     script(second);
     EXPECT_EQ(hashOfPortions(first.domain), hashOfPortions(second.domain));
-    EXPECT_EQ(hashOfPortions(first.domain), 1257476535758204984ull);
+    EXPECT_EQ(hashOfPortions(first.domain), 2390860235566508592ull);
 }
 
 TEST(Memory, DeadPortionsLeaveTheRegistrySoABusyLabStaysFlat)

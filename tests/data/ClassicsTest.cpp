@@ -1,6 +1,8 @@
 // Textbook runs through the simulation with the shipped tables: the thermometer moves the way
 // and roughly as far as in a real school lab (within a factor of 2), and the reaction is over
-// within seconds, not ticks and not minutes.
+// within seconds, not ticks and not minutes. The runs in water hold the lab to its energy
+// balance: what a reaction or a dissolving sets free ends in the solution, not in a solute, a
+// small ribbon or the hydrogen leaving.
 
 #include "ShippedLab.h"
 
@@ -133,6 +135,40 @@ INSTANTIATE_TEST_SUITE_P(Data, ClassicRun,
                 l.add(v, "CaCO3", 2, kRoom);
             },
             1800, 0, false, 1.3, "CaCO3", 20 },
+        // A 0.25 g magnesium ribbon in 50 mL of 2 M acid: 10.3 mmol × 467 kJ / (54 g × 4.18)
+        // = +21 °C; the ribbon and the hydrogen stay at the acid's temperature.
+        Classic { "MagnesiumRibbonInHydrochloricAcid", "Beaker1",
+            [](ShippedLab& l, cDevice& v) {
+                l.add(v, "H2O", 50, kRoom);
+                l.addDissolved(v, "HCl", 3.65, kRoom);
+                l.add(v, "Mg", 0.25, kRoom);
+            },
+            900, 0, false, 21.3, "Mg", 5 },
+        // Zinc powder in 50 mL of 1 M copper(II) sulfate: 50 mmol × 218 kJ / (58 g × 4.18)
+        // = +45 °C.
+        Classic { "ZincDisplacesCopper", "Beaker1",
+            [](ShippedLab& l, cDevice& v) {
+                l.add(v, "H2O", 50, kRoom);
+                l.addDissolved(v, "CuSO4", 8, kRoom);
+                l.add(v, "Zn", 4, kRoom);
+            },
+            2400, 0, false, 45.2, "CuSO4", 40 },
+        // A 0.2 g pellet of sodium on 50 g of water: 8.7 mmol × 184 kJ / (50 g × 4.18) = +7.7 °C.
+        Classic { "SodiumOnWater", "Beaker1",
+            [](ShippedLab& l, cDevice& v) {
+                l.add(v, "H2O", 50, kRoom);
+                l.add(v, "Na", 0.2, kRoom);
+            },
+            600, 0, false, 7.7, "Na", 3 },
+        // 4.2 g of baking soda into 50 mL of 2 M acid, dissolving and fizzing:
+        // 50 mmol × 31.3 kJ / (56 g × 4.18) = -6.7 °C.
+        Classic { "BakingSodaInHydrochloricAcid", "Beaker1",
+            [](ShippedLab& l, cDevice& v) {
+                l.add(v, "H2O", 50, kRoom);
+                l.addDissolved(v, "HCl", 3.65, kRoom);
+                l.add(v, "NaHCO3", 4.2, kRoom);
+            },
+            1800, 0, false, -6.7, "NaHCO3", 20 },
         // 10 mmol of silver nitrate meets salt: 0.01 × 65.5 kJ / (52 g × 4.18) = +3.0 °C.
         Classic { "SilverChlorideFalls", "Beaker1",
             [](ShippedLab& l, cDevice& v) {

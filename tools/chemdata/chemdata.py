@@ -33,8 +33,6 @@ LAB_MIN, LAB_MAX = -100.0, 1600.0
 NONE_POINT = 99999  # melting or boiling point that does not exist (decomposes, sublimes)
 IGNITE_TEMP = 900.0  # the igniter drives every layer toward this temperature
 
-# Dissolving heat is given per dissolving event; it is sized for this school portion.
-REF_SOLUTE_G = 5.0
 
 
 # --------------------------------------------------------------------------------------------
@@ -197,18 +195,16 @@ class Chem:
         self.h_d = self.dissolving_heat()
 
     def dissolving_heat(self) -> float:
-        """Heat in J of one dissolving event, sized so that a 5 g portion in 50 g of water
-        moves the lab's thermometer (the mass-weighted mean of water and solution) as far as
-        the real enthalpy of solution moves a real one. Only noticeable heats are kept."""
+        """Heat in J per gram dissolved. The lab gives it to the water and to the new solution,
+        which then share one temperature, so each takes half of the real enthalpy of solution.
+        Only noticeable heats are kept."""
         if self.sol <= 0 or self.hs is None or abs(self.hs) < 10:
             return 0.0
         # Gases dissolve as reaction products, a little every tick, and their heat is already
         # in the reaction's; only what comes off the shelf as a solid or liquid counts here.
         if self.state_at(25) == 3:
             return 0.0
-        # A sparingly soluble chemical dissolves only what 50 g of water takes.
-        n = min(REF_SOLUTE_G, self.sol / 2) / self.mm
-        return -self.hs * 1000.0 * n * self.cp / (self.cp + WATER_CP)
+        return -self.hs * 1000.0 / self.mm / 2
 
     def hf_in(self, dissolved: bool) -> float | None:
         if self.hf is None:

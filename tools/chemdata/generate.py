@@ -56,7 +56,7 @@ def chem_row(ch: Chem) -> list[str]:
         ch.col1, fmt_num(ch.a1), ch.col2, fmt_num(ch.a2), ch.col3, fmt_num(ch.a3),
         ch.col4 if soluble else "", fmt_num(ch.a4) if soluble else "",
         "", "", "", "", "", "",
-        fmt_num(round(ch.h_d)) if ch.h_d else "0",
+        fmt_num(sig(ch.h_d, 3)) if ch.h_d else "0",
         opt(ch.moh), opt(ch.koh), opt(ch.mh), opt(ch.kh), str(ch.ptn),
     ]
 
@@ -200,20 +200,27 @@ def reaction_enthalpy(rx: Rxn, parts: list[tuple[str, int]], chems: dict[str, Ch
 
 
 def heat_per_tick(rx: Rxn, parts, chems) -> float:
-    """J per tick for each portion that receives the heat. The lab's thermometer shows the
-    mass-weighted mean temperature, on which a joule given to a portion of specific heat c
-    counts as 1/c. The tick's real heat is shared so that the mean moves as far as in a real
-    mixture: one of water in a reaction in water, else one with the receivers' mean specific
-    heat."""
+    """J per tick for each portion that receives the heat: both reactant slots (a lone
+    reactant fills both) and every product already there.
+
+    A reaction with a liquid or dissolved reactant sets its heat free into that liquid: the
+    lab hands the shares of solid and gas taking part to it, and the water and what is
+    dissolved in it share one temperature. Energy is kept, so the shares add up to the tick's
+    real heat. Elsewhere (burning, thermite, two solids) every receiver keeps its share on its
+    own mass, and the lab's thermometer shows the mass-weighted mean, on which a joule given to
+    a portion of specific heat c counts as 1/c: the tick's heat is shared so that the mean moves
+    as far as in a real mixture with the receivers' mean specific heat (of water where water
+    comes out)."""
     dh = reaction_enthalpy(rx, parts, chems)
     if dh > 0 and isinstance(rx.cond, tuple) and rx.cond[0] >= 100:
         # A burner drives this one and supplies its heat; handing the negative heat to every
         # product as well would freeze the escaping gas.
         return 0.0
     energy = -dh * rx.rate * HEAT_SCALE  # J per tick
+    if any(s in (2, 4) for _, s in parts):
+        return sig(energy / (2 + len(rx.products)), 3)
     receivers = [chems[n].cp for n, _ in rx.reactants] + [chems[n].cp for n in rx.products]
-    state = dict(parts)
-    in_water = any(s == 4 for s in state.values()) or "H2O" in state or "H2O" in rx.products
+    in_water = "H2O" in rx.products
     reference = WATER_CP if in_water else sum(receivers) / len(receivers)
     return sig(energy / (reference * sum(1 / c for c in receivers)), 3)
 

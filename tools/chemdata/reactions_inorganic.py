@@ -16,12 +16,12 @@ within 10 to 30 s for steady ones, minutes for slow ones.
 
 from chemdata import Rxn
 
-# A reaction in water stops when it freezes; its upper bound is the reacting portion's own
-# temperature, which the reaction heat drives far above that of the water around it (portions
-# exchange heat slowly), so it lies well above boiling and never throttles a reaction that runs.
-AQ = (0, 400)
-WARM = (40, 400)
-HOT_AQ = (60, 400)
+# A reaction in water stops when it freezes and goes on while it boils: the reacting portions
+# are at the temperature of the solution they lie in, and a solution boils a little above
+# 100 °C.
+AQ = (0, 110)
+WARM = (40, 110)
+HOT_AQ = (60, 110)
 IGN = "Ignite"
 SHOCK = "Shock"
 
