@@ -65,12 +65,14 @@ bool goodDisplayName(std::string_view s)
     return true;
 }
 
-std::optional<int> readWhole(std::string_view text, double lo, double hi)
+/// A whole number in [lo, hi].
+bool readWhole(std::string_view text, double lo, double hi, int& out)
 {
-    const auto v = cLabCode::readNumber(text);
-    if (!v || *v < lo || *v > hi || std::floor(*v) != *v)
-        return std::nullopt;
-    return static_cast<int>(*v);
+    double v = 0;
+    if (!cLabCode::readNumber(text, v) || v < lo || v > hi || std::floor(v) != v)
+        return false;
+    out = static_cast<int>(v);
+    return true;
 }
 
 constexpr std::array<std::string_view, 11> kBenchVessels {
@@ -100,21 +102,22 @@ std::string cLabCode::number(double v)
     return std::string(buf.data(), r.ptr);
 }
 
-std::optional<double> cLabCode::readNumber(std::string_view text)
+bool cLabCode::readNumber(std::string_view text, double& out)
 {
     if (text.empty() || text.size() > 64)
-        return std::nullopt;
+        return false;
     // from_chars reads "inf" and "nan", which no code ever writes.
     for (char c : text)
         if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
-            return std::nullopt;
+            return false;
     if (text.front() == '+')
         text.remove_prefix(1);
     double v = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+        return false;
+    out = v;
+    return true;
 }
 
 double cLabCode::iRound(double v)
@@ -195,17 +198,14 @@ void cLabCode::readRecord(std::string_view text)
 
     Record r;
     r.name = std::string(f[0]);
-    const auto x = readNumber(f[1]);
-    const auto y = readNumber(f[2]);
+    const bool placed = readNumber(f[1], r.x) && readNumber(f[2], r.y);
     r.kind = std::string(f[3]);
     r.type = std::string(f[4]);
     r.model = std::string(f[5]);
-    if (!goodName(f[0]) || !x || !y || std::abs(*x) > kMaxPos || std::abs(*y) > kMaxPos)
+    if (!goodName(f[0]) || !placed || std::abs(r.x) > kMaxPos || std::abs(r.y) > kMaxPos)
         return reject();
     if (modelKindOf(r.kind).empty() || modelKindOf(r.kind) != r.model || !typeFits(r.kind, r.type))
         return reject();
-    r.x = *x;
-    r.y = *y;
     // One name stands for one apparatus: a second record of that name is damaged.
     for (const Record& o : records)
         if (o.name == r.name)
@@ -225,20 +225,19 @@ void cLabCode::readRecord(std::string_view text)
                 return;
             bool extra = false;
             const auto p = split(e, '~', 5, extra);
-            const bool fields = p.size() == 4 || p.size() == 5;
-            const auto mass = fields ? readNumber(p[1]) : std::nullopt;
-            const auto temp = fields ? readNumber(p[2]) : std::nullopt;
-            const auto depth = fields ? readNumber(p[3]) : std::nullopt;
-            if (extra || n >= kMaxPortions || !goodName(p[0]) || !mass || !temp || !depth
-                || !(*mass > 0) || *mass > kMaxMass || *depth < 0 || *depth > kMaxDepth) {
+            double mass = 0, temp = 0, depth = 0;
+            const bool fields = (p.size() == 4 || p.size() == 5) && readNumber(p[1], mass)
+                && readNumber(p[2], temp) && readNumber(p[3], depth);
+            if (extra || !fields || n >= kMaxPortions || !goodName(p[0]) || !(mass > 0)
+                || mass > kMaxMass || depth < 0 || depth > kMaxDepth) {
                 ++skipped;
                 return;
             }
             ++n;
             // Any other state in the fifth field is not told apart from the one the
             // temperature gives.
-            r.contents.push_back({ std::string(p[0]), *mass, std::clamp(*temp, -273.0, 1e6),
-                static_cast<int>(std::floor(*depth)), p.size() == 5 && p[4] == "4" });
+            r.contents.push_back({ std::string(p[0]), mass, std::clamp(temp, -273.0, 1e6),
+                static_cast<int>(std::floor(depth)), p.size() == 5 && p[4] == "4" });
         });
     } else if (r.isTube()) {
         // A tube joins two vessels of the same code; anything else cannot be built.
@@ -258,15 +257,11 @@ void cLabCode::readRecord(std::string_view text)
 
 void cLabCode::readSettings(const std::vector<std::string_view>& sec)
 {
-    auto at = [&](std::size_t i) -> std::optional<std::string_view> {
-        if (i < sec.size())
-            return sec[i];
-        return std::nullopt;
-    };
-    if (auto s1 = at(1)) {
+    const auto has = [&](std::size_t i) { return i < sec.size(); };
+    if (has(1)) {
         hasNotebook = true;
         std::size_t n = 0;
-        forEachPiece(*s1, ',', [&](std::string_view id) {
+        forEachPiece(sec[1], ',', [&](std::string_view id) {
             if (id.empty())
                 return;
             if (n >= kMaxFormulas || !goodName(id)) {
@@ -276,35 +271,29 @@ void cLabCode::readSettings(const std::vector<std::string_view>& sec)
             ++n;
             fml.emplace_back(id);
         });
-        const auto count = at(2) ? readWhole(*at(2), 0, 1e9) : std::nullopt;
-        if (!count && at(2))
-            ++skipped;
-        fmlN = count ? *count : static_cast<int>(fml.size());
+        if (!has(2) || !readWhole(sec[2], 0, 1e9, fmlN)) {
+            skipped += has(2) ? 1 : 0;
+            fmlN = static_cast<int>(fml.size());
+        }
     }
-    if (auto s = at(3)) {
-        const auto t = readNumber(*s);
+    if (has(3)) {
         // Below absolute zero, or hotter than any burner, is no room.
-        if (t && *t >= -273 && *t <= 10000)
-            sTemp = *t;
-        else
-            ++skipped;
+        hasSTemp = readNumber(sec[3], sTemp) && sTemp >= -273 && sTemp <= 10000;
+        skipped += hasSTemp ? 0 : 1;
     }
-    if (auto s = at(4)) {
-        sAtmN = readWhole(*s, 1, 7);
-        if (!sAtmN)
-            ++skipped;
+    if (has(4)) {
+        hasSAtmN = readWhole(sec[4], 1, 7, sAtmN);
+        skipped += hasSAtmN ? 0 : 1;
     }
-    if (auto s = at(5)) {
-        const auto v = readNumber(*s);
-        if (v && (*v == 0 || *v == 0.5 || *v == 1 || *v == 2 || *v == 4))
-            cSpeed = *v;
-        else
-            ++skipped;
+    if (has(5)) {
+        double v = 0;
+        hasCSpeed = readNumber(sec[5], v) && (v == 0 || v == 0.5 || v == 1 || v == 2 || v == 4);
+        cSpeed = v;
+        skipped += hasCSpeed ? 0 : 1;
     }
-    if (auto s = at(6)) {
-        if (*s == "1" || *s == "0")
-            sExp = *s == "1";
-        else
-            ++skipped;
+    if (has(6)) {
+        hasSExp = sec[6] == "1" || sec[6] == "0";
+        sExp = sec[6] == "1";
+        skipped += hasSExp ? 0 : 1;
     }
 }

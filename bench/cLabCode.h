@@ -9,7 +9,6 @@
 // comes back as a solution). How damaged input is treated is written down in docs/save-code.md.
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,10 +47,16 @@ public:
     bool hasNotebook = false;
     std::vector<std::string> fml; ///< formula ids of section 1
     int fmlN = 0; ///< formula count of section 2 (the id count when unusable)
-    std::optional<double> sTemp; ///< section 3, when usable
-    std::optional<int> sAtmN; ///< section 4, when usable
-    std::optional<double> cSpeed; ///< section 5, when usable
-    std::optional<bool> sExp; ///< section 6, when usable
+    // Sections 3 to 6, each with whether it was usable (GCC 12 warns falsely about std::optional
+    // of a double at -O2, so these are plain pairs).
+    bool hasSTemp = false;
+    double sTemp = 0; ///< section 3: room temperature in °C
+    bool hasSAtmN = false;
+    int sAtmN = 0; ///< section 4: atmosphere preset
+    bool hasCSpeed = false;
+    double cSpeed = 0; ///< section 5: time speed
+    bool hasSExp = false;
+    bool sExp = false; ///< section 6: explosions on
     int sections = 0; ///< sections the text had
     /// Records, contents entries, formula ids and settings sections that were not usable.
     int skipped = 0;
@@ -62,9 +67,9 @@ public:
     // --- numbers ------------------------------------------------------------------------------
     /// The shortest decimal text that reads back to the same value ("100", "0.004", "1e-07").
     static std::string number(double v);
-    /// Reads a whole decimal text (as `number` writes it, or any other decimal); nothing for
-    /// anything else, including infinities, not-a-number and values beyond the double range.
-    static std::optional<double> readNumber(std::string_view text);
+    /// Reads a whole decimal text (as `number` writes it, or any other decimal) into `out`; false
+    /// for anything else, including infinities, not-a-number and values beyond the double range.
+    static bool readNumber(std::string_view text, double& out);
     /// Rounded to the nearest hundredth, halves up; a value that would round to 0 stays as it is.
     static double iRound(double v);
 

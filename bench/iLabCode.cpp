@@ -183,14 +183,14 @@ int iLab::iLoadMain(const std::string& text)
         }
         codeHooks.iLoadFml(list, code.fmlN);
     }
-    if (code.sTemp)
-        cDm.sTemp = *code.sTemp;
-    if (code.sAtmN)
-        cDm.setAtmosphere(*code.sAtmN);
-    if (code.cSpeed)
-        cDm.cSpeed = *code.cSpeed;
-    if (code.sExp)
-        cDm.sExp = *code.sExp;
+    if (code.hasSTemp)
+        cDm.sTemp = code.sTemp;
+    if (code.hasSAtmN)
+        cDm.setAtmosphere(code.sAtmN);
+    if (code.hasCSpeed)
+        cDm.cSpeed = code.cSpeed;
+    if (code.hasSExp)
+        cDm.sExp = code.sExp;
 
     // 4. the records, in order
     std::vector<QPointer<iBase>> made;

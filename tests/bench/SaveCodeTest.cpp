@@ -58,7 +58,9 @@ TEST_P(SaveCodeNumber, RoundsAndWritesShortestText)
     const std::string text = cLabCode::number(iLab::iRound(r.value));
     EXPECT_EQ(text, r.text);
     // Whatever is written reads back to the very same value.
-    EXPECT_EQ(cLabCode::readNumber(text), iLab::iRound(r.value));
+    double back = -1;
+    ASSERT_TRUE(cLabCode::readNumber(text, back));
+    EXPECT_EQ(back, iLab::iRound(r.value));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeNumber,
@@ -70,10 +72,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeNumber,
 
 TEST(SaveCodeNumberText, RejectsWhatNoCodeWrites)
 {
+    double v = 7;
     for (const char* bad : { "", "nan", "inf", "-inf", "1e400", "12a", "0x10", " 1", "1,5", "--1" })
-        EXPECT_FALSE(cLabCode::readNumber(bad)) << bad;
-    EXPECT_EQ(cLabCode::readNumber("-0.25"), -0.25);
-    EXPECT_EQ(cLabCode::readNumber("2.5E3"), 2500);
+        EXPECT_FALSE(cLabCode::readNumber(bad, v)) << bad;
+    EXPECT_EQ(v, 7); // untouched by what it could not read
+    EXPECT_TRUE(cLabCode::readNumber("-0.25", v));
+    EXPECT_EQ(v, -0.25);
+    EXPECT_TRUE(cLabCode::readNumber("2.5E3", v));
+    EXPECT_EQ(v, 2500);
 }
 
 // --- round trips --------------------------------------------------------------------------------
