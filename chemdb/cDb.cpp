@@ -125,7 +125,8 @@ void cDb::cAddReaction(const CsvRecord& r)
     }
     for (const std::string& s : CsvReader::list(cell(r, 6))) {
         const double v = CsvReader::number(s);
-        x.cS.push_back(std::isfinite(v) ? static_cast<int>(v) : 0);
+        // A state is a small code; a cell beyond any int would make the conversion undefined.
+        x.cS.push_back(std::isfinite(v) && std::abs(v) < 1e9 ? static_cast<int>(v) : 0);
     }
     x.cEff = cell(r, 7);
     x.cHR = num(r, 8);
