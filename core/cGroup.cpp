@@ -230,7 +230,7 @@ void cGroup::cReact(const cReaction& r)
             else
                 p.flowEnergy(q);
         }
-        for (std::size_t i = 0; i < r.cSP->size(); ++i)
+        for (std::size_t i = 0; bubbleHost && i < r.cSP->size(); ++i)
             if (madeHere((*r.cSP)[i], r.cNP[i]))
                 if (const cMatter* have = firstOf((*r.cSP)[i]); have && intoLiquid(*have))
                     toLiquid += q;
