@@ -57,6 +57,8 @@ public:
     void setScript(int frame, Script script);
     /// One tick: a playing clip moves to the next frame (after the last it loops to 1).
     void advance();
+    // The scene's own two-phase advance(int) stays reachable; the lab never calls it.
+    using QGraphicsObject::advance;
     /// advance() on this clip and every clip below it.
     void advanceTree();
 
