@@ -36,14 +36,13 @@ TEST_STEPS=(unit_tests sanitizer_tests install_check smoke_test registered_check
 
 say() { printf '\n== %s\n' "$*"; }
 
-# timed <label> <command...>: runs the command, then prints its wall time and the CPU time used
-# by everything run so far (user, system), so a slow step shows in the CI log.
+# timed <label> <command...>: runs the command and prints its wall and CPU times, so a slow step
+# shows in the CI log (on 2 cores a step takes about (user + sys) / 2).
 timed() {
-  local label="$1" start=$SECONDS
+  local label="$1"
   shift
-  "$@"
-  printf -- '-- %s: %d s wall; CPU so far (user sys): %s\n' "$label" $((SECONDS - start)) \
-    "$(times | tail -n 1)"
+  local TIMEFORMAT="-- $label: %0R s wall, %0U s user, %0S s sys"
+  time "$@"
 }
 
 install_packages() {
