@@ -2,6 +2,7 @@
 
 #include "bench/AirBubble.h"
 #include "bench/cContentsMask.h"
+#include "bench/cGlassLevel.h"
 #include "bench/iDevice.h"
 #include "bench/iLab.h"
 #include "bench/iLabel.h"
@@ -39,6 +40,15 @@ cLayerLayout::cLayerLayout(iDevice& vessel)
 
 cLayerLayout::~cLayerLayout() = default;
 
+cGlassLevel& cLayerLayout::glass(double tilt)
+{
+    if (!mGlass)
+        mGlass = std::make_unique<cGlassLevel>(cGlassLevel::of(
+            QStringLiteral("vessels/%1.svg").arg(QString::fromStdString(mDv.iType)), mDv.slot()));
+    mGlass->setTilt(tilt);
+    return *mGlass;
+}
+
 void cLayerLayout::layout()
 {
     mDv.iHt = 0;
@@ -60,7 +70,7 @@ void cLayerLayout::layout()
             auto* s = new iSub(p, mDv);
             s->setZValue(iNumber);
             // Shown where it will be laid; its height counts from the next layout on.
-            s->setPos(0, -mDv.iHt);
+            s->place(-mDv.iHt);
             mDv.iBox[p->cSignReturn()] = s;
             continue;
         }
@@ -68,14 +78,12 @@ void cLayerLayout::layout()
         if (!s || !s->iLife)
             continue; // a removed layer is never made again for the same portion
         s->setZValue(iNumber);
-        s->setPos(0, -mDv.iHt);
         if (p->cName == "H2O" && p->cState == 2) {
             mDv.iHasWater = true;
             mDv.iWater = -mDv.iHt;
         }
         // A solution is drawn over its water.
-        if (p->cState == 4 && !p->cIsMix)
-            s->setY(mDv.iWater);
+        s->place(p->cState == 4 && !p->cIsMix ? mDv.iWater : -mDv.iHt);
         s->iRefresh();
         if (p->cState != 4 && !p->cIsMix)
             mDv.iHt += s->iGetHt(2);
@@ -88,7 +96,7 @@ void cLayerLayout::layout()
     // Stirred bands overlap from the bottom, so the surface is the highest band's top.
     double top = 0;
     for (iSub* s : layers())
-        top = std::max(top, -s->y() + s->iGetHt(2));
+        top = std::max(top, -s->stackY() + s->iGetHt(2));
     mAir->setSurface(top);
     prune();
     sweepClouds();

@@ -10,6 +10,7 @@
 #include <vector>
 
 class AirBubble;
+class cGlassLevel;
 class iDevice;
 class iLabel;
 class iSub;
@@ -43,6 +44,8 @@ public:
     /// Every live layer, bottom first.
     std::vector<iSub*> layers() const;
     AirBubble& airBubble() const { return *mAir; }
+    /// The inside of the glass turned by `tilt` degrees (made when the vessel first tilts).
+    cGlassLevel& glass(double tilt);
     iLabel& label() const { return *mLabel; }
     /// Drawing positions handed out by the last layout.
     int iNumber = 0;
@@ -54,4 +57,5 @@ private:
     iDevice& mDv;
     AirBubble* mAir;
     iLabel* mLabel;
+    std::unique_ptr<cGlassLevel> mGlass;
 };

@@ -1,6 +1,8 @@
 #include "bench/iSub.h"
 
 #include "bench/cEffectClips.h"
+#include "bench/cGlassLevel.h"
+#include "bench/cLayerLayout.h"
 #include "bench/iDevice.h"
 #include "bench/iFire.h"
 #include "bench/iLab.h"
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <tuple>
 
 namespace {
 
@@ -70,6 +73,36 @@ private:
     QString mPrefix;
     QString mFile;
     QBrush mBrush;
+    QRectF mRect;
+};
+
+/// The band's body: a plain rectangle in the band's colour. The one-unit piece of the artwork
+/// stretched to the band's height would stretch its antialiased margin with it and smear the
+/// colour far above the band's top (a third of the band's height and more).
+class BodyFill final : public Clip {
+public:
+    explicit BodyFill(QGraphicsItem* parent)
+        : Clip(parent)
+    {
+        setAcceptedMouseButtons(Qt::NoButton);
+    }
+    void setRect(const QRectF& r)
+    {
+        if (r == mRect)
+            return;
+        prepareGeometryChange();
+        mRect = r;
+    }
+    QRectF boundingRect() const override { return mRect; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (mRect.isEmpty())
+            return;
+        const QColor c = tint().isValid() ? tint() : QColor(Qt::white);
+        p->fillRect(mRect, QColor(c.red(), c.green(), c.blue()));
+    }
+
+private:
     QRectF mRect;
 };
 
@@ -144,10 +177,10 @@ void iSub::buildParts()
         return c;
     };
     mBac3 = piece(QStringLiteral("bac3"));
-    mBac1 = piece(QStringLiteral("bac1"));
+    mBac1 = new BodyFill(mMuch);
+    mMuch->addPart(QStringLiteral("bac1"), mBac1);
     mBac2 = piece(QStringLiteral("bac2"));
-    if (!mBac1->hasArt()) {
-        mBac1->setFallback(QRectF(-kArtWidth / 2, -1, kArtWidth, 1), Qt::white);
+    if (!mBac2->hasArt()) {
         mBac2->setFallback(QRectF(-kArtWidth / 2, -2, kArtWidth, 2), Qt::white);
         mBac3->setFallback(QRectF(-kArtWidth / 2, -3, kArtWidth, 3), Qt::white);
     }
@@ -169,7 +202,7 @@ Clip* iSub::band()
 {
     if (!mBand) {
         mBand = new BandBox(mSub);
-        static_cast<BandBox*>(mBand)->setRect(QRectF(-mWidth / 2, -mBody, mWidth, mBody));
+        static_cast<BandBox*>(mBand)->setRect(QRectF(-mWidth / 2, -mDrawH, mWidth, mDrawH));
     }
     return mBand;
 }
@@ -198,7 +231,7 @@ Clip* iSub::precipitatePicture()
         mPre->setFlag(ItemIgnoresParentOpacity, true);
         mPre->setFrameCount(2);
         mPre->setVisible(false);
-        mPre->setTransform(QTransform::fromScale(mWidth / kArtWidth, std::max(0.05, mBody / 60)));
+        mPre->setTransform(QTransform::fromScale(mWidth / kArtWidth, std::max(0.05, mDrawH / 60)));
         mSub->addPart(QStringLiteral("movPre"), mPre);
     }
     return mPre;
@@ -379,8 +412,16 @@ void iSub::size()
     auto dev = iCtn->device();
     const double cap = dev ? dev->cVol : 0;
     mBody = cap > 0 ? std::round(realSize / cap * kFull) : 0;
-    // A coloured gas fills the free space above the layers below it.
     placePieces();
+}
+
+void iSub::place(double stackY)
+{
+    mStackY = stackY;
+    if (tilt() == 0)
+        setPos(0, stackY);
+    else
+        placePieces();
 }
 
 void iSub::placePieces()
@@ -388,28 +429,36 @@ void iSub::placePieces()
     const double t = tilt();
     mWidth = t > -60 ? iWdth / std::cos(t * std::numbers::pi / 180) : 2 * iWdth;
     levelWithTilt(t);
-    const double sx = mWidth / kArtWidth;
-    if (cM && cM->cState == 3) {
-        // Up to the rim and a little beyond: the vessel's mask keeps it inside the glass.
-        mGasTop = std::max(0.0, kFull + 10 + y());
-        mBac3->setVisible(false);
-        mBac2->setVisible(false);
-        mBac1->setVisible(mGasTop > 0);
-        mBac1->setPos(0, 0);
-        mBac1->setTransform(QTransform::fromScale(sx, mGasTop));
-        return;
-    }
-    const double h = mBody;
-    const bool any = cM && cM->cVol > 0;
+    const bool gas = cM && cM->cState == 3;
     // Only the lowest band has the rounded bottom piece and only the band with the surface its
     // top piece: where two translucent bands overlap, their pieces would show as a dark seam.
-    const bool onBottom = y() > -0.5;
-    const double base = onBottom ? kPieceH : 0;
-    mBac3->setVisible(any && onBottom);
+    const bool onBottom = mStackY > -0.5;
+    if (t == 0) {
+        setPos(0, mStackY);
+        // A coloured gas fills the free space up to the rim and a little beyond: the vessel's
+        // mask keeps it inside the glass.
+        mDrawH = gas ? std::max(0.0, kFull + 10 + mStackY) : mBody;
+    } else {
+        layTilted(t, gas, onBottom);
+    }
+    const double sx = mWidth / kArtWidth;
+    if (gas) {
+        mBac3->setVisible(false);
+        mBac2->setVisible(false);
+        mBac1->setVisible(mDrawH > 0);
+        static_cast<BodyFill*>(mBac1)->setRect(QRectF(-mWidth / 2, -mDrawH, mWidth, mDrawH));
+        return;
+    }
+    const double h = mDrawH;
+    const bool any = cM && cM->cVol > 0;
+    // Tilted, the lowest band lies against a wall or the lip, not on the rounded bottom.
+    const bool rounded = onBottom && t == 0;
+    const double base = rounded ? kPieceH : 0;
+    mBac3->setVisible(any && rounded);
     mBac3->setTransform(QTransform::fromScale(sx, 1));
     mBac1->setVisible(h > base);
-    mBac1->setPos(0, -base);
-    mBac1->setTransform(QTransform::fromScale(sx, std::max(0.0, h - base)));
+    static_cast<BodyFill*>(mBac1)->setRect(
+        QRectF(-mWidth / 2, -h, mWidth, std::max(0.0, h - base)));
     mBac2->setVisible(any && h > 0 && (cM->cState == 1 || cM->cIsSurf));
     mBac2->setPos(0, -h);
     mBac2->setTransform(QTransform::fromScale(sx, 1));
@@ -422,10 +471,41 @@ void iSub::placePieces()
         mPre->setTransform(QTransform::fromScale(mWidth / kArtWidth, std::max(0.05, h / 60)));
 }
 
+void iSub::layTilted(double t, bool gas, bool onBottom)
+{
+    // The band keeps the share of the glass's inside it fills upright, but below a level line:
+    // the contents run toward the lower side (toward the lip while pouring). Its top and bottom
+    // are found in the level frame and mapped back into the container's units.
+    cGlassLevel& g = iCtn->layers().glass(t);
+    const QGraphicsItem* ctn = parentItem();
+    const QTransform s = ctn ? ctn->transform() : QTransform();
+    const double sx = s.m11() > 0 ? s.m11() : 1;
+    const double sy = s.m22() > 0 ? s.m22() : 1;
+    const QPointF origin = ctn ? ctn->pos() : QPointF();
+    const double foot = origin.y() + sy * mStackY; // the band's upright bottom, body units
+    // The lowest band reaches a little past the glass so the mask, not the band, draws the edge.
+    const double bottom = onBottom ? g.bottom() + kPieceH : g.levelAt(g.shareBelow(foot));
+    double top = bottom;
+    if (gas)
+        top = g.top() - 10;
+    else if (mBody > 0)
+        top = std::min(bottom, g.levelAt(g.shareBelow(foot - sy * mBody)));
+    auto [x0, x1] = g.reach(top, bottom);
+    if (!(x1 > x0))
+        std::tie(x0, x1) = g.reach(g.top(), g.bottom());
+    // As wide as the glass across the band (a steep test tube needs more than the rest width's
+    // double), centred on it.
+    constexpr double kMargin = 2;
+    mWidth = std::max(mWidth, (x1 - x0 + 2 * kMargin) / sx);
+    mDrawH = std::max(0.0, (bottom - top) / sy);
+    const QPointF at = g.toBody(QPointF((x0 + x1) / 2, bottom));
+    setPos((at.x() - origin.x()) / sx, (at.y() - origin.y()) / sy);
+}
+
 void iSub::surfaceLine(bool shown)
 {
     mSurface->setVisible(shown && mBody > 0);
-    mSurface->setPos(0, -mBody);
+    mSurface->setPos(0, -mDrawH);
     mSurface->setTransform(QTransform::fromScale(mWidth / kArtWidth, 1));
 }
 
@@ -566,7 +646,7 @@ void iSub::placeFlame()
     if (!iF || !iCtn->iD)
         return;
     // The flame stands on the band's top, drawn in the body so the glass does not cut it off.
-    iF->setPos(mapToItem(iCtn->iD, QPointF(0, -mBody)));
+    iF->setPos(mapToItem(iCtn->iD, QPointF(0, -mDrawH)));
 }
 
 void iSub::iRemove()

@@ -5,7 +5,8 @@
 // (fade-in, growth, bubbles, flame) change it.
 //
 // Frames: 1 empty (dead), 2 solid, 3 liquid and dissolved, 4 gas. Parts (by name): Sub holds
-// SubMuch (bac3, bac1, bac2: the white band pieces; the same group is the colour overlay
+// SubMuch (bac3, bac1, bac2: the white band pieces, bac1 drawn as a plain rectangle; the same
+// group is the colour overlay
 // SubColor), SubPt / SubPtn (patterns, one frame per pattern number), SubSurface, Bubble,
 // movPre (with the precipitate cloud) and movMist.
 
@@ -57,12 +58,19 @@ public:
     void iRemove();
     /// One display frame: fade-in, growth, bubbles, precipitate and flame animations.
     void step();
+    /// Puts the layer at its place in the upright stack (units, 0 on the bottom, up negative);
+    /// a tilted glass draws it where that share of its inside lies below a level surface.
+    void place(double stackY);
+    double stackY() const { return mStackY; }
 
     // --- what is drawn (for the vessel's layout and for tests) --------------------------------
     /// Body height in units (shown volume / capacity x 85, rounded).
     double bodyHeight() const { return mBody; }
-    /// Band width in units, from the rest width and the vessel's tilt.
+    /// Band width in units, from the rest width and the vessel's tilt; in a tilted glass at
+    /// least the width of the glass across the band.
     double bandWidth() const { return mWidth; }
+    /// Height drawn in units: the body height upright, the band's depth in a tilted glass.
+    double drawnHeight() const { return mDrawH; }
     /// Whether the fade-in runs.
     bool fading() const { return mFading; }
     Clip* colorOverlay() const { return mMuch; }
@@ -87,6 +95,7 @@ private:
     void removeFlame();
     void placeFlame();
     void placePieces();
+    void layTilted(double t, bool gas, bool onBottom);
     Clip* band();
     Clip* bubblePicture();
     Clip* precipitatePicture();
@@ -109,7 +118,8 @@ private:
     Clip* mMist = nullptr;
     double mBody = 0;
     double mWidth = 94.55;
-    double mGasTop = 0; ///< a gas band reaches up to here (units above its place)
+    double mStackY = 0; ///< place in the upright stack, units
+    double mDrawH = 0; ///< height drawn, units (a gas band reaches up to here)
     bool mFading = false;
     bool mPreGone = false; ///< the cloud went on in the vessel; no new one here
     int mTime = 0;

@@ -1,6 +1,7 @@
 // Substance layers: the layout of a known stack (plain, dissolved, stirred), the frames and
 // fade-ins of each state, the colour overlay of gases and solutions, the grow animation, the
-// width under tilt, and layers whose portions die or change under them.
+// width and the place of the contents under tilt, and layers whose portions die or change under
+// them.
 
 #include "ContentsFixture.h"
 
@@ -238,6 +239,8 @@ struct TiltRow {
     const char* type;
     double tilt;
     double width;
+    /// The glass is wider across the band than the rest-width rule gives: at least `width`.
+    bool atLeast = false;
 };
 
 class LayerTilt : public LayerTest, public ::testing::WithParamInterface<TiltRow> { };
@@ -250,7 +253,10 @@ TEST_P(LayerTilt, WidthFollowsTheTilt)
     b->iD->setRotation(GetParam().tilt);
     b->iSubRefresh();
     ASSERT_TRUE(layerOf(b, water));
-    EXPECT_NEAR(layerOf(b, water)->bandWidth(), GetParam().width, 1e-9);
+    if (GetParam().atLeast)
+        EXPECT_GT(layerOf(b, water)->bandWidth(), GetParam().width);
+    else
+        EXPECT_NEAR(layerOf(b, water)->bandWidth(), GetParam().width, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tilts, LayerTilt,
@@ -260,7 +266,87 @@ INSTANTIATE_TEST_SUITE_P(Tilts, LayerTilt,
             "JustAboveSixty", "Beaker1", -59.9, 94.55 / std::cos(59.9 * std::numbers::pi / 180) },
         TiltRow { "Sixty", "Beaker1", -60, 2 * 94.55 },
         TiltRow { "Pouring", "Beaker1", -100, 2 * 94.55 }, TiltRow { "TestTube", "TT", 0, 40 },
-        TiltRow { "TestTubeTilted", "TT", -72, 80 }),
+        TiltRow { "TestTubeTilted", "TT", -72, 80, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LookRow {
+    const char* name;
+    const char* type;
+    double tilt;
+};
+
+class LayerTiltedLook : public LayerTest, public ::testing::WithParamInterface<LookRow> {
+protected:
+    struct Seen {
+        int n = 0; ///< pixels the contents change inside the vessel
+        double meanY = 0; ///< their mean screen y
+        int top = 0; ///< the highest of them
+    };
+    Seen contentsPixels(iDevice* v)
+    {
+        const QImage with = frame();
+        v->iCtn->setVisible(false);
+        const QImage without = frame();
+        v->iCtn->setVisible(true);
+        const QRect area
+            = v->iD->mapRectToScene(v->iD->childrenBoundingRect()).toAlignedRect() & with.rect();
+        Seen seen { 0, 0, area.bottom() };
+        double sumY = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+                const int d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                    + std::abs(qBlue(a) - qBlue(b));
+                if (d > 24) {
+                    ++seen.n;
+                    sumY += y;
+                    seen.top = std::min(seen.top, y);
+                }
+            }
+        seen.meanY = seen.n ? sumY / seen.n : 0;
+        return seen;
+    }
+};
+
+TEST_P(LayerTiltedLook, ContentsKeepTheirAmountAndLieOnTheLowerSide)
+{
+    iDevice* v = placeVessel(GetParam().type, { 400, 560 });
+    // A yellow oil filling 40 % of the vessel.
+    add(v, "C8H18", 0.4 * v->device()->cVol * 0.7);
+    settle(3);
+    auto oil = [v] {
+        for (iSub* l : v->layers().layers())
+            if (l->cM->cName == "C8H18")
+                return l;
+        return static_cast<iSub*>(nullptr);
+    };
+    ASSERT_TRUE(oil());
+    const Seen upright = contentsPixels(v);
+    ASSERT_GT(upright.n, 200);
+    // The colour ends at the band's top piece; it does not smear up the empty glass.
+    EXPECT_GE(upright.top, oil()->mapToScene(0, -oil()->drawnHeight()).y() - 5);
+    v->iD->setRotation(GetParam().tilt);
+    v->iSubRefresh();
+    tick();
+    const Seen tilted = contentsPixels(v);
+    // As much shows as upright: the free surface stays level and the oil runs to the low side.
+    // (A little more: the surface piece spans the wider chord of the tilted glass.)
+    EXPECT_GT(tilted.n, 0.9 * upright.n);
+    EXPECT_LT(tilted.n, 1.25 * upright.n);
+    EXPECT_GT(tilted.meanY, v->iD->mapToScene(v->slot().center()).y());
+    EXPECT_GE(tilted.top, oil()->mapToScene(0, -oil()->drawnHeight()).y() - 5);
+    // The surface is level: the oil's bands are not turned with the glass.
+    for (iSub* l : v->layers().layers()) {
+        const QTransform t = l->sceneTransform();
+        EXPECT_NEAR(t.m12(), 0, 1e-9) << l->cM->cName;
+        EXPECT_NEAR(t.m21(), 0, 1e-9) << l->cM->cName;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vessels, LayerTiltedLook,
+    ::testing::Values(LookRow { "BeakerPouring", "Beaker1", -114.4 },
+        LookRow { "BeakerSlightly", "Beaker2", -30 }, LookRow { "FlaskIntoItsNeck", "Awl", -114.4 },
+        LookRow { "RoundFlask", "Boiler", -100 }, LookRow { "TestTube", "TT", -72 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayerTest, PortionDyingWhileItsLayerGrowsLeavesNothingBehind)
