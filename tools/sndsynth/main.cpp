@@ -632,6 +632,88 @@ Buffer tap(Noise& rng)
     return b;
 }
 
+/// Something taken up (an apparatus from the drawer, an item from the shelf): a soft rising
+/// "blip" with a breath of air, lighter than the tap and rising where removal falls.
+Buffer pickUp(Noise& rng)
+{
+    Buffer b(samples(0.2));
+    double phase = 0;
+    const int n = samples(0.11);
+    for (int i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double f = 420 + 520 * (1 - std::exp(-t * 30));
+        phase += kTwoPi * f / kRate;
+        b[i] += std::sin(kPi * static_cast<double>(i) / n) * std::sin(phase);
+    }
+    noiseBurst(b, rng, 0, 0.08, 1200, 6000, 0.12, [](double t) { return ad(t, 0.01, 0.025); });
+    normalise(b, 0.4);
+    edges(b);
+    return b;
+}
+
+/// A drawer or a tray of the panel opening: a short slide of felt on wood and a soft stop.
+Buffer slideOpen(Noise& rng)
+{
+    Buffer b(samples(0.34));
+    BandPass bp;
+    const int n = samples(0.22);
+    for (int i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        bp.tune(500 + 1800 * t / 0.22, 1.5);
+        b[i] += 0.7 * std::sin(kPi * t / 0.22) * bp.step(rng.white());
+    }
+    thump(b, 0.2, 260, 150, 0.35, 0.03);
+    strike(b, 0.2, 820, 0.08, 0.025);
+    normalise(b, 0.4);
+    edges(b);
+    return b;
+}
+
+/// A jar of a solid lifted from the shelf: its grains shift once with a dry little rattle.
+Buffer pickUpSolid(Noise& rng)
+{
+    Buffer b(samples(0.26));
+    for (double t = 0.02; t < 0.18; t += rng.range(0.004, 0.014)) {
+        const double env = std::sin(kPi * (t - 0.02) / 0.16);
+        click(b, rng, t, env * rng.range(0.15, 0.5), rng.range(0.0006, 0.0025));
+    }
+    strike(b, 0, 1150, 0.12, 0.03);
+    normalise(b, 0.35);
+    edges(b);
+    return b;
+}
+
+/// A bottle of a liquid lifted from the shelf: the liquid sloshes once inside the glass.
+Buffer pickUpLiquid(Noise& rng)
+{
+    Buffer b(samples(0.36));
+    noiseBurst(b, rng, 0.01, 0.26, 250, 1400, 0.4,
+        [](double t) { return std::sin(kPi * std::min(1.0, t / 0.26)) * std::exp(-t * 5); });
+    bubble(b, 0.06, 260, 0.45, 0.07);
+    bubble(b, 0.14, 340, 0.3, 0.06);
+    strike(b, 0, 1250, 0.06, 0.03);
+    normalise(b, 0.35);
+    edges(b);
+    return b;
+}
+
+/// A chemical's note opening: a page turned over, a quick airy "fwip" with a light flick.
+Buffer pageTurn(Noise& rng)
+{
+    Buffer b(samples(0.22));
+    BandPass bp;
+    const int n = samples(0.14);
+    for (int i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        bp.tune(1800 + 4200 * t / 0.14, 2.2);
+        b[i] += std::pow(std::sin(kPi * t / 0.14), 2) * bp.step(rng.white());
+    }
+    click(b, rng, 0.125, 0.25, 0.002);
+    normalise(b, 0.35);
+    edges(b);
+    return b;
+}
+
 using Maker = Buffer (*)(Noise&);
 
 /// Seed from the name, the same on every compiler (std::hash is not).
@@ -670,6 +752,11 @@ const std::map<std::string, Maker>& sounds()
         { "Solid", addSolid },
         { "Liquid", addLiquid },
         { "te", tap },
+        { "mPickUp", pickUp },
+        { "mPickUp2", slideOpen },
+        { "mPickUpSolid", pickUpSolid },
+        { "mPickUpLiquid", pickUpLiquid },
+        { "mNote", pageTurn },
     };
     return table;
 }
