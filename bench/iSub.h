@@ -6,9 +6,8 @@
 //
 // Frames: 1 empty (dead), 2 solid, 3 liquid and dissolved, 4 gas. Parts (by name): Sub holds
 // SubMuch (bac3, bac1, bac2: the white band pieces, bac1 drawn as a plain rectangle; the same
-// group is the colour overlay
-// SubColor), SubPt / SubPtn (patterns, one frame per pattern number), SubSurface, Bubble,
-// movPre (with the precipitate cloud) and movMist.
+// group is the colour overlay SubColor), SubPt / SubPtn (patterns, one frame per pattern
+// number), SubSurface, Bubble, movPre (with the precipitate cloud) and movMist.
 
 #include "platform/qt/Clip.h"
 
