@@ -159,23 +159,23 @@ QRectF ArtCache::bounds(const QString& fileName, const QString& id)
     return b;
 }
 
-QImage ArtCache::render(File& f, const QString& id, double scale, QPoint& offset)
+QImage ArtCache::render(File& f, const QString& id, double sx, double sy, QPoint& offset)
 {
     const QRectF local = f.boundsById.value(id);
     if (local.isEmpty())
         return {};
     // One pixel of margin keeps antialiased edges; whole-pixel offsets keep drawing unfiltered.
-    const int x0 = static_cast<int>(std::floor(local.left() * scale)) - 1;
-    const int y0 = static_cast<int>(std::floor(local.top() * scale)) - 1;
-    const int x1 = static_cast<int>(std::ceil(local.right() * scale)) + 1;
-    const int y1 = static_cast<int>(std::ceil(local.bottom() * scale)) + 1;
+    const int x0 = static_cast<int>(std::floor(local.left() * sx)) - 1;
+    const int y0 = static_cast<int>(std::floor(local.top() * sy)) - 1;
+    const int x1 = static_cast<int>(std::ceil(local.right() * sx)) + 1;
+    const int y1 = static_cast<int>(std::ceil(local.bottom() * sy)) + 1;
     QImage img(std::max(1, x1 - x0), std::max(1, y1 - y0), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(-x0, -y0);
-        p.scale(scale, scale);
+        p.scale(sx, sy);
         f.renderer->render(&p, id, local);
     }
     offset = QPoint(x0, y0);
@@ -197,7 +197,7 @@ const ArtCache::Piece* ArtCache::piece(const QString& fileName, const QString& i
         return nullptr;
     Piece pc;
     const int pad = blur > 0 ? static_cast<int>(std::ceil(blur * scale * 2)) : 0;
-    QImage img = render(*f, id, scale, pc.offset);
+    QImage img = render(*f, id, scale, scale, pc.offset);
     if (pad > 0) {
         QImage big(img.width() + 2 * pad, img.height() + 2 * pad, img.format());
         big.fill(Qt::transparent);
@@ -225,6 +225,29 @@ const ArtCache::Piece* ArtCache::piece(const QString& fileName, const QString& i
         }
     }
     pc.pixmap = QPixmap::fromImage(img);
+    auto held = std::make_shared<Piece>(std::move(pc));
+    f->pieces.insert(k, held);
+    return held.get();
+}
+
+const ArtCache::Piece* ArtCache::stretched(const QString& fileName, const QString& id, double sx,
+                                           double sy)
+{
+    sx = quantise(sx);
+    sy = quantise(sy);
+    if (sx == sy)
+        return piece(fileName, id, sx);
+    File* f = file(fileName);
+    if (!f)
+        return nullptr;
+    const QString k = id + '#' + key(sx, 0) + 'x' + QString::number(sy, 'f', 2);
+    auto it = f->pieces.find(k);
+    if (it != f->pieces.end())
+        return it.value().get();
+    if (bounds(fileName, id).isEmpty())
+        return nullptr;
+    Piece pc;
+    pc.pixmap = QPixmap::fromImage(render(*f, id, sx, sy, pc.offset));
     auto held = std::make_shared<Piece>(std::move(pc));
     f->pieces.insert(k, held);
     return held.get();

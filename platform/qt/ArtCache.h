@@ -22,6 +22,9 @@ public:
     struct Piece {
         QPixmap pixmap;
         QPoint offset;
+        /// Tinted or brightened copies of `pixmap` (Clip's looks), made once per look: an
+        /// animated, tinted clip reuses them every time its frames come round.
+        mutable QHash<QString, QPixmap> looks;
     };
 
     static ArtCache& instance();
@@ -38,6 +41,9 @@ public:
     /// The element at that scale (quantised so a moving vessel reuses a few pixmaps); `blur` is
     /// a blur radius in local units applied once at render time. Null when missing.
     const Piece* piece(const QString& file, const QString& id, double scale, double blur = 0);
+    /// The element scaled unevenly (`sx` across, `sy` down, each quantised), without blur: a
+    /// picture stretched by its parents is drawn as a plain copy instead of filtered each frame.
+    const Piece* stretched(const QString& file, const QString& id, double sx, double sy);
     /// Whether the element paints the local point (alpha test at scale 1): exact-shape hits.
     bool hitShape(const QString& file, const QString& id, QPointF local);
     /// Number of consecutive elements prefix1, prefix2, ... in the file.
@@ -62,7 +68,7 @@ private:
         QHash<QString, QImage> masks;
     };
     File* file(const QString& name);
-    QImage render(File& f, const QString& id, double scale, QPoint& offset);
+    QImage render(File& f, const QString& id, double sx, double sy, QPoint& offset);
 
     QString mRoot;
     int mGeneration = 0;

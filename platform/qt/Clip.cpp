@@ -229,29 +229,42 @@ bool Clip::hitShape(QPointF scenePoint) const
     return ArtCache::instance().hitShape(mFile, artId(), mapFromScene(scenePoint));
 }
 
-const QPixmap& Clip::looked(const QPixmap& src)
+const QPixmap& Clip::looked(const ArtCache::Piece& pc)
 {
+    const QPixmap& src = pc.pixmap;
     const bool tinted = mTint.isValid() && mTintAmount > 0;
     if (!tinted && mBright == 0)
         return src;
     if (mLookSource == src.cacheKey() && mLookTint == mTint && mLookAmount == mTintAmount &&
         mLookBright == mBright)
         return mLook;
-    QImage img = src.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    if (tinted) {
-        QColor c = mTint;
-        c.setAlphaF(static_cast<float>(mTintAmount));
-        p.fillRect(img.rect(), c);
+    // Kept with the piece: a tinted animation (a precipitate puff, a coloured glow) meets the
+    // same frames again and again, and clips of one colour share them.
+    const QString key = QString::number(tinted ? mTint.rgba() : 0, 16) + '|' +
+                        QString::number(tinted ? mTintAmount : 0) + '|' + QString::number(mBright);
+    auto it = pc.looks.constFind(key);
+    if (it == pc.looks.constEnd()) {
+        QImage img = src.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        if (tinted) {
+            QColor c = mTint;
+            c.setAlphaF(static_cast<float>(mTintAmount));
+            p.fillRect(img.rect(), c);
+        }
+        if (mBright != 0) {
+            QColor c = mBright < 0 ? QColor(Qt::black) : QColor(Qt::white);
+            c.setAlphaF(static_cast<float>(std::abs(mBright)));
+            p.fillRect(img.rect(), c);
+        }
+        p.end();
+        // A few looks per piece: a vessel sliding through shades or colours must not pile up.
+        constexpr qsizetype kLooks = 8;
+        if (pc.looks.size() >= kLooks)
+            pc.looks.clear();
+        it = pc.looks.insert(key, QPixmap::fromImage(img));
     }
-    if (mBright != 0) {
-        QColor c = mBright < 0 ? QColor(Qt::black) : QColor(Qt::white);
-        c.setAlphaF(static_cast<float>(std::abs(mBright)));
-        p.fillRect(img.rect(), c);
-    }
-    p.end();
-    mLook = QPixmap::fromImage(img);
+    mLook = it.value();
     mLookSource = src.cacheKey();
     mLookTint = mTint;
     mLookAmount = mTintAmount;
@@ -265,20 +278,27 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
         return;
     const QTransform wt = painter->worldTransform();
     // Unrotated and uniformly scaled: draw a pixmap made for that scale at a whole pixel.
-    const bool plain = wt.type() <= QTransform::TxScale && std::abs(wt.m11() - wt.m22()) < 1e-6 &&
-                       wt.m11() > 0;
-    const double scale = plain ? wt.m11() : 1;
+    const bool axes = wt.type() <= QTransform::TxScale && wt.m11() > 0 && wt.m22() > 0;
+    const bool uniform = axes && std::abs(wt.m11() - wt.m22()) < 1e-6;
+    // Unrotated but stretched unevenly (a smoke plume fitted to its vessel): a pixmap made for
+    // both scales, also drawn at a whole pixel instead of filtered on every frame.
+    const bool stretch = axes && !uniform && mBlur == 0 && mMaskFile.isEmpty();
+    const bool plain = uniform || stretch;
+    const double scale = uniform ? wt.m11() : 1;
     ArtCache& art = ArtCache::instance();
     const ArtCache::Piece* pc = nullptr;
     if (!mFile.isEmpty()) {
-        const double q = ArtCache::quantise(scale);
-        if (mPiece && mPieceScale == q && mPieceFrame == mFrame &&
+        const double q = ArtCache::quantise(stretch ? wt.m11() : scale);
+        const double qy = stretch ? ArtCache::quantise(wt.m22()) : q;
+        if (mPiece && mPieceScale == q && mPieceScaleY == qy && mPieceFrame == mFrame &&
             mPieceGeneration == art.generation()) {
             pc = static_cast<const ArtCache::Piece*>(mPiece);
         } else {
-            pc = art.piece(mFile, artId(), scale, mBlur);
+            pc = stretch ? art.stretched(mFile, artId(), wt.m11(), wt.m22())
+                         : art.piece(mFile, artId(), scale, mBlur);
             mPiece = pc;
             mPieceScale = q;
+            mPieceScaleY = qy;
             mPieceFrame = mFrame;
             mPieceGeneration = art.generation();
         }
@@ -294,7 +314,7 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
         painter->drawRoundedRect(mFallback, 3, 3);
         return;
     }
-    const QPixmap& pm = looked(pc->pixmap);
+    const QPixmap& pm = looked(*pc);
     if (plain && !mMaskFile.isEmpty()) {
         paintMasked(painter, pm, pc->offset, scale);
         return;

@@ -2,6 +2,8 @@
 // A picture of the display tree: numbered and labelled frames, frame scripts, a colour look, named
 // parts and hit tests. Frames advance only when the owner calls advance(), once per tick.
 
+#include "platform/qt/ArtCache.h"
+
 #include <QColor>
 #include <QGraphicsObject>
 #include <QHash>
@@ -97,7 +99,7 @@ private:
     void enter(int frame);
     void paintMasked(QPainter* painter, const QPixmap& pm, QPoint offset, double scale);
     void refreshBounds();
-    const QPixmap& looked(const QPixmap& src);
+    const QPixmap& looked(const ArtCache::Piece& pc);
 
     QString mFile;
     QString mId;
@@ -127,6 +129,7 @@ private:
     // The piece drawn last, kept so that a still picture skips the cache lookup.
     const void* mPiece = nullptr;
     double mPieceScale = 0;
+    double mPieceScaleY = 0;
     int mPieceFrame = 0;
     int mPieceGeneration = -1;
     // The tinted or brightened copy of the last pixmap drawn.
