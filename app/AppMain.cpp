@@ -53,6 +53,9 @@ AppMain::~AppMain()
 {
     mTimer.stop();
     Life = false;
+    // Closing the window keeps the last actions and the lab as they are now, not 31 ticks ago.
+    if (myLab)
+        myLab->iStore();
     // The panel works on the bench, and the bench's views read the domain: they go first.
     delete pPan;
     pPan = nullptr;

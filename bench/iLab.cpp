@@ -96,6 +96,8 @@ iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& c
     mCounters = std::make_unique<Counters>(*this);
     myReport = std::make_unique<iReport>(store->open(iReport::kStoreName), clock, *mSettings,
                                          mCounters.get());
+    // A long report would cost a disk write per action; the autosave beat flushes it instead.
+    myReport->setFlushOnSave(false);
     // Made last of the children, so it is drawn in front of the apparatus and the popup.
     iFmls = new iFml(cDm, *myReport, mPointer, this);
     iFmls->setPos(512, 220);

@@ -132,6 +132,10 @@ std::string iLab::iCode() const
 
 void iLab::iStore()
 {
+    // The report is written on this beat too: recording an action then costs no disk write, and
+    // a crash loses at most the same 31 ticks as the lab.
+    if (myReport)
+        myReport->flush();
     if (!mLoaded || !LabSo)
         return;
     setChanged(*LabSo, "main", cValue(iCode()));

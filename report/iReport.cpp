@@ -137,6 +137,8 @@ std::string iReport::PlainTxt()
     return out;
 }
 
+void iReport::flush() { mStore.flush(); }
+
 void iReport::save()
 {
     mStore.set(kMainKey, cValue(DoReport()));

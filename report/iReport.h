@@ -44,6 +44,8 @@ public:
     /// beat (the lab's autosave tick): a long report then costs one disk write per beat instead of
     /// one per action. On by default.
     void setFlushOnSave(bool on) { mFlushOnSave = on; }
+    /// Writes what save() has set to the device (the owner's beat when flushes are left to it).
+    void flush();
 
     /// The rendered report: the earlier runs' text, then this run's part in grey, one line per
     /// action, each ended by "\n". Lines already rendered are kept; only new ones are added, unless
