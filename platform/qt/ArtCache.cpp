@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -55,6 +56,82 @@ void boxBlur(QImage& img, int radius)
         pass(true);
         pass(false);
     }
+}
+
+/// The picture in bands of consecutive rows, each cut into the opaque run they share (a plain
+/// copy) and the partly transparent columns beside it; transparent rows are left out.
+std::vector<ArtCache::Piece::Band> bandsOf(const QImage& img)
+{
+    // Shorter opaque runs are not worth a band of their own.
+    constexpr int kMinRun = 64;
+    struct Row {
+        int x0, x1; ///< what is not transparent
+        int o0, o1; ///< the longest opaque run (o0 == o1: none)
+    };
+    std::vector<Row> rows;
+    rows.reserve(static_cast<std::size_t>(img.height()));
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        Row r { 0, img.width(), 0, 0 };
+        while (r.x0 < r.x1 && qAlpha(line[r.x0]) == 0)
+            ++r.x0;
+        while (r.x1 > r.x0 && qAlpha(line[r.x1 - 1]) == 0)
+            --r.x1;
+        for (int x = r.x0; x < r.x1;) {
+            if (qAlpha(line[x]) != 255) {
+                ++x;
+                continue;
+            }
+            int e = x;
+            while (e < r.x1 && qAlpha(line[e]) == 255)
+                ++e;
+            if (e - x > r.o1 - r.o0)
+                std::tie(r.o0, r.o1) = std::pair(x, e);
+            x = e;
+        }
+        if (r.o1 - r.o0 < kMinRun)
+            r.o0 = r.o1 = r.x1;
+        rows.push_back(r);
+    }
+    std::vector<ArtCache::Piece::Band> bands;
+    auto add = [&](int x0, int y0, int x1, int y1, bool opaque) {
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        QImage part = img.copy(x0, y0, x1 - x0, y1 - y0);
+        if (opaque)
+            part = part.convertToFormat(QImage::Format_RGB32);
+        bands.push_back({ QPoint(x0, y0), QPixmap::fromImage(part) });
+    };
+    for (int y = 0; y < img.height();) {
+        const Row first = rows[static_cast<std::size_t>(y)];
+        if (first.x0 == first.x1) {
+            ++y;
+            continue;
+        }
+        const bool core = first.o1 > first.o0;
+        int x0 = first.x0;
+        int x1 = first.x1;
+        int y1 = y + 1;
+        // Rows join while they share the same opaque run (or all have none).
+        while (y1 < img.height()) {
+            const Row& r = rows[static_cast<std::size_t>(y1)];
+            if (r.x0 == r.x1 || (r.o1 > r.o0) != core
+                || (core && (r.o0 != first.o0 || r.o1 != first.o1)))
+                break;
+            x0 = std::min(x0, r.x0);
+            x1 = std::max(x1, r.x1);
+            ++y1;
+        }
+        if (core) {
+            add(x0, y, first.o0, y1, false);
+            add(first.o0, y, first.o1, y1, true);
+            add(first.o1, y, x1, y1, false);
+        } else {
+            add(x0, y, x1, y1, false);
+        }
+        y = y1;
+    }
+    return bands;
 }
 
 QString key(double scale, double blur)
@@ -224,6 +301,9 @@ const ArtCache::Piece* ArtCache::piece(const QString& fileName, const QString& i
             pc.offset += QPoint(1, 1);
         }
     }
+    if (img.format() == QImage::Format_ARGB32_Premultiplied && img.width() > 256 &&
+        img.height() > 256)
+        pc.bands = bandsOf(img);
     pc.pixmap = QPixmap::fromImage(img);
     auto held = std::make_shared<Piece>(std::move(pc));
     f->pieces.insert(k, held);

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QSvgRenderer;
 
@@ -25,6 +26,14 @@ public:
         /// Tinted or brightened copies of `pixmap` (Clip's looks), made once per look: an
         /// animated, tinted clip reuses them every time its frames come round.
         mutable QHash<QString, QPixmap> looks;
+        /// A large picture (the desk) in bands of rows: what it leaves transparent is not drawn
+        /// and its opaque bands are plain copies. Empty for small pictures; drawing the bands
+        /// at `offset` gives the same pixels as drawing `pixmap`.
+        struct Band {
+            QPoint at; ///< place relative to `offset`, device pixels
+            QPixmap pixmap;
+        };
+        std::vector<Band> bands;
     };
 
     static ArtCache& instance();

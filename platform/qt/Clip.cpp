@@ -321,11 +321,16 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
     }
     if (plain) {
         const QPointF o = wt.map(QPointF(0, 0));
+        const QPoint at(static_cast<int>(std::lround(o.x())) + pc->offset.x(),
+                        static_cast<int>(std::lround(o.y())) + pc->offset.y());
         painter->save();
         painter->setWorldTransform(QTransform());
-        painter->drawPixmap(QPoint(static_cast<int>(std::lround(o.x())) + pc->offset.x(),
-                                   static_cast<int>(std::lround(o.y())) + pc->offset.y()),
-                            pm);
+        if (&pm == &pc->pixmap && !pc->bands.empty()) {
+            for (const ArtCache::Piece::Band& b : pc->bands)
+                painter->drawPixmap(at + b.at, b.pixmap);
+        } else {
+            painter->drawPixmap(at, pm);
+        }
         painter->restore();
     } else {
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
