@@ -1,6 +1,7 @@
 #include "core/cTry.h"
 
 #include "chemdb/cDb.h"
+#include "chemdb/cRctKey.h"
 #include "core/cGroup.h"
 #include "core/cMatter.h"
 
@@ -9,31 +10,10 @@
 
 namespace {
 
-/// Matcher order of the states: solid, liquid, dissolved, gas; undecided has no rank.
-int stateRank(int s)
-{
-    switch (s) {
-    case 1:
-        return 0;
-    case 2:
-        return 1;
-    case 4:
-        return 2;
-    case 3:
-        return 3;
-    default:
-        return -1;
-    }
-}
-
 /// Whether `a` comes before `b` in the key.
 bool firstOf(const cMatter& a, const cMatter& b)
 {
-    const int ra = stateRank(a.cState);
-    const int rb = stateRank(b.cState);
-    if (ra < 0 || rb < 0 || ra == rb)
-        return a.cName <= b.cName;
-    return ra < rb;
+    return cRctKey::before(a.cName, a.cState, b.cName, b.cState);
 }
 
 bool stateMeets(int required, int actual)

@@ -1,6 +1,6 @@
 #include "tools/chemlint/ChemLint.h"
 
-#include "tools/chemlint/MatcherKey.h"
+#include "chemdb/cRctKey.h"
 
 #include <algorithm>
 #include <cmath>
@@ -715,7 +715,7 @@ void ChemLint::checkReactionRow(const Table& t, std::size_t i)
     // The id must be the key the matcher builds, or the reaction never runs.
     const std::string key = reactants.size() == 1
         ? reactants[0]
-        : MatcherKey::pair(reactants[0], states[0], reactants[1], states[1]);
+        : cRctKey::pair(reactants[0], states[0], reactants[1], states[1]);
     if (!id.empty() && key != id)
         at(rId,
             "id " + shown(id) + " is not the matcher's key " + shown(key)
@@ -730,7 +730,7 @@ void ChemLint::checkReactionRow(const Table& t, std::size_t i)
                 continue;
             const int o = 1 - k;
             const std::string dissolved
-                = MatcherKey::pair(reactants[k], 4, reactants[o], solubleLiquid(o) ? 4 : states[o]);
+                = cRctKey::pair(reactants[k], 4, reactants[o], solubleLiquid(o) ? 4 : states[o]);
             if (dissolved != key)
                 at(rStates,
                     shown(reactants[k])

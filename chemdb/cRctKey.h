@@ -1,10 +1,11 @@
 #pragma once
-// The reaction key the lab's matcher builds from the portions it finds.
+// The reaction key the matcher builds from two portions: the one rule the matcher and the
+// table linter share.
 
 #include <string>
 #include <string_view>
 
-class MatcherKey {
+class cRctKey {
 public:
     /// Whether a portion of `a` in state `sa` comes before one of `b` in state `sb`: solid,
     /// then liquid, then dissolved, then gas; the same state, or an undecided one (0), by

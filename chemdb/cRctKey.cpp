@@ -1,4 +1,4 @@
-#include "tools/chemlint/MatcherKey.h"
+#include "chemdb/cRctKey.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ int rank(int state)
 
 } // namespace
 
-bool MatcherKey::before(std::string_view a, int sa, std::string_view b, int sb)
+bool cRctKey::before(std::string_view a, int sa, std::string_view b, int sb)
 {
     const int ra = rank(sa);
     const int rb = rank(sb);
@@ -29,7 +29,7 @@ bool MatcherKey::before(std::string_view a, int sa, std::string_view b, int sb)
     return ra < rb;
 }
 
-std::string MatcherKey::pair(std::string_view a, int sa, std::string_view b, int sb)
+std::string cRctKey::pair(std::string_view a, int sa, std::string_view b, int sb)
 {
     const bool aFirst = before(a, sa, b, sb);
     std::string key(aFirst ? a : b);
