@@ -309,9 +309,40 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
         QColor fill = mFallbackFill;
         if (mTint.isValid() && mTintAmount > 0)
             fill = mTint;
-        painter->setPen(mFallbackLine.alpha() ? QPen(mFallbackLine, 1.5) : QPen(Qt::NoPen));
-        painter->setBrush(fill);
-        painter->drawRoundedRect(mFallback, 3, 3);
+        if (!uniform) {
+            painter->setPen(mFallbackLine.alpha() ? QPen(mFallbackLine, 1.5) : QPen(Qt::NoPen));
+            painter->setBrush(fill);
+            painter->drawRoundedRect(mFallback, 3, 3);
+            return;
+        }
+        // A large board (the formula panel's) is a path filled on every frame, in threads once it
+        // is tall: made once at its place within a pixel and copied from then on.
+        const QPointF o = wt.map(QPointF(0, 0));
+        const QPoint whole(static_cast<int>(std::floor(o.x())), static_cast<int>(std::floor(o.y())));
+        const QTransform place(scale, 0, 0, scale, o.x() - whole.x(), o.y() - whole.y());
+        if (mFallbackDrawn.isNull() || mFallbackRect != mFallback || mFallbackColor != fill ||
+            mFallbackPlace != place || mFallbackHints != painter->renderHints()) {
+            const QRect r = place.mapRect(mFallback).toAlignedRect().adjusted(-2, -2, 2, 2);
+            QImage img(r.size(), QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            QPainter p(&img);
+            p.setRenderHints(painter->renderHints());
+            p.setTransform(place * QTransform::fromTranslate(-r.x(), -r.y()));
+            p.setPen(mFallbackLine.alpha() ? QPen(mFallbackLine, 1.5) : QPen(Qt::NoPen));
+            p.setBrush(fill);
+            p.drawRoundedRect(mFallback, 3, 3);
+            p.end();
+            mFallbackDrawn = QPixmap::fromImage(img);
+            mFallbackAt = r.topLeft();
+            mFallbackRect = mFallback;
+            mFallbackColor = fill;
+            mFallbackPlace = place;
+            mFallbackHints = painter->renderHints();
+        }
+        painter->save();
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(whole + mFallbackAt, mFallbackDrawn);
+        painter->restore();
         return;
     }
     const QPixmap& pm = looked(*pc);

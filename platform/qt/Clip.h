@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QGraphicsObject>
 #include <QHash>
+#include <QPainter>
 #include <QPixmap>
+#include <QTransform>
 #include <QString>
 
 #include <functional>
@@ -117,6 +119,13 @@ private:
     QColor mFallbackFill;
     QColor mFallbackLine;
     bool mArea = false;
+    // The fallback as last drawn: its pixmap, where it goes and what it was made from.
+    QPixmap mFallbackDrawn;
+    QPoint mFallbackAt;
+    QRectF mFallbackRect;
+    QColor mFallbackColor;
+    QTransform mFallbackPlace;
+    QPainter::RenderHints mFallbackHints;
     double mBlur = 0;
     QString mMaskFile;
     QString mMaskId;
