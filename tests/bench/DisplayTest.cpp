@@ -211,4 +211,62 @@ TEST_F(DisplayTest, SoundsSplitIntoOneSidedCopiesForPanning)
                                          dir.filePath("y.wav"), ms));
 }
 
+TEST_F(DisplayTest, LargeAndStretchedPicturesDrawAsTheirArtwork)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile f(dir.filePath("big.svg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // An opaque wall, a transparent gap, a translucent band sticking out to the left, a shape.
+    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
+            R"(viewBox="-200 -150 400 300"><g id="big"><rect x="-150" y="-150" width="300" )"
+            R"(height="100" fill="#4a6070"/><rect x="-200" y="20" width="400" height="40" )"
+            R"(fill="#c08040" opacity="0.5"/><ellipse cx="30" cy="110" rx="60" ry="30" )"
+            R"(fill="#203040"/></g><rect id="dot" x="-10" y="-10" width="20" height="20" )"
+            R"(fill="#336699"/></svg>)");
+    f.close();
+    ArtCache& art = ArtCache::instance();
+    art.setRoot(dir.path());
+    const ArtCache::Piece* big = art.piece("big.svg", "big", 1);
+    ASSERT_NE(big, nullptr);
+    EXPECT_FALSE(big->bands.empty());
+
+    auto render = [](QGraphicsScene& scene) {
+        QImage img(420, 320, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(10, 200, 30));
+        QPainter painter(&img);
+        scene.render(&painter, QRectF(0, 0, 420, 320), QRectF(0, 0, 420, 320));
+        return img;
+    };
+    // Drawn in bands, the picture gives the pixels of its whole pixmap.
+    QGraphicsScene scene(0, 0, 420, 320);
+    auto* c = new Clip;
+    c->setArt("big.svg", "big");
+    c->setPos(210, 160);
+    scene.addItem(c);
+    QImage whole(420, 320, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(QColor(10, 200, 30));
+    {
+        QPainter p(&whole);
+        p.drawPixmap(QPoint(210, 160) + big->offset, big->pixmap);
+    }
+    EXPECT_EQ(render(scene), whole);
+
+    // Stretched unevenly by its parent, a picture covers the stretched area exactly.
+    QGraphicsScene stretched(0, 0, 420, 320);
+    auto* parent = new Clip;
+    parent->setTransform(QTransform::fromScale(3, 0.5));
+    parent->setPos(100, 100);
+    stretched.addItem(parent);
+    auto* dot = new Clip(parent);
+    dot->setArt("big.svg", "dot");
+    const QImage img = render(stretched);
+    EXPECT_EQ(QColor(img.pixel(100, 100)), QColor(0x33, 0x66, 0x99));
+    EXPECT_EQ(QColor(img.pixel(71, 96)), QColor(0x33, 0x66, 0x99));
+    EXPECT_EQ(QColor(img.pixel(128, 104)), QColor(0x33, 0x66, 0x99));
+    EXPECT_EQ(QColor(img.pixel(100, 110)), QColor(10, 200, 30));
+    EXPECT_EQ(QColor(img.pixel(135, 100)), QColor(10, 200, 30));
+    EXPECT_EQ(QColor(img.pixel(100, 93)), QColor(10, 200, 30));
+}
+
 }  // namespace
