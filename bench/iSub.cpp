@@ -35,15 +35,12 @@ QColor rgb(std::uint32_t c)
     return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFF));
 }
 
-/// A pattern tile repeated over the band's body; one frame per pattern number.
-class PatternFill final : public Clip {
+/// A piece of a band that covers a rectangle the layout sets.
+class RectPiece : public Clip {
 public:
-    PatternFill(const QString& prefix, int frames, QGraphicsItem* parent)
+    explicit RectPiece(QGraphicsItem* parent)
         : Clip(parent)
-        , mPrefix(prefix)
     {
-        setFrameCount(frames);
-        setAcceptedMouseButtons(Qt::NoButton);
     }
     void setRect(const QRectF& r)
     {
@@ -53,6 +50,21 @@ public:
         mRect = r;
     }
     QRectF boundingRect() const override { return mRect; }
+
+protected:
+    QRectF mRect;
+};
+
+/// A pattern tile repeated over the band's body; one frame per pattern number.
+class PatternFill final : public RectPiece {
+public:
+    PatternFill(const QString& prefix, int frames, QGraphicsItem* parent)
+        : RectPiece(parent)
+        , mPrefix(prefix)
+    {
+        setFrameCount(frames);
+        setAcceptedMouseButtons(Qt::NoButton);
+    }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         if (mRect.isEmpty())
@@ -73,27 +85,18 @@ private:
     QString mPrefix;
     QString mFile;
     QBrush mBrush;
-    QRectF mRect;
 };
 
 /// The band's body: a plain rectangle in the band's colour. The one-unit piece of the artwork
 /// stretched to the band's height would stretch its antialiased margin with it and smear the
 /// colour far above the band's top (a third of the band's height and more).
-class BodyFill final : public Clip {
+class BodyFill final : public RectPiece {
 public:
     explicit BodyFill(QGraphicsItem* parent)
-        : Clip(parent)
+        : RectPiece(parent)
     {
         setAcceptedMouseButtons(Qt::NoButton);
     }
-    void setRect(const QRectF& r)
-    {
-        if (r == mRect)
-            return;
-        prepareGeometryChange();
-        mRect = r;
-    }
-    QRectF boundingRect() const override { return mRect; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
     {
         if (mRect.isEmpty())
@@ -101,29 +104,18 @@ public:
         const QColor c = tint().isValid() ? tint() : QColor(Qt::white);
         p->fillRect(mRect, QColor(c.red(), c.green(), c.blue()));
     }
-
-private:
-    QRectF mRect;
 };
 
 /// Clips its children to the band's body, so bubbles and the cloud stay inside the layer.
-class BandBox final : public Clip {
+class BandBox final : public RectPiece {
 public:
     explicit BandBox(QGraphicsItem* parent)
-        : Clip(parent)
+        : RectPiece(parent)
     {
         setFlag(ItemClipsChildrenToShape, true);
         setFlag(ItemHasNoContents, true);
         setAcceptedMouseButtons(Qt::NoButton);
     }
-    void setRect(const QRectF& r)
-    {
-        if (r == mRect)
-            return;
-        prepareGeometryChange();
-        mRect = r;
-    }
-    QRectF boundingRect() const override { return mRect; }
     QPainterPath shape() const override
     {
         QPainterPath p;
@@ -131,9 +123,6 @@ public:
         return p;
     }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override { }
-
-private:
-    QRectF mRect;
 };
 
 } // namespace
