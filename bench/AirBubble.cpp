@@ -2,6 +2,7 @@
 
 #include "bench/AirBubbleIn.h"
 #include "platform/iRandom.h"
+#include "platform/qt/DevicePixels.h"
 #include "platform/qt/iSound.h"
 
 #include <QPainter>
@@ -149,8 +150,7 @@ void AirBubble::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     // Round sprites at whole pixels: the emitter's uneven scale must not squash them.
     const QTransform wt = painter->worldTransform();
     const double unit = std::sqrt(std::abs(wt.determinant()));
-    painter->save();
-    painter->setWorldTransform(QTransform());
+    DevicePixels device(*painter);
     const double base = painter->opacity();
     for (const AirBubbleIn& b : mBubbles) {
         if (!b.visible() || !b.rising() || b.y() < -mSurface || b.y() > 0)
@@ -164,5 +164,4 @@ void AirBubble::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
                                 static_cast<int>(std::lround(c.y() - pm.height() / 2.0))),
             pm);
     }
-    painter->restore();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/qt/ArtCache.h"
 #include "platform/qt/Clip.h"
+#include "platform/qt/DevicePixels.h"
 
 #include <QPainter>
 
@@ -67,8 +68,6 @@ void cContentsMask::draw(QPainter* painter)
         mOffset = offset;
         ++mComposes;
     }
-    painter->save();
-    painter->setWorldTransform(QTransform());
+    DevicePixels device(*painter);
     painter->drawPixmap(offset, mMasked);
-    painter->restore();
 }

@@ -1,5 +1,6 @@
-// One display frame of a full bench: the tick (bench step and model step) and the render of the
-// whole 1024 x 768 scene into an offscreen raster image, with 40 vessels on the table.
+// One display frame of a full bench: the tick (bench step and model step) and the paint of the
+// whole 1024 x 768 window (the view's own paint path) into an offscreen raster image, with 40
+// vessels on the table.
 
 #include "support/AppFixture.h"
 
@@ -30,10 +31,7 @@ void runFrames(benchmark::State& state, bool carry)
     fill(h);
     QImage img(1024, 768, QImage::Format_ARGB32_Premultiplied);
     // Warm the pixmap caches once, as the first frames of a run do.
-    {
-        QPainter p(&img);
-        h.app->scene().render(&p, QRectF(0, 0, 1024, 768), QRectF(0, 0, 1024, 768));
-    }
+    h.paintWindow(img);
     // Moves go straight into the pointer router: a Qt event dispatch would also run the app's
     // own frame timer inside the measured frame.
     if (carry) {
@@ -51,9 +49,7 @@ void runFrames(benchmark::State& state, bool carry)
             h.lab().pointer().feed({PointerEvent::Move, 1, {x, 400 + 200 * phase}, false});
         }
         h.app->tick();
-        QPainter p(&img);
-        h.app->scene().render(&p, QRectF(0, 0, 1024, 768), QRectF(0, 0, 1024, 768));
-        p.end();
+        h.paintWindow(img);
         benchmark::DoNotOptimize(img.constBits());
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }

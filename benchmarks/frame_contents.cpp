@@ -1,8 +1,8 @@
 // One display frame of a bench full of contents: 40 vessels holding a solid, water, a salt
 // solution in which a precipitate keeps forming, oil on top and the room's air; every vessel's
 // boiling-bubble emitter runs (and, in the second scene, four dishes of charcoal burn). The tick
-// (bench and model step) and the render of the whole 1024 x 768 scene into an offscreen raster
-// image are timed together.
+// (bench and model step) and the paint of the whole 1024 x 768 window (the view's own paint
+// path) into an offscreen raster image are timed together.
 
 #include "bench/AirBubble.h"
 #include "bench/ContentsFixture.h"
@@ -80,8 +80,7 @@ void runContents(benchmark::State& state, bool burning)
     // Warm up: layers made, grown and faded in, bubbles at their steady count.
     for (int i = 0; i < 600; ++i) {
         step(h, vessels);
-        QPainter p(&img);
-        h.app->scene().render(&p, QRectF(0, 0, 1024, 768), QRectF(0, 0, 1024, 768));
+        h.paintWindow(img);
     }
     auto composes = [&] {
         int n = 0;
@@ -98,9 +97,7 @@ void runContents(benchmark::State& state, bool burning)
         tickMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
-        QPainter p(&img);
-        h.app->scene().render(&p, QRectF(0, 0, 1024, 768), QRectF(0, 0, 1024, 768));
-        p.end();
+        h.paintWindow(img);
         benchmark::DoNotOptimize(img.constBits());
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)

@@ -1,6 +1,7 @@
 #include "platform/qt/Clip.h"
 
 #include "platform/qt/ArtCache.h"
+#include "platform/qt/DevicePixels.h"
 
 #include <QPainter>
 
@@ -339,10 +340,8 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
             mFallbackPlace = place;
             mFallbackHints = painter->renderHints();
         }
-        painter->save();
-        painter->setWorldTransform(QTransform());
+        DevicePixels device(*painter);
         painter->drawPixmap(whole + mFallbackAt, mFallbackDrawn);
-        painter->restore();
         return;
     }
     const QPixmap& pm = looked(*pc);
@@ -354,15 +353,13 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
         const QPointF o = wt.map(QPointF(0, 0));
         const QPoint at(static_cast<int>(std::lround(o.x())) + pc->offset.x(),
                         static_cast<int>(std::lround(o.y())) + pc->offset.y());
-        painter->save();
-        painter->setWorldTransform(QTransform());
+        DevicePixels device(*painter);
         if (&pm == &pc->pixmap && !pc->bands.empty()) {
             for (const ArtCache::Piece::Band& b : pc->bands)
                 painter->drawPixmap(at + b.at, b.pixmap);
         } else {
             painter->drawPixmap(at, pm);
         }
-        painter->restore();
     } else {
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawPixmap(QPointF(pc->offset), pm);
@@ -391,10 +388,8 @@ void Clip::paintMasked(QPainter* painter, const QPixmap& pm, QPoint offset, doub
         mMaskedKey = key;
     }
     const QPointF o = painter->worldTransform().map(QPointF(0, 0));
-    painter->save();
-    painter->setWorldTransform(QTransform());
+    DevicePixels device(*painter);
     painter->drawPixmap(QPoint(static_cast<int>(std::lround(o.x())) - shift.x() + mask->offset.x(),
                                static_cast<int>(std::lround(o.y())) - shift.y() + mask->offset.y()),
                         mMasked);
-    painter->restore();
 }

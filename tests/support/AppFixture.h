@@ -4,6 +4,7 @@
 // Helpers press, drag and release at bench coordinates as a person would, and tick the lab.
 
 #include "app/AppMain.h"
+#include "app/cBenchView.h"
 #include "bench/iDevice.h"
 #include "bench/iLab.h"
 #include "core/cDevice.h"
@@ -74,11 +75,8 @@ public:
         // Ticks come only from tick(): the display timer would add some whenever the input
         // helpers let Qt process events, and the frame counts the tests assert would drift.
         app->stopTimer();
-        view = std::make_unique<QGraphicsView>(&app->scene());
-        view->setFrameShape(QFrame::NoFrame);
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view->setSceneRect(0, 0, 1024, 768);
+        // The window's own view: same hints, update mode and fit as the app's.
+        view = std::make_unique<cBenchView>(&app->scene());
         view->setFixedSize(1024, 768);
         view->show();
         // The offscreen screen is 800 x 600: keep the window at the full design size.
@@ -186,6 +184,9 @@ public:
         app->scene().render(&p, QRectF(0, 0, 1024, 768), QRectF(0, 0, 1024, 768));
         return img;
     }
+    /// Paints the window into `into` (1024 x 768) the way the display does: through the view's
+    /// own paint path, with the app's render hints.
+    void paintWindow(QImage& into) { view->viewport()->render(&into); }
     /// Writes the frame to $KOLBRIN_SNAPSHOT_DIR/<name>.png when that is set.
     void snapshot(const QString& name)
     {
@@ -203,7 +204,7 @@ public:
     cPlatform platform;
     cSoundRecorder sound;
     std::unique_ptr<AppMain> app;
-    std::unique_ptr<QGraphicsView> view;
+    std::unique_ptr<cBenchView> view;
     /// This harness's touch screen, owned by it.
     QPointingDevice* touch = nullptr;
     int num = 0;
