@@ -5,11 +5,43 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
-Clip::Clip(QGraphicsItem* parent) : QGraphicsObject(parent) {}
+Clip::Clip(QGraphicsItem* parent) : QGraphicsObject(parent)
+{
+    // The base constructor set the parent before this clip's own itemChange could see it.
+    attachTo(parent);
+}
 
-Clip::~Clip() = default;
+Clip::~Clip()
+{
+    // Qt deletes the children after this destructor: they must not reach back into it.
+    for (Clip* k : mKids)
+        k->mClipParent = nullptr;
+    mKids.clear();
+    detach();
+}
+
+void Clip::attachTo(QGraphicsItem* parent)
+{
+    Clip* p = dynamic_cast<Clip*>(parent);
+    if (p == mClipParent)
+        return;
+    detach();
+    mClipParent = p;
+    if (p)
+        p->mKids.push_back(this);
+}
+
+void Clip::detach()
+{
+    if (!mClipParent)
+        return;
+    auto& kids = mClipParent->mKids;
+    kids.erase(std::remove(kids.begin(), kids.end(), this), kids.end());
+    mClipParent = nullptr;
+}
 
 void Clip::setArt(const QString& file, const QString& id)
 {
@@ -67,6 +99,8 @@ QVariant Clip::itemChange(GraphicsItemChange change, const QVariant& value)
         prepareGeometryChange();
     if (change == ItemPositionHasChanged && !mMaskFile.isEmpty())
         refreshBounds();
+    if (change == ItemParentHasChanged)
+        attachTo(parentItem());
     return QGraphicsObject::itemChange(change, value);
 }
 
@@ -171,9 +205,12 @@ void Clip::advance()
 void Clip::advanceTree()
 {
     advance();
-    for (QGraphicsItem* c : childItems())
-        if (c->type() == Type)
-            static_cast<Clip*>(c)->advanceTree();
+    // By index over the clips present at the start: a frame script may add clips (they begin
+    // with the next tick) or delete some while the walk goes on.
+    const size_t n = mKids.size();
+    for (size_t i = 0; i < n && i < mKids.size(); ++i)
+        if (mKids[i]->type() == Type)
+            mKids[i]->advanceTree();
 }
 
 void Clip::setTint(QColor color, double amount)

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class Clip : public QGraphicsObject {
     Q_OBJECT
@@ -99,6 +100,8 @@ protected:
 
 private:
     void enter(int frame);
+    void attachTo(QGraphicsItem* parent);
+    void detach();
     void paintMasked(QPainter* painter, const QPixmap& pm, QPoint offset, double scale);
     void refreshBounds();
     const QPixmap& looked(const ArtCache::Piece& pc);
@@ -113,6 +116,10 @@ private:
     QHash<QString, int> mLabels;
     std::map<int, Script> mScripts;
     QHash<QString, Clip*> mParts;
+    // The clips directly below this one, in the order they came, and the clip above: the tick
+    // walks these instead of asking Qt for a sorted copy of every item's children.
+    std::vector<Clip*> mKids;
+    Clip* mClipParent = nullptr;
 
     QRectF mBounds;
     QRectF mFallback;

@@ -58,6 +58,50 @@ TEST_F(DisplayTest, FramesLoopJumpAndStop)
     EXPECT_EQ(child->currentFrame(), 2);
 }
 
+TEST_F(DisplayTest, TreeWalkFollowsMovesAndDeletions)
+{
+    auto playing = [](Clip* parent) {
+        auto* k = new Clip(parent);
+        k->setFrameCount(50);
+        k->play();
+        return k;
+    };
+    Clip a, b;
+    Clip* moved = playing(&a);
+    Clip* grandchild = playing(moved);
+    b.addPart("moved", moved);  // reparented: walked with b from now on, not with a
+    a.advanceTree();
+    EXPECT_EQ(moved->currentFrame(), 1);
+    b.advanceTree();
+    EXPECT_EQ(moved->currentFrame(), 2);
+    EXPECT_EQ(grandchild->currentFrame(), 2);
+    moved->setParentItem(nullptr);
+    b.advanceTree();
+    EXPECT_EQ(moved->currentFrame(), 2);
+    delete moved;  // its child goes with it and leaves nothing behind in the walk
+
+    // Frame scripts that add a sibling, or delete one, during the walk.
+    Clip* first = playing(&a);
+    Clip* added = nullptr;
+    first->setScript(2, [&](Clip&) { added = playing(&a); });
+    a.advanceTree();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->currentFrame(), 1);  // it begins with the next tick
+    a.advanceTree();
+    EXPECT_EQ(added->currentFrame(), 2);
+    Clip* last = playing(&a);
+    first->setScript(4, [&](Clip&) { delete added; });
+    a.advanceTree();
+    EXPECT_EQ(a.childItems().size(), 2);
+    EXPECT_EQ(first->currentFrame(), 4);
+    EXPECT_EQ(last->currentFrame(), 2);
+
+    // A parent deleted before its children (as Qt does it) leaves them nothing to reach into.
+    auto* top = new Clip;
+    playing(playing(top));
+    delete top;
+}
+
 TEST_F(DisplayTest, ArtworkBoundsAndExactShapes)
 {
     QTemporaryDir dir;
