@@ -16,6 +16,10 @@ cBenchView::cBenchView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(s
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setBackgroundBrush(Qt::black);
     setSceneRect(0, 0, cDesk::kWidth, cDesk::kHeight);
+    // The view's black backdrop fills the whole window on every frame (the desk's picture may
+    // let it through at an edge or a seam at some scales): a fill of the widget's own, or its
+    // parent's, beforehand would be wasted.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 double cBenchView::fitScale(QSize viewSize)

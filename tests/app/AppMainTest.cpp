@@ -211,6 +211,32 @@ TEST_F(AppFixture, WindowShowsTheDeskTopAligned)
     EXPECT_LT(lit(500, 990), 30);
 }
 
+TEST_F(AppFixture, WindowOfAnyShapeIsPaintedEverywhere)
+{
+    // The widget does not fill itself before the view paints: the view's backdrop and the desk
+    // must between them cover every pixel, at any scale and offset.
+    auto app = makeApp();
+    app->start();
+    for (QSize size : {QSize(1024, 768), QSize(1400, 768), QSize(777, 900), QSize(1500, 1125)}) {
+        cBenchView view(&app->scene());
+        view.resize(size);
+        view.show();
+        QApplication::processEvents();
+        QImage shot(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::transparent);
+        view.viewport()->render(&shot);
+        int holes = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                holes += qAlpha(shot.pixel(x, y)) < 255;
+        EXPECT_EQ(holes, 0) << size.width() << " x " << size.height();
+        if (size.width() * 768 > size.height() * 1024) {
+            EXPECT_EQ(shot.pixel(2, size.height() / 2), qRgb(0, 0, 0)) << "band at the side";
+            EXPECT_NE(shot.pixel(size.width() / 2, size.height() / 2), qRgb(0, 0, 0));
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
