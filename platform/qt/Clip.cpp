@@ -30,8 +30,25 @@ void Clip::attachTo(QGraphicsItem* parent)
         return;
     detach();
     mClipParent = p;
-    if (p)
+    if (p) {
         p->mKids.push_back(this);
+        if (mLive) {
+            mLive = false;
+            markLive();
+        }
+    }
+}
+
+void Clip::markLive()
+{
+    for (Clip* c = this; c && !c->mLive; c = c->mClipParent)
+        c->mLive = true;
+}
+
+void Clip::play()
+{
+    mPlaying = true;
+    markLive();
 }
 
 void Clip::detach()
@@ -152,7 +169,7 @@ int Clip::frameOf(const QString& label) const { return mLabels.value(label, 0); 
 
 void Clip::gotoAndPlay(int frame)
 {
-    mPlaying = true;
+    play();
     enter(frame);
 }
 
@@ -204,6 +221,8 @@ void Clip::advance()
 
 void Clip::advanceTree()
 {
+    if (!mLive)
+        return;
     advance();
     // By index over the clips present at the start: a frame script may add clips (they begin
     // with the next tick) or delete some while the walk goes on.
@@ -211,6 +230,11 @@ void Clip::advanceTree()
     for (size_t i = 0; i < n && i < mKids.size(); ++i)
         if (mKids[i]->type() == Type)
             mKids[i]->advanceTree();
+    // Read after the walk: a script may have started something here or below.
+    bool live = mPlaying;
+    for (size_t i = 0; i < mKids.size() && !live; ++i)
+        live = mKids[i]->mLive && mKids[i]->type() == Type;
+    mLive = live;
 }
 
 void Clip::setTint(QColor color, double amount)

@@ -52,7 +52,7 @@ public:
     void addLabel(const QString& label, int frame);
     /// Frame of a label, 0 when unknown.
     int frameOf(const QString& label) const;
-    void play() { mPlaying = true; }
+    void play();
     void stop() { mPlaying = false; }
     void gotoAndPlay(int frame);
     void gotoAndPlay(const QString& label);
@@ -101,6 +101,7 @@ protected:
 private:
     void enter(int frame);
     void attachTo(QGraphicsItem* parent);
+    void markLive();
     void detach();
     void paintMasked(QPainter* painter, const QPixmap& pm, QPoint offset, double scale);
     void refreshBounds();
@@ -120,6 +121,9 @@ private:
     // walks these instead of asking Qt for a sorted copy of every item's children.
     std::vector<Clip*> mKids;
     Clip* mClipParent = nullptr;
+    // Whether this clip or one below it may be playing; the walk skips the rest. A clip that
+    // starts to play marks the clips above it; a walk clears the mark where nothing plays.
+    bool mLive = false;
 
     QRectF mBounds;
     QRectF mFallback;

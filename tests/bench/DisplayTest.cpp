@@ -96,6 +96,30 @@ TEST_F(DisplayTest, TreeWalkFollowsMovesAndDeletions)
     EXPECT_EQ(first->currentFrame(), 4);
     EXPECT_EQ(last->currentFrame(), 2);
 
+    // A tree where nothing plays is passed over; a clip deep inside that starts later, or one
+    // that arrives playing, is still reached.
+    Clip root;
+    Clip* deep = new Clip(new Clip(&root));
+    deep->setFrameCount(5);
+    root.advanceTree();
+    deep->play();
+    root.advanceTree();
+    EXPECT_EQ(deep->currentFrame(), 2);
+    deep->stop();
+    root.advanceTree();
+    root.advanceTree();
+    deep->gotoAndPlay(3);
+    root.advanceTree();
+    EXPECT_EQ(deep->currentFrame(), 4);
+    deep->stop();
+    root.advanceTree();
+    auto* arriving = new Clip;
+    arriving->setFrameCount(5);
+    arriving->play();
+    arriving->setParentItem(deep);
+    root.advanceTree();
+    EXPECT_EQ(arriving->currentFrame(), 2);
+
     // A parent deleted before its children (as Qt does it) leaves them nothing to reach into.
     auto* top = new Clip;
     playing(playing(top));
