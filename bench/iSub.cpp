@@ -12,6 +12,7 @@
 #include "core/cMatter.h"
 #include "platform/iRandom.h"
 #include "platform/qt/ArtCache.h"
+#include "platform/qt/DevicePixels.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -33,6 +34,19 @@ const QString kLayerArt = QStringLiteral("layer.svg");
 QColor rgb(std::uint32_t c)
 {
     return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFF));
+}
+
+/// Where an unrotated, evenly scaled piece lands in device pixels, its edges rounded to the
+/// nearest pixel so that bands stacked on one another meet without a seam or an overlap; empty
+/// when the painter turns or stretches the piece.
+QRect devicePixels(const QTransform& wt, const QRectF& r)
+{
+    if (wt.type() > QTransform::TxScale || wt.m11() <= 0 || std::abs(wt.m11() - wt.m22()) > 1e-6)
+        return {};
+    const QRectF d = wt.mapRect(r);
+    return QRect(QPoint(static_cast<int>(std::lround(d.left())), static_cast<int>(std::lround(d.top()))),
+                 QPoint(static_cast<int>(std::lround(d.right())) - 1,
+                        static_cast<int>(std::lround(d.bottom())) - 1));
 }
 
 /// A piece of a band that covers a rectangle the layout sets.
@@ -69,21 +83,35 @@ public:
     {
         if (mRect.isEmpty())
             return;
+        const QTransform wt = p->worldTransform();
+        const QRect px = devicePixels(wt, mRect);
+        // Upright, the tile is made for the painter's scale and laid in whole device pixels:
+        // an unfiltered, unclipped fill, far cheaper than a smoothed texture under a scale.
+        const double scale = px.isEmpty() ? 1 : ArtCache::quantise(wt.m11());
         const QString file = mPrefix + QString::number(currentFrame()) + QStringLiteral(".svg");
-        if (file != mFile) {
-            const ArtCache::Piece* tile
-                = ArtCache::instance().piece(file, QStringLiteral("tile"), 1);
+        if (file != mFile || scale != mScale) {
+            const ArtCache::Piece* tile = ArtCache::instance().piece(file, QStringLiteral("tile"), scale);
             mBrush = tile ? QBrush(tile->pixmap) : QBrush();
             mFile = file;
+            mScale = scale;
         }
         if (mBrush.style() == Qt::NoBrush)
             return;
-        p->fillRect(mRect, mBrush);
+        if (px.isEmpty()) {
+            p->fillRect(mRect, mBrush);
+            return;
+        }
+        const QPointF o = wt.map(QPointF(0, 0));
+        DevicePixels device(*p);
+        p->setRenderHint(QPainter::Antialiasing, false);
+        p->setBrushOrigin(QPoint(static_cast<int>(std::lround(o.x())), static_cast<int>(std::lround(o.y()))));
+        p->fillRect(px, mBrush);
     }
 
 private:
     QString mPrefix;
     QString mFile;
+    double mScale = 0;
     QBrush mBrush;
 };
 
@@ -102,7 +130,15 @@ public:
         if (mRect.isEmpty())
             return;
         const QColor c = tint().isValid() ? tint() : QColor(Qt::white);
-        p->fillRect(mRect, QColor(c.red(), c.green(), c.blue()));
+        const QColor solid(c.red(), c.green(), c.blue());
+        const QRect px = devicePixels(p->worldTransform(), mRect);
+        if (px.isEmpty()) {
+            p->fillRect(mRect, solid);
+            return;
+        }
+        DevicePixels device(*p);
+        p->setRenderHint(QPainter::Antialiasing, false);
+        p->fillRect(px, solid);
     }
 };
 

@@ -175,13 +175,12 @@ public:
         }
     }
 
-    /// Renders the whole screen.
+    /// Renders the whole screen as the window shows it.
     QImage frame()
     {
         QImage img(1024, 768, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::white);
-        QPainter p(&img);
-        app->scene().render(&p, QRectF(0, 0, 1024, 768), QRectF(0, 0, 1024, 768));
+        paintWindow(img);
         return img;
     }
     /// Paints the window into `into` (1024 x 768) the way the display does: through the view's
