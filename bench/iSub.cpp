@@ -36,12 +36,12 @@ QColor rgb(std::uint32_t c)
     return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFF));
 }
 
-/// Where an unrotated, evenly scaled piece lands in device pixels, its edges rounded to the
-/// nearest pixel so that bands stacked on one another meet without a seam or an overlap; empty
-/// when the painter turns or stretches the piece.
+/// Where an unrotated piece lands in device pixels, its edges rounded to the nearest pixel so
+/// that bands stacked on one another meet without a seam or an overlap; empty when the painter
+/// turns or mirrors the piece.
 QRect devicePixels(const QTransform& wt, const QRectF& r)
 {
-    if (wt.type() > QTransform::TxScale || wt.m11() <= 0 || std::abs(wt.m11() - wt.m22()) > 1e-6)
+    if (wt.type() > QTransform::TxScale || wt.m11() <= 0 || wt.m22() <= 0)
         return {};
     const QRectF d = wt.mapRect(r);
     return QRect(QPoint(static_cast<int>(std::lround(d.left())), static_cast<int>(std::lround(d.top()))),
@@ -85,15 +85,18 @@ public:
             return;
         const QTransform wt = p->worldTransform();
         const QRect px = devicePixels(wt, mRect);
-        // Upright, the tile is made for the painter's scale and laid in whole device pixels:
-        // an unfiltered, unclipped fill, far cheaper than a smoothed texture under a scale.
-        const double scale = px.isEmpty() ? 1 : ArtCache::quantise(wt.m11());
+        // Upright, the tile is made for the painter's scales and laid in whole device pixels:
+        // an unfiltered fill, far cheaper than a smoothed texture under a scale.
+        const double sx = px.isEmpty() ? 1 : ArtCache::quantise(wt.m11());
+        const double sy = px.isEmpty() ? 1 : ArtCache::quantise(wt.m22());
         const QString file = mPrefix + QString::number(currentFrame()) + QStringLiteral(".svg");
-        if (file != mFile || scale != mScale) {
-            const ArtCache::Piece* tile = ArtCache::instance().piece(file, QStringLiteral("tile"), scale);
+        if (file != mFile || sx != mScaleX || sy != mScaleY) {
+            const ArtCache::Piece* tile
+                = ArtCache::instance().stretched(file, QStringLiteral("tile"), sx, sy);
             mBrush = tile ? QBrush(tile->pixmap) : QBrush();
             mFile = file;
-            mScale = scale;
+            mScaleX = sx;
+            mScaleY = sy;
         }
         if (mBrush.style() == Qt::NoBrush)
             return;
@@ -111,7 +114,8 @@ public:
 private:
     QString mPrefix;
     QString mFile;
-    double mScale = 0;
+    double mScaleX = 0;
+    double mScaleY = 0;
     QBrush mBrush;
 };
 
