@@ -138,8 +138,10 @@ void iPan::buildTabs()
         const double x = kTabX[i];
         auto* pull = new iPanelPart(
             QRectF(x - kTabW / 2, -kTabH, kTabW, kTabH + 6), PanelArt::pull, btnSet);
+        pull->setCached(true);
         pull->setLook(icon);
         auto* t = new iPanelPart(QRectF(x - kTabW / 2, 0, kTabW, kTabH), PanelArt::tab, btnSet);
+        t->setCached(true);
         t->setLook(icon);
         t->setZValue(1);
         btnSet->addPart(QString::fromLatin1(name), t);
@@ -150,6 +152,7 @@ void iPan::buildTabs()
     std::tie(btnSave, movTool) = tab(2, "btnSave", 3);
     movSub = new iPanelPart(
         QRectF(kTabX[1] - kTabW / 2 + 8, -6, kTabW - 16, 8), PanelArt::pullBar, btnSet);
+    movSub->setCached(true);
     btnSet->addPart(QStringLiteral("movEquip"), movEquip);
     btnSet->addPart(QStringLiteral("movSub"), movSub);
     btnSet->addPart(QStringLiteral("movSub2"), movSub2);
@@ -168,6 +171,7 @@ void iPan::buildDrawer()
     iCreator->setY(kClosed);
     addPart(QStringLiteral("iCreator"), iCreator);
     auto* back = new iPanelPart(QRectF(0, -220, 1024, 355), PanelArt::drawer, iCreator);
+    back->setCached(true);
     iCreator->addPart(QStringLiteral("back"), back);
 
     iSet = new Clip(iCreator);
@@ -185,6 +189,7 @@ void iPan::buildDrawer()
     Tools->setVisible(false);
     iCreator->addPart(QStringLiteral("Tools"), Tools);
     auto* toolBack = new iPanelPart(QRectF(150, 0, 724, 46), PanelArt::toolTray, Tools);
+    toolBack->setCached(true);
     Tools->addPart(QStringLiteral("tray"), toolBack);
 }
 
@@ -192,6 +197,7 @@ void iPan::buildTray()
 {
     // A pad under the buttons takes the press that arms them.
     auto* pad = new iPanelPart(QRectF(12, -6, 1000, kCellH + 30), PanelArt::trayPad, iSet);
+    pad->setCached(true);
     iSet->addPart(QStringLiteral("pad"), pad);
     std::vector<const Equip*> shown;
     for (const Equip& e : equipment())
@@ -201,6 +207,7 @@ void iPan::buildTray()
     double x = 512 - step * (static_cast<double>(shown.size()) - 1) / 2;
     for (const Equip* e : shown) {
         auto* b = new iPanelPart(QRectF(-kCellW / 2, 0, kCellW, kCellH), PanelArt::trayCell, iSet);
+        b->setCached(true);
         b->setPos(x, -36);
         b->setZValue(1);
         iSet->addPart(QString::fromLatin1(e->button), b);
@@ -221,12 +228,16 @@ void iPan::buildCornerBar()
     bset->setZValue(3);
     addPart(QStringLiteral("bset"), bset);
     pRefresh = new iPanelPart(QRectF(-22, -22, 44, 44), PanelArt::refresh, bset);
+    pRefresh->setCached(true);
     pRefresh->setPos(984, 32);
     pMenu = new iPanelPart(QRectF(-22, -22, 44, 44), PanelArt::menu, bset);
+    pMenu->setCached(true);
     pMenu->setPos(934, 32);
     pLabel = new iPanelPart(QRectF(-22, -22, 44, 44), PanelArt::label, bset);
+    pLabel->setCached(true);
     pLabel->setPos(884, 32);
     iconLabel = new iPanelPart(QRectF(-12, -12, 24, 24), PanelArt::labelIcon, bset);
+    iconLabel->setCached(true);
     iconLabel->setPos(884, 62);
     for (auto [n, p] : { std::pair { "pRefresh", pRefresh }, { "pMenu", pMenu },
              { "pLabel", pLabel }, { "iconLabel", iconLabel } })
@@ -254,6 +265,7 @@ void iPan::buildMenu()
     btnReset->setPos(0, 60);
     card->addPart(QStringLiteral("btnReset"), btnReset);
     pClose = new iPanelPart(QRectF(-18, -18, 36, 36), PanelArt::close, card);
+    pClose->setCached(true);
     pClose->setPos(166, -86);
     card->addPart(QStringLiteral("pClose"), pClose);
     PointerRouter& r = myLab.pointer();
@@ -272,7 +284,9 @@ void iPan::buildMenu()
 void iPan::buildImages()
 {
     iLid = new iPanelPart(QRectF(-30, -12, 60, 24), PanelArt::lidImage, this);
+    iLid->setCached(true);
     iTube = new iPanelPart(QRectF(-40, -30, 80, 60), PanelArt::tubeImage, this);
+    iTube->setCached(true);
     iTapper = new iDragger(*this, this);
     Ams = new iAms(*this, this);
     for (Clip* c : { static_cast<Clip*>(iTube), static_cast<Clip*>(iTapper),

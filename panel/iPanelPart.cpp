@@ -1,6 +1,11 @@
 #include "panel/iPanelPart.h"
 
+#include "platform/qt/DevicePixels.h"
+
+#include <QImage>
 #include <QPainter>
+
+#include <cmath>
 
 iPanelPart::iPanelPart(const QRectF& rect, Painter painter, QGraphicsItem* parent)
     : Clip(parent)
@@ -20,7 +25,14 @@ void iPanelPart::setRect(const QRectF& rect)
 void iPanelPart::setPainter(Painter painter)
 {
     mPainter = std::move(painter);
+    mDrawn = QPixmap();
     update();
+}
+
+void iPanelPart::setCached(bool cached)
+{
+    mCached = cached;
+    mDrawn = QPixmap();
 }
 
 void iPanelPart::setLook(int look)
@@ -40,6 +52,32 @@ void iPanelPart::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 {
     if (!mPainter)
         return;
+    const QTransform wt = painter->worldTransform();
+    if (mCached && wt.type() <= QTransform::TxScale && wt.m11() > 0 && wt.m22() > 0) {
+        // Made at its place within a pixel, so the copy matches what drawing it would give.
+        const QPointF o = wt.map(QPointF(0, 0));
+        const QPoint whole(static_cast<int>(std::floor(o.x())), static_cast<int>(std::floor(o.y())));
+        const QTransform place(wt.m11(), 0, 0, wt.m22(), o.x() - whole.x(), o.y() - whole.y());
+        if (mDrawn.isNull() || mDrawnPlace != place || mDrawnRect != mRect || mDrawnLook != mLook) {
+            const QRect r = place.mapRect(mRect).toAlignedRect().adjusted(-2, -2, 2, 2);
+            QImage img(r.size(), QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            QPainter p(&img);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                             | QPainter::SmoothPixmapTransform);
+            p.setTransform(place * QTransform::fromTranslate(-r.x(), -r.y()));
+            mPainter(p, mRect, *this);
+            p.end();
+            mDrawn = QPixmap::fromImage(std::move(img));
+            mDrawnAt = r.topLeft();
+            mDrawnPlace = place;
+            mDrawnRect = mRect;
+            mDrawnLook = mLook;
+        }
+        DevicePixels device(*painter);
+        painter->drawPixmap(whole + mDrawnAt, mDrawn);
+        return;
+    }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);

@@ -5,6 +5,9 @@
 
 #include "platform/qt/Clip.h"
 
+#include <QPixmap>
+#include <QTransform>
+
 #include <functional>
 
 class QPainter;
@@ -22,6 +25,9 @@ public:
     /// A page number the painter may read (a toggled button, a look).
     int look() const { return mLook; }
     void setLook(int look);
+    /// For a painter whose picture depends on nothing but the rectangle and the look: the
+    /// picture is then made once per scale and copied at a whole pixel on later frames.
+    void setCached(bool cached);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
@@ -31,4 +37,11 @@ private:
     QRectF mRect;
     Painter mPainter;
     int mLook = 1;
+    bool mCached = false;
+    // The cached picture, where it goes and what it was made from.
+    QPixmap mDrawn;
+    QPoint mDrawnAt;
+    QTransform mDrawnPlace;
+    QRectF mDrawnRect;
+    int mDrawnLook = 0;
 };
