@@ -212,6 +212,9 @@ void iDevice::buildParts()
     mDev3 = makePart(iD, QStringLiteral("Device_3"), 4);
     mRef = makePart(iD, QStringLiteral("iRef"), 5);
     mRef->setMaskArt(mFile, QStringLiteral("iRefMask"));
+    // Painted one right after the other: at rest each pair is copied as one picture.
+    iShadow->setMergeNext(mDev1);
+    mDev3->setMergeNext(mRef);
     Blurs = makePart(iD, QStringLiteral("Blurs"), 6);
     Blurs->setBlur(2.5);
     Blurs->setOpacity(0);

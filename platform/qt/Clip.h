@@ -44,6 +44,10 @@ public:
     QString artFile() const { return mFile; }
     QString artId() const;
     bool hasArt() const;
+    /// `next` is painted right after this clip with nothing between them (a highlight over the
+    /// glass): while both stand at whole pixels at full opacity, this clip draws the two as one
+    /// picture and `next` skips its own drawing. `next` must outlive this clip or be unset.
+    void setMergeNext(Clip* next);
 
     // --- frames ----------------------------------------------------------------------------
     int currentFrame() const { return mFrame; }
@@ -103,7 +107,12 @@ private:
     void attachTo(QGraphicsItem* parent);
     void markLive();
     void detach();
-    void paintMasked(QPainter* painter, const QPixmap& pm, QPoint offset, double scale);
+    const ArtCache::Piece* pieceFor(const QTransform& wt, bool stretch, double scale);
+    const QPixmap* maskedPicture(const QPixmap& pm, QPoint offset, double scale,
+                                 const QTransform& wt, QPoint& at);
+    /// The picture and its device pixel for an unrotated, evenly scaled, unblurred clip.
+    bool devicePicture(const QTransform& wt, const QPixmap*& shown, QPoint& at);
+    bool drawMerged(QPainter* painter, const QTransform& wt, const QPixmap& mine, QPoint at);
     void refreshBounds();
     const QPixmap& looked(const ArtCache::Piece& pc);
 
@@ -141,7 +150,19 @@ private:
     QString mMaskFile;
     QString mMaskId;
     QPixmap mMasked;
-    QString mMaskedKey;
+    qint64 mMaskedSource = 0;
+    qint64 mMaskedMask = 0;
+    QPoint mMaskedShift;
+    // The clip merged into this one's picture, the merged picture and what it was made from.
+    Clip* mMergeNext = nullptr;
+    QPixmap mMerged;
+    qint64 mMergedMine = 0;
+    qint64 mMergedTheirs = 0;
+    QPoint mMergedShift;
+    QPoint mMergedOrigin;
+    // Set by the clip painted before this one when it drew this one too: the painter and place.
+    const QPainter* mMergedInto = nullptr;
+    QTransform mMergedPlace;
 
     QColor mTint;
     double mTintAmount = 0;

@@ -8,8 +8,12 @@
 #include "support/AppFixture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -335,6 +339,73 @@ TEST_F(DisplayTest, LargeAndStretchedPicturesDrawAsTheirArtwork)
     EXPECT_EQ(QColor(img.pixel(100, 110)), QColor(10, 200, 30));
     EXPECT_EQ(QColor(img.pixel(135, 100)), QColor(10, 200, 30));
     EXPECT_EQ(QColor(img.pixel(100, 93)), QColor(10, 200, 30));
+}
+
+TEST_F(DisplayTest, MergedPairDrawsAsBothAndFallsBackWhenItCannot)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile f(dir.filePath("pair.svg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
+            R"(viewBox="-50 -50 100 100"><rect id="glass" x="-30" y="-40" width="60" height="80" )"
+            R"(fill="#4080c0" opacity="0.6"/><rect id="shine" x="-10" y="-45" width="14" )"
+            R"(height="90" fill="#ffffff" opacity="0.5"/></svg>)");
+    f.close();
+    ArtCache& art = ArtCache::instance();
+    art.setRoot(dir.path());
+    auto render = [](QGraphicsScene& scene) {
+        QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(200, 120, 40));
+        QPainter painter(&img);
+        scene.render(&painter, QRectF(0, 0, 200, 200), QRectF(0, 0, 200, 200));
+        return img;
+    };
+    auto maxDiff = [](const QImage& a, const QImage& b) {
+        int d = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                d = std::max({d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+            }
+        return d;
+    };
+    struct Pair {
+        QGraphicsScene scene{0, 0, 200, 200};
+        Clip* parent = new Clip;
+        Clip* glass = new Clip(parent);
+        Clip* shine = new Clip(parent);
+        explicit Pair(bool merged)
+        {
+            parent->setPos(100.3, 99.6);
+            parent->setScale(1.3);
+            glass->setArt("pair.svg", "glass");
+            shine->setArt("pair.svg", "shine");
+            shine->setZValue(1);
+            if (merged)
+                glass->setMergeNext(shine);
+            scene.addItem(parent);
+        }
+    };
+    Pair apart(false), merged(true);
+    const QImage reference = render(apart.scene);
+    EXPECT_LE(maxDiff(render(merged.scene), reference), 2) << "drawn as one, looks like both";
+    EXPECT_LE(maxDiff(render(merged.scene), reference), 2) << "and again from the kept picture";
+    // Each case must still look like the two drawn apart.
+    auto same = [&](const std::function<void(Pair&)>& change, const char* what) {
+        change(apart);
+        change(merged);
+        EXPECT_LE(maxDiff(render(merged.scene), render(apart.scene)), 2) << what;
+    };
+    same([](Pair& p) { p.shine->setX(7); }, "the highlight moved");
+    same([](Pair& p) { p.shine->setOpacity(0.5); }, "the highlight half faded");
+    same([](Pair& p) { p.shine->setOpacity(1); p.glass->setOpacity(0.4); }, "the glass faded");
+    same([](Pair& p) { p.glass->setVisible(false); }, "the glass hidden");
+    same([](Pair& p) { p.glass->setVisible(true); p.glass->setOpacity(1); p.parent->setRotation(20); },
+         "turned");
+    same([](Pair& p) { p.parent->setRotation(0); p.shine->setVisible(false); }, "the highlight hidden");
+    art.setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
 }
 
 }  // namespace
