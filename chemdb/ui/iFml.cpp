@@ -69,6 +69,8 @@ iFml::iFml(cDomain& domain, iReport& report, PointerRouter& pointer, QGraphicsIt
     mText->document()->setDefaultFont(f);
     mText->setDefaultTextColor(Qt::white);
     mText->setPos(-(kWidth - 40) / 2, mTextY);
+    // Laid out and drawn once per equation, then copied while the panel slides and waits.
+    mText->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 
     mBar = new Clip(mPanel);
     mBar->setFallback(
