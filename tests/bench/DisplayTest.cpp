@@ -17,6 +17,35 @@
 
 namespace {
 
+/// One SVG file of a test's own as the whole art root; the shipped artwork comes back after.
+class TestArt {
+public:
+    TestArt(const char* name, const char* svg)
+    {
+        QFile f(mDir.filePath(QString::fromLatin1(name)));
+        if (!mDir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(svg) < 0)
+            ADD_FAILURE() << "cannot write " << name;
+        f.close();
+        ArtCache::instance().setRoot(mDir.path());
+    }
+    ~TestArt() { ArtCache::instance().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets")); }
+    TestArt(const TestArt&) = delete;
+    TestArt& operator=(const TestArt&) = delete;
+
+private:
+    QTemporaryDir mDir;
+};
+
+/// The scene's top-left `size` drawn over `ground`.
+QImage renderScene(QGraphicsScene& scene, QSize size, QColor ground)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(ground);
+    QPainter painter(&img);
+    scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+    return img;
+}
+
 class DisplayTest : public ::testing::Test {
 protected:
     void SetUp() override { testApp(); }
@@ -132,18 +161,13 @@ TEST_F(DisplayTest, TreeWalkFollowsMovesAndDeletions)
 
 TEST_F(DisplayTest, ArtworkBoundsAndExactShapes)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile f(dir.filePath("thing.svg"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     // An invisible triangle (opacity 0, no fill) still has its exact shape for hits.
-    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
-            R"(viewBox="-50 -100 100 100"><rect id="box" x="-20" y="-60" width="40" height="60" )"
-            R"(fill="#336699"/><path id="tri" d="M-50,0 L50,0 L0,-100 Z" fill="none" )"
-            R"(opacity="0"/></svg>)");
-    f.close();
+    const TestArt own("thing.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
+        R"(viewBox="-50 -100 100 100"><rect id="box" x="-20" y="-60" width="40" height="60" )"
+        R"(fill="#336699"/><path id="tri" d="M-50,0 L50,0 L0,-100 Z" fill="none" )"
+        R"(opacity="0"/></svg>)");
     ArtCache& art = ArtCache::instance();
-    art.setRoot(dir.path());
     EXPECT_EQ(art.bounds("thing.svg", "box"), QRectF(-20, -60, 40, 60));
     EXPECT_TRUE(art.bounds("thing.svg", "nothing").isEmpty());
     EXPECT_TRUE(art.bounds("missing.svg", "box").isEmpty());
@@ -176,7 +200,6 @@ TEST_F(DisplayTest, ArtworkBoundsAndExactShapes)
     EXPECT_EQ(pixel(), QColor(Qt::black));
     EXPECT_TRUE(c->hitShape({100, 120}));
     EXPECT_FALSE(c->hitShape({100, 160}));
-    art.setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
 }
 
 TEST_F(DisplayTest, RouterDeliversBeginsToTheTopTargetAndDropsStrayEnds)
@@ -285,30 +308,21 @@ TEST_F(DisplayTest, SoundsSplitIntoOneSidedCopiesForPanning)
 
 TEST_F(DisplayTest, LargeAndStretchedPicturesDrawAsTheirArtwork)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile f(dir.filePath("big.svg"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     // An opaque wall, a transparent gap, a translucent band sticking out to the left, a shape.
-    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
-            R"(viewBox="-200 -150 400 300"><g id="big"><rect x="-150" y="-150" width="300" )"
-            R"(height="100" fill="#4a6070"/><rect x="-200" y="20" width="400" height="40" )"
-            R"(fill="#c08040" opacity="0.5"/><ellipse cx="30" cy="110" rx="60" ry="30" )"
-            R"(fill="#203040"/></g><rect id="dot" x="-10" y="-10" width="20" height="20" )"
-            R"(fill="#336699"/></svg>)");
-    f.close();
+    const TestArt own("big.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
+        R"(viewBox="-200 -150 400 300"><g id="big"><rect x="-150" y="-150" width="300" )"
+        R"(height="100" fill="#4a6070"/><rect x="-200" y="20" width="400" height="40" )"
+        R"(fill="#c08040" opacity="0.5"/><ellipse cx="30" cy="110" rx="60" ry="30" )"
+        R"(fill="#203040"/></g><rect id="dot" x="-10" y="-10" width="20" height="20" )"
+        R"(fill="#336699"/></svg>)");
     ArtCache& art = ArtCache::instance();
-    art.setRoot(dir.path());
     const ArtCache::Piece* big = art.piece("big.svg", "big", 1);
     ASSERT_NE(big, nullptr);
     EXPECT_FALSE(big->bands.empty());
 
     auto render = [](QGraphicsScene& scene) {
-        QImage img(420, 320, QImage::Format_ARGB32_Premultiplied);
-        img.fill(QColor(10, 200, 30));
-        QPainter painter(&img);
-        scene.render(&painter, QRectF(0, 0, 420, 320), QRectF(0, 0, 420, 320));
-        return img;
+        return renderScene(scene, {420, 320}, QColor(10, 200, 30));
     };
     // Drawn in bands, the picture gives the pixels of its whole pixmap.
     QGraphicsScene scene(0, 0, 420, 320);
@@ -343,23 +357,13 @@ TEST_F(DisplayTest, LargeAndStretchedPicturesDrawAsTheirArtwork)
 
 TEST_F(DisplayTest, MergedPairDrawsAsBothAndFallsBackWhenItCannot)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile f(dir.filePath("pair.svg"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
-            R"(viewBox="-50 -50 100 100"><rect id="glass" x="-30" y="-40" width="60" height="80" )"
-            R"(fill="#4080c0" opacity="0.6"/><rect id="shine" x="-10" y="-45" width="14" )"
-            R"(height="90" fill="#ffffff" opacity="0.5"/></svg>)");
-    f.close();
-    ArtCache& art = ArtCache::instance();
-    art.setRoot(dir.path());
+    const TestArt own("pair.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
+        R"(viewBox="-50 -50 100 100"><rect id="glass" x="-30" y="-40" width="60" height="80" )"
+        R"(fill="#4080c0" opacity="0.6"/><rect id="shine" x="-10" y="-45" width="14" )"
+        R"(height="90" fill="#ffffff" opacity="0.5"/></svg>)");
     auto render = [](QGraphicsScene& scene) {
-        QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
-        img.fill(QColor(200, 120, 40));
-        QPainter painter(&img);
-        scene.render(&painter, QRectF(0, 0, 200, 200), QRectF(0, 0, 200, 200));
-        return img;
+        return renderScene(scene, {200, 200}, QColor(200, 120, 40));
     };
     auto maxDiff = [](const QImage& a, const QImage& b) {
         int d = 0;
@@ -405,7 +409,6 @@ TEST_F(DisplayTest, MergedPairDrawsAsBothAndFallsBackWhenItCannot)
     same([](Pair& p) { p.glass->setVisible(true); p.glass->setOpacity(1); p.parent->setRotation(20); },
          "turned");
     same([](Pair& p) { p.parent->setRotation(0); p.shine->setVisible(false); }, "the highlight hidden");
-    art.setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
 }
 
 }  // namespace
