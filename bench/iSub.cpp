@@ -44,9 +44,10 @@ QRect devicePixels(const QTransform& wt, const QRectF& r)
     if (wt.type() > QTransform::TxScale || wt.m11() <= 0 || wt.m22() <= 0)
         return {};
     const QRectF d = wt.mapRect(r);
-    return QRect(QPoint(static_cast<int>(std::lround(d.left())), static_cast<int>(std::lround(d.top()))),
-                 QPoint(static_cast<int>(std::lround(d.right())) - 1,
-                        static_cast<int>(std::lround(d.bottom())) - 1));
+    return QRect(
+        QPoint(static_cast<int>(std::lround(d.left())), static_cast<int>(std::lround(d.top()))),
+        QPoint(static_cast<int>(std::lround(d.right())) - 1,
+            static_cast<int>(std::lround(d.bottom())) - 1));
 }
 
 /// A piece of a band that covers a rectangle the layout sets.
@@ -107,7 +108,8 @@ public:
         const QPointF o = wt.map(QPointF(0, 0));
         DevicePixels device(*p);
         p->setRenderHint(QPainter::Antialiasing, false);
-        p->setBrushOrigin(QPoint(static_cast<int>(std::lround(o.x())), static_cast<int>(std::lround(o.y()))));
+        p->setBrushOrigin(
+            QPoint(static_cast<int>(std::lround(o.x())), static_cast<int>(std::lround(o.y()))));
         p->fillRect(px, mBrush);
     }
 

@@ -56,7 +56,8 @@ void iPanelPart::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     if (mCached && wt.type() <= QTransform::TxScale && wt.m11() > 0 && wt.m22() > 0) {
         // Made at its place within a pixel, so the copy matches what drawing it would give.
         const QPointF o = wt.map(QPointF(0, 0));
-        const QPoint whole(static_cast<int>(std::floor(o.x())), static_cast<int>(std::floor(o.y())));
+        const QPoint whole(
+            static_cast<int>(std::floor(o.x())), static_cast<int>(std::floor(o.y())));
         const QTransform place(wt.m11(), 0, 0, wt.m22(), o.x() - whole.x(), o.y() - whole.y());
         if (mDrawn.isNull() || mDrawnPlace != place || mDrawnRect != mRect || mDrawnLook != mLook) {
             const QRect r = place.mapRect(mRect).toAlignedRect().adjusted(-2, -2, 2, 2);
@@ -64,7 +65,7 @@ void iPanelPart::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
             img.fill(Qt::transparent);
             QPainter p(&img);
             p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                             | QPainter::SmoothPixmapTransform);
+                | QPainter::SmoothPixmapTransform);
             p.setTransform(place * QTransform::fromTranslate(-r.x(), -r.y()));
             mPainter(p, mRect, *this);
             p.end();

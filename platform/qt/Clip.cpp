@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-Clip::Clip(QGraphicsItem* parent) : QGraphicsObject(parent)
+Clip::Clip(QGraphicsItem* parent)
+    : QGraphicsObject(parent)
 {
     // The base constructor set the parent before this clip's own itemChange could see it.
     attachTo(parent);
@@ -341,8 +342,8 @@ const ArtCache::Piece* Clip::pieceFor(const QTransform& wt, bool stretch, double
     ArtCache& art = ArtCache::instance();
     const double q = ArtCache::quantise(stretch ? wt.m11() : scale);
     const double qy = stretch ? ArtCache::quantise(wt.m22()) : q;
-    if (mPiece && mPieceScale == q && mPieceScaleY == qy && mPieceFrame == mFrame &&
-        mPieceGeneration == art.generation())
+    if (mPiece && mPieceScale == q && mPieceScaleY == qy && mPieceFrame == mFrame
+        && mPieceGeneration == art.generation())
         return static_cast<const ArtCache::Piece*>(mPiece);
     const ArtCache::Piece* pc = stretch ? art.stretched(mFile, artId(), wt.m11(), wt.m22())
                                         : art.piece(mFile, artId(), scale, mBlur);
@@ -359,15 +360,15 @@ namespace {
 // Unrotated and uniformly scaled: a pixmap made for that scale is drawn at a whole pixel.
 bool uniformAxes(const QTransform& wt)
 {
-    return wt.type() <= QTransform::TxScale && wt.m11() > 0 && wt.m22() > 0 &&
-           std::abs(wt.m11() - wt.m22()) < 1e-6;
+    return wt.type() <= QTransform::TxScale && wt.m11() > 0 && wt.m22() > 0
+        && std::abs(wt.m11() - wt.m22()) < 1e-6;
 }
 
 bool samePlace(const QTransform& a, const QTransform& b)
 {
-    return std::abs(a.m11() - b.m11()) < 1e-9 && std::abs(a.m22() - b.m22()) < 1e-9 &&
-           std::abs(a.m12()) + std::abs(a.m21()) + std::abs(b.m12()) + std::abs(b.m21()) < 1e-12 &&
-           std::abs(a.dx() - b.dx()) < 1e-6 && std::abs(a.dy() - b.dy()) < 1e-6;
+    return std::abs(a.m11() - b.m11()) < 1e-9 && std::abs(a.m22() - b.m22()) < 1e-9
+        && std::abs(a.m12()) + std::abs(a.m21()) + std::abs(b.m12()) + std::abs(b.m21()) < 1e-12
+        && std::abs(a.dx() - b.dx()) < 1e-6 && std::abs(a.dy() - b.dy()) < 1e-6;
 }
 
 } // namespace
@@ -389,7 +390,7 @@ bool Clip::devicePicture(const QTransform& wt, const QPixmap*& shown, QPoint& at
         return false;
     const QPointF o = wt.map(QPointF(0, 0));
     at = QPoint(static_cast<int>(std::lround(o.x())) + pc->offset.x(),
-                static_cast<int>(std::lround(o.y())) + pc->offset.y());
+        static_cast<int>(std::lround(o.y())) + pc->offset.y());
     shown = &pm;
     return true;
 }
@@ -404,8 +405,8 @@ bool Clip::drawMerged(QPainter* painter, const QTransform& wt, const QPixmap& mi
 {
     // Source-over is associative only at full opacity: otherwise each is drawn on its own.
     Clip* n = mMergeNext;
-    if (painter->opacity() < 1 || !n->isVisible() || n->effectiveOpacity() < 1 ||
-        n->flags().testFlag(ItemHasNoContents))
+    if (painter->opacity() < 1 || !n->isVisible() || n->effectiveOpacity() < 1
+        || n->flags().testFlag(ItemHasNoContents))
         return false;
     bool ok = false;
     const QTransform wtNext = n->itemTransform(this, &ok) * wt;
@@ -413,8 +414,8 @@ bool Clip::drawMerged(QPainter* painter, const QTransform& wt, const QPixmap& mi
     QPoint nat;
     if (!ok || !n->devicePicture(wtNext, theirs, nat))
         return false;
-    if (mMerged.isNull() || mMergedMine != mine.cacheKey() || mMergedTheirs != theirs->cacheKey() ||
-        mMergedShift != nat - at) {
+    if (mMerged.isNull() || mMergedMine != mine.cacheKey() || mMergedTheirs != theirs->cacheKey()
+        || mMergedShift != nat - at) {
         const QRect r = QRect(at, mine.size()) | QRect(nat, theirs->size());
         QImage img(r.size(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
@@ -511,7 +512,7 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
     } else {
         const QPointF o = wt.map(QPointF(0, 0));
         at = QPoint(static_cast<int>(std::lround(o.x())) + pc->offset.x(),
-                    static_cast<int>(std::lround(o.y())) + pc->offset.y());
+            static_cast<int>(std::lround(o.y())) + pc->offset.y());
         if (&pm == &pc->pixmap && !pc->bands.empty()) {
             DevicePixels device(*painter);
             for (const ArtCache::Piece::Band& b : pc->bands)
@@ -525,16 +526,16 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
     painter->drawPixmap(at, *shown);
 }
 
-const QPixmap* Clip::maskedPicture(const QPixmap& pm, QPoint offset, double scale,
-                                   const QTransform& wt, QPoint& at)
+const QPixmap* Clip::maskedPicture(
+    const QPixmap& pm, QPoint offset, double scale, const QTransform& wt, QPoint& at)
 {
     const ArtCache::Piece* mask = ArtCache::instance().piece(mMaskFile, mMaskId, scale);
     if (!mask)
         return nullptr;
     const QPoint shift(static_cast<int>(std::lround(pos().x() * scale)),
                        static_cast<int>(std::lround(pos().y() * scale)));
-    if (mMasked.isNull() || mMaskedSource != pm.cacheKey() ||
-        mMaskedMask != mask->pixmap.cacheKey() || mMaskedShift != shift) {
+    if (mMasked.isNull() || mMaskedSource != pm.cacheKey() || mMaskedMask != mask->pixmap.cacheKey()
+        || mMaskedShift != shift) {
         QImage img(mask->pixmap.size(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         QPainter p(&img);
@@ -549,6 +550,6 @@ const QPixmap* Clip::maskedPicture(const QPixmap& pm, QPoint offset, double scal
     }
     const QPointF o = wt.map(QPointF(0, 0));
     at = QPoint(static_cast<int>(std::lround(o.x())) - shift.x() + mask->offset.x(),
-                static_cast<int>(std::lround(o.y())) - shift.y() + mask->offset.y());
+        static_cast<int>(std::lround(o.y())) - shift.y() + mask->offset.y());
     return &mMasked;
 }

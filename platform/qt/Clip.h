@@ -108,8 +108,8 @@ private:
     void markLive();
     void detach();
     const ArtCache::Piece* pieceFor(const QTransform& wt, bool stretch, double scale);
-    const QPixmap* maskedPicture(const QPixmap& pm, QPoint offset, double scale,
-                                 const QTransform& wt, QPoint& at);
+    const QPixmap* maskedPicture(
+        const QPixmap& pm, QPoint offset, double scale, const QTransform& wt, QPoint& at);
     /// The picture and its device pixel for an unrotated, evenly scaled, unblurred clip.
     bool devicePicture(const QTransform& wt, const QPixmap*& shown, QPoint& at);
     bool drawMerged(QPainter* painter, const QTransform& wt, const QPixmap& mine, QPoint at);

@@ -9,7 +9,8 @@
 
 class DevicePixels {
 public:
-    explicit DevicePixels(QPainter& painter) : mPainter(painter)
+    explicit DevicePixels(QPainter& painter)
+        : mPainter(painter)
     {
         painter.save();
         painter.setWorldTransform(QTransform());

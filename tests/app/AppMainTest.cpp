@@ -217,7 +217,7 @@ TEST_F(AppFixture, WindowOfAnyShapeIsPaintedEverywhere)
     // must between them cover every pixel, at any scale and offset.
     auto app = makeApp();
     app->start();
-    for (QSize size : {QSize(1024, 768), QSize(1400, 768), QSize(777, 900), QSize(1500, 1125)}) {
+    for (QSize size : { QSize(1024, 768), QSize(1400, 768), QSize(777, 900), QSize(1500, 1125) }) {
         cBenchView view(&app->scene());
         view.resize(size);
         view.show();

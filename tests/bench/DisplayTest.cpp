@@ -102,7 +102,7 @@ TEST_F(DisplayTest, TreeWalkFollowsMovesAndDeletions)
     Clip a, b;
     Clip* moved = playing(&a);
     Clip* grandchild = playing(moved);
-    b.addPart("moved", moved);  // reparented: walked with b from now on, not with a
+    b.addPart("moved", moved); // reparented: walked with b from now on, not with a
     a.advanceTree();
     EXPECT_EQ(moved->currentFrame(), 1);
     b.advanceTree();
@@ -111,7 +111,7 @@ TEST_F(DisplayTest, TreeWalkFollowsMovesAndDeletions)
     moved->setParentItem(nullptr);
     b.advanceTree();
     EXPECT_EQ(moved->currentFrame(), 2);
-    delete moved;  // its child goes with it and leaves nothing behind in the walk
+    delete moved; // its child goes with it and leaves nothing behind in the walk
 
     // Frame scripts that add a sibling, or delete one, during the walk.
     Clip* first = playing(&a);
@@ -119,7 +119,7 @@ TEST_F(DisplayTest, TreeWalkFollowsMovesAndDeletions)
     first->setScript(2, [&](Clip&) { added = playing(&a); });
     a.advanceTree();
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(added->currentFrame(), 1);  // it begins with the next tick
+    EXPECT_EQ(added->currentFrame(), 1); // it begins with the next tick
     a.advanceTree();
     EXPECT_EQ(added->currentFrame(), 2);
     Clip* last = playing(&a);
@@ -199,7 +199,7 @@ TEST_F(DisplayTest, ArtworkBoundsAndExactShapes)
     c->setBrightness(-1);
     EXPECT_EQ(pixel(), QColor(Qt::black));
     EXPECT_TRUE(c->hitShape({100, 120}));
-    EXPECT_FALSE(c->hitShape({100, 160}));
+    EXPECT_FALSE(c->hitShape({ 100, 160 }));
 }
 
 TEST_F(DisplayTest, RouterDeliversBeginsToTheTopTargetAndDropsStrayEnds)
@@ -322,7 +322,7 @@ TEST_F(DisplayTest, LargeAndStretchedPicturesDrawAsTheirArtwork)
     EXPECT_FALSE(big->bands.empty());
 
     auto render = [](QGraphicsScene& scene) {
-        return renderScene(scene, {420, 320}, QColor(10, 200, 30));
+        return renderScene(scene, { 420, 320 }, QColor(10, 200, 30));
     };
     // Drawn in bands, the picture gives the pixels of its whole pixmap.
     QGraphicsScene scene(0, 0, 420, 320);
@@ -363,20 +363,20 @@ TEST_F(DisplayTest, MergedPairDrawsAsBothAndFallsBackWhenItCannot)
         R"(fill="#4080c0" opacity="0.6"/><rect id="shine" x="-10" y="-45" width="14" )"
         R"(height="90" fill="#ffffff" opacity="0.5"/></svg>)");
     auto render = [](QGraphicsScene& scene) {
-        return renderScene(scene, {200, 200}, QColor(200, 120, 40));
+        return renderScene(scene, { 200, 200 }, QColor(200, 120, 40));
     };
     auto maxDiff = [](const QImage& a, const QImage& b) {
         int d = 0;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x) {
                 const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                d = std::max({d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
+                d = std::max({ d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                    std::abs(qBlue(p) - qBlue(q)) });
             }
         return d;
     };
     struct Pair {
-        QGraphicsScene scene{0, 0, 200, 200};
+        QGraphicsScene scene { 0, 0, 200, 200 };
         Clip* parent = new Clip;
         Clip* glass = new Clip(parent);
         Clip* shine = new Clip(parent);
@@ -404,11 +404,26 @@ TEST_F(DisplayTest, MergedPairDrawsAsBothAndFallsBackWhenItCannot)
     };
     same([](Pair& p) { p.shine->setX(7); }, "the highlight moved");
     same([](Pair& p) { p.shine->setOpacity(0.5); }, "the highlight half faded");
-    same([](Pair& p) { p.shine->setOpacity(1); p.glass->setOpacity(0.4); }, "the glass faded");
+    same(
+        [](Pair& p) {
+            p.shine->setOpacity(1);
+            p.glass->setOpacity(0.4);
+        },
+        "the glass faded");
     same([](Pair& p) { p.glass->setVisible(false); }, "the glass hidden");
-    same([](Pair& p) { p.glass->setVisible(true); p.glass->setOpacity(1); p.parent->setRotation(20); },
-         "turned");
-    same([](Pair& p) { p.parent->setRotation(0); p.shine->setVisible(false); }, "the highlight hidden");
+    same(
+        [](Pair& p) {
+            p.glass->setVisible(true);
+            p.glass->setOpacity(1);
+            p.parent->setRotation(20);
+        },
+        "turned");
+    same(
+        [](Pair& p) {
+            p.parent->setRotation(0);
+            p.shine->setVisible(false);
+        },
+        "the highlight hidden");
 }
 
 }  // namespace
