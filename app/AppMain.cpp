@@ -2,14 +2,14 @@
 
 #include "app/cDesk.h"
 #include "bench/iLab.h"
-#include "panel/iPan.h"
-#include "report/iReport.h"
 #include "chemdb/cDb.h"
 #include "core/cDomain.h"
+#include "panel/iPan.h"
 #include "platform/iStore.h"
 #include "platform/qt/ArtCache.h"
 #include "platform/qt/cAppPaths.h"
 #include "platform/qt/cQtSound.h"
+#include "report/iReport.h"
 #include "settings/Window.h"
 #include "settings/iLoc.h"
 
@@ -34,10 +34,12 @@ QString soundDir()
     return shipped;
 }
 
-}  // namespace
+} // namespace
 
 AppMain::AppMain(const cPlatform& platform, std::string languageTag, QSize windowSize)
-    : mPlatform(platform), mLanguageTag(std::move(languageTag)), mWindowSize(windowSize)
+    : mPlatform(platform)
+    , mLanguageTag(std::move(languageTag))
+    , mWindowSize(windowSize)
 {
     mScene.setSceneRect(0, 0, cDesk::kWidth, cDesk::kHeight);
     mScene.setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -100,12 +102,13 @@ void AppMain::startUp()
     myLab = new iLab(*myDomain, Sounder, &mPlatform.stores, mPlatform.clock);
     mScene.addItem(myLab);
     // The bench's own desk picture covers the plain background when the artwork is there.
-    mDesk->setVisible(!ArtCache::instance().has(QStringLiteral("desk.svg"), QStringLiteral("desk")));
+    mDesk->setVisible(
+        !ArtCache::instance().has(QStringLiteral("desk.svg"), QStringLiteral("desk")));
     myLab->pointer().setScene(&mScene);
     mStartLog.emplace_back("myLab");
 
-    myDb = std::make_unique<cDb>(*myDomain, mPlatform.files, mPlatform.random,
-                                 &mPlatform.stores.open("Tubrax_star"));
+    myDb = std::make_unique<cDb>(
+        *myDomain, mPlatform.files, mPlatform.random, &mPlatform.stores.open("Tubrax_star"));
     mStartLog.emplace_back("myDb");
 
     // The report viewer (issue 5) and the information panel come here, hidden; then the

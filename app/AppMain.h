@@ -29,7 +29,7 @@ class AppMain final : public cRoot {
 public:
     /// `languageTag` is the device's ("zh_CN", "pt_BR"); `windowSize` the window's size in
     /// device-independent pixels, which decides the resolution factors.
-    AppMain(const cPlatform& platform, std::string languageTag, QSize windowSize = {1024, 768});
+    AppMain(const cPlatform& platform, std::string languageTag, QSize windowSize = { 1024, 768 });
     ~AppMain() override;
     AppMain(const AppMain&) = delete;
     AppMain& operator=(const AppMain&) = delete;
@@ -53,15 +53,15 @@ public:
     QGraphicsScene& scene() { return mScene; }
     const cPlatform& platform() const { return mPlatform; }
 
-    std::unique_ptr<iLoc> lc;             ///< language chooser, created first
-    bool Life = false;                    ///< the tick works only when true
-    std::unique_ptr<cDomain> myDomain;    ///< the simulation domain
-    std::unique_ptr<cDb> myDb;            ///< the chemical database
-    iLab* myLab = nullptr;                ///< the bench, owned by the scene
-    iPan* pPan = nullptr;                 ///< the control panel, owned by the scene
+    std::unique_ptr<iLoc> lc; ///< language chooser, created first
+    bool Life = false; ///< the tick works only when true
+    std::unique_ptr<cDomain> myDomain; ///< the simulation domain
+    std::unique_ptr<cDb> myDb; ///< the chemical database
+    iLab* myLab = nullptr; ///< the bench, owned by the scene
+    iPan* pPan = nullptr; ///< the control panel, owned by the scene
     /// The sound service; set before start() to replace the device's (tests record instead).
     iSound* Sounder = nullptr;
-    iKeyStore* wso = nullptr;             ///< first-run flag store "KolbrinWelcome3"
+    iKeyStore* wso = nullptr; ///< first-run flag store "KolbrinWelcome3"
     /// Called after every tick; only test instrumentation sets it (the kill test's tick log).
     std::function<void()> onTick;
 
@@ -90,7 +90,7 @@ private:
     std::string mLanguageTag;
     QSize mWindowSize;
     QGraphicsScene mScene;
-    cDesk* mDesk = nullptr;  ///< owned by the scene
+    cDesk* mDesk = nullptr; ///< owned by the scene
     QTimer mTimer;
     QElapsedTimer mWall;
     cFrameStepper mStepper;

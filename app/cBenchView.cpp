@@ -6,13 +6,15 @@
 
 #include <algorithm>
 
-cBenchView::cBenchView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
+cBenchView::cBenchView(QGraphicsScene* scene, QWidget* parent)
+    : QGraphicsView(scene, parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setRenderHints(
+        QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setBackgroundBrush(Qt::black);
     setSceneRect(0, 0, cDesk::kWidth, cDesk::kHeight);

@@ -3,7 +3,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-QRectF cDesk::boundingRect() const { return {0, 0, kWidth, kHeight}; }
+QRectF cDesk::boundingRect() const
+{
+    return { 0, 0, kWidth, kHeight };
+}
 
 void cDesk::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
 {

@@ -5,7 +5,7 @@
 
 int cFrameStepper::advance(double seconds)
 {
-    if (!(seconds > 0))  // also catches NaN from a clock gone wrong
+    if (!(seconds > 0)) // also catches NaN from a clock gone wrong
         seconds = 0;
     mCarry += seconds;
     // A hair of tolerance so that frames of exactly 1/60 s do not alternate between 0 and 2.

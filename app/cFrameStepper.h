@@ -5,8 +5,8 @@
 
 class cFrameStepper {
 public:
-    static constexpr double kTick = 1.0 / 60;  ///< simulated seconds per tick
-    static constexpr int kMaxTicks = 4;         ///< ticks one frame may run
+    static constexpr double kTick = 1.0 / 60; ///< simulated seconds per tick
+    static constexpr int kMaxTicks = 4; ///< ticks one frame may run
 
     /// Adds `seconds` of wall time (negative counts as 0) and returns the ticks to run now.
     int advance(double seconds);

@@ -33,7 +33,7 @@ void instrument(AppMain& root, const char* path)
         return;
     struct Age {
         bool started = false;
-        double at = 0;  ///< age in ticks when this run restored the lab
+        double at = 0; ///< age in ticks when this run restored the lab
         long since = 0; ///< ticks since then
     };
     auto age = std::make_shared<Age>();
@@ -55,14 +55,14 @@ void instrument(AppMain& root, const char* path)
             return;
         ++age->since;
         char line[32];
-        const int n = std::snprintf(line, sizeof line, "%20.0f\n",
-                                    age->at + static_cast<double>(age->since));
+        const int n = std::snprintf(
+            line, sizeof line, "%20.0f\n", age->at + static_cast<double>(age->since));
         if (n > 0 && ::pwrite(fd, line, static_cast<size_t>(n), 0) < 0)
             root.onTick = nullptr;
     };
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -74,12 +74,13 @@ int main(int argc, char** argv)
     // The services outlive the root, which flushes into them when it goes.
     cSqliteStore stores(cAppPaths::storeFile().toStdString());
     cQtFileReader files(cAppPaths::dataDir());
-    cSeededRandom random(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    cSeededRandom random(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     cSystemClock clock;
 
     const QSize windowSize(1024, 768);
-    AppMain root(cPlatform {stores, files, random, clock}, cDeviceInfo::languageTag(), windowSize);
+    AppMain root(
+        cPlatform { stores, files, random, clock }, cDeviceInfo::languageTag(), windowSize);
     root.start();
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--kill-test-ticks=", 18) == 0)

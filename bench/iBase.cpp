@@ -6,7 +6,10 @@
 #include <algorithm>
 
 iBase::iBase(iLab& lab, const std::string& name, std::shared_ptr<cObject> model)
-    : iLabs(&lab), iPans(&lab.panel()), iName(name), cDv(std::move(model))
+    : iLabs(&lab)
+    , iPans(&lab.panel())
+    , iName(name)
+    , cDv(std::move(model))
 {
     setScale(Window::getRes());
 }
@@ -17,7 +20,7 @@ bool iBase::iScanLink(const iBase* other, int slot) const
 {
     Q_UNUSED(slot);
     return std::any_of(iLinkBox.begin(), iLinkBox.end(),
-                       [other](const QPointer<iBase>& b) { return b && b != other && b->iLife; });
+        [other](const QPointer<iBase>& b) { return b && b != other && b->iLife; });
 }
 
 void iBase::iLinkTo(iBase* held, int type)

@@ -21,36 +21,36 @@ public:
     iBase(iLab& lab, const std::string& name, std::shared_ptr<cObject> model);
     ~iBase() override;
 
-    iLab* iLabs;                     ///< the bench
-    iPanel* iPans;                   ///< the control panel (or the bench's stand-in)
-    int iNumber = 0;                 ///< running index the owner uses
-    std::string iName;               ///< registry name ("id3")
-    std::shared_ptr<cObject> cDv;    ///< the model object
-    std::string iType;               ///< type text ("Beaker1", "Heater", ...)
-    bool iLife = true;               ///< alive; false once removed
-    bool iIsExp = false;             ///< exploded debris
+    iLab* iLabs; ///< the bench
+    iPanel* iPans; ///< the control panel (or the bench's stand-in)
+    int iNumber = 0; ///< running index the owner uses
+    std::string iName; ///< registry name ("id3")
+    std::shared_ptr<cObject> cDv; ///< the model object
+    std::string iType; ///< type text ("Beaker1", "Heater", ...)
+    bool iLife = true; ///< alive; false once removed
+    bool iIsExp = false; ///< exploded debris
     bool iCap = true;
-    std::vector<QPointer<iBase>> iLinkBox;  ///< what this holder holds
-    QPointer<iBase> iLink;           ///< the holder of this apparatus
-    std::string iLinked;             ///< the holder's type text ("Tripod", ...); "" when free
-    bool iIsLink = false;            ///< held by (or, for a holder, holding) something
-    bool iFirst = true;              ///< true until the first placement ends
-    std::string iKind;               ///< creation kind ("iDevice", ...)
-    double px = 0, py = 0;           ///< positions remembered by holders
+    std::vector<QPointer<iBase>> iLinkBox; ///< what this holder holds
+    QPointer<iBase> iLink; ///< the holder of this apparatus
+    std::string iLinked; ///< the holder's type text ("Tripod", ...); "" when free
+    bool iIsLink = false; ///< held by (or, for a holder, holding) something
+    bool iFirst = true; ///< true until the first placement ends
+    std::string iKind; ///< creation kind ("iDevice", ...)
+    double px = 0, py = 0; ///< positions remembered by holders
     bool Forb = true;
-    std::string iGenr;               ///< "Container", "Heater", "Structure", "SteelRing", ""
-    std::string iUID;                ///< display name in report lines
-    bool iPouring = false;           ///< lifted into the pouring position
-    bool iIsLid = false;             ///< closed (lid or tube stopper)
-    bool iIsTube = false;            ///< closed by a tube stopper
-    bool iIsIgn = false;             ///< a lit burner
+    std::string iGenr; ///< "Container", "Heater", "Structure", "SteelRing", ""
+    std::string iUID; ///< display name in report lines
+    bool iPouring = false; ///< lifted into the pouring position
+    bool iIsLid = false; ///< closed (lid or tube stopper)
+    bool iIsTube = false; ///< closed by a tube stopper
+    bool iIsIgn = false; ///< a lit burner
 
     /// Registry position x, y: the picture's registration point on the bench.
     double x() const { return pos().x(); }
     double y() const { return pos().y(); }
 
     /// The per-frame step (the bench calls it for dead entries too: they do nothing).
-    virtual void iProg() {}
+    virtual void iProg() { }
     /// Removes the apparatus; quiet: without a report line.
     virtual void iDelete(bool quiet) { Q_UNUSED(quiet); }
 
@@ -65,9 +65,9 @@ public:
     virtual bool iScanLink(const iBase* other, int slot) const;
     virtual void iLinkTo(iBase* held, int type);
     virtual void iDisLink(iBase* held);
-    virtual void iTestHit() {}
-    virtual void iSetDown() {}
-    virtual void iLinkUp() {}
+    virtual void iTestHit() { }
+    virtual void iSetDown() { }
+    virtual void iLinkUp() { }
     virtual void iLinkTo1(iBase* vessel) { Q_UNUSED(vessel); }
     virtual void iLinkTo2(iBase* vessel) { Q_UNUSED(vessel); }
 

@@ -6,9 +6,10 @@ namespace {
 const QString kFile = QStringLiteral("desk.svg");
 // Used while the artwork is missing (the app's plain background shows): the lower screen.
 const QRectF kTopFallback(-512, -110, 1024, 494);
-}  // namespace
+} // namespace
 
-iDesk::iDesk(QGraphicsItem* parent) : Clip(parent)
+iDesk::iDesk(QGraphicsItem* parent)
+    : Clip(parent)
 {
     setArt(kFile, QStringLiteral("desk"));
     mColor = new Clip(this);
@@ -26,6 +27,6 @@ bool iDesk::onTable(QPointF scenePoint) const
 {
     if (!mHit->hitBox(scenePoint))
         return false;
-    return !mExact ||
-           ArtCache::instance().hitShape(kFile, QStringLiteral("hitObj"), mapFromScene(scenePoint));
+    return !mExact
+        || ArtCache::instance().hitShape(kFile, QStringLiteral("hitObj"), mapFromScene(scenePoint));
 }

@@ -12,8 +12,8 @@
 #include "core/cGroup.h"
 #include "core/cMatter.h"
 #include "platform/iRandom.h"
-#include "report/ActionType.h"
 #include "platform/qt/ArtCache.h"
+#include "report/ActionType.h"
 #include "settings/iLoc.h"
 
 #include <cmath>
@@ -26,22 +26,22 @@ struct TypeLook {
     const char* type;
     const char* en;
     const char* zh;
-    bool withVolume;  ///< the name states the capacity
-    double w, h;      ///< size of the fallback drawing in units, used while the artwork is missing
+    bool withVolume; ///< the name states the capacity
+    double w, h; ///< size of the fallback drawing in units, used while the artwork is missing
 };
 
 constexpr TypeLook kLooks[] = {
-    {"Beaker1", "Beaker", "烧杯", true, 74, 98},
-    {"Beaker2", "Beaker", "烧杯", true, 56, 75},
-    {"Funnel", "Funnel", "漏斗", false, 84, 121},
-    {"GasBottle", "Gas bottle", "集气瓶", false, 68, 125},
-    {"Awl", "Erlenmeyer flask", "锥形瓶", true, 84, 125},
-    {"Awl2", "Erlenmeyer flask", "锥形瓶", true, 64, 97},
-    {"Watch", "Watch glass", "观察皿", false, 100, 21},
-    {"Bowl", "Evaporating dish", "蒸发皿", false, 92, 37},
-    {"Boiler", "Flask", "烧瓶", true, 84, 139},
-    {"Boiler2", "Flask", "烧瓶", true, 63, 107},
-    {"TT", "Test tube", "试管", false, 28, 153},
+    { "Beaker1", "Beaker", "烧杯", true, 74, 98 },
+    { "Beaker2", "Beaker", "烧杯", true, 56, 75 },
+    { "Funnel", "Funnel", "漏斗", false, 84, 121 },
+    { "GasBottle", "Gas bottle", "集气瓶", false, 68, 125 },
+    { "Awl", "Erlenmeyer flask", "锥形瓶", true, 84, 125 },
+    { "Awl2", "Erlenmeyer flask", "锥形瓶", true, 64, 97 },
+    { "Watch", "Watch glass", "观察皿", false, 100, 21 },
+    { "Bowl", "Evaporating dish", "蒸发皿", false, 92, 37 },
+    { "Boiler", "Flask", "烧瓶", true, 84, 139 },
+    { "Boiler2", "Flask", "烧瓶", true, 63, 107 },
+    { "TT", "Test tube", "试管", false, 28, 153 },
 };
 
 const TypeLook* look(const std::string& type)
@@ -64,7 +64,7 @@ int randomFrame(cDomain& dm, int from, int to)
     return static_cast<int>(std::lround(from + dm.random().next() * (to - from)));
 }
 
-}  // namespace
+} // namespace
 
 std::string iDevice::typeName(const std::string& type, const std::string& lang)
 {
@@ -80,7 +80,8 @@ std::string iDevice::typeName(const std::string& type, const std::string& lang)
 }
 
 iDevice::iDevice(iLab& lab, const std::string& name, const std::shared_ptr<cDevice>& model)
-    : iBase(lab, name, model), mModel(model)
+    : iBase(lab, name, model)
+    , mModel(model)
 {
     // 1. identity, both-way link, display name
     iSign = ++iSignAll;
@@ -100,8 +101,8 @@ iDevice::iDevice(iLab& lab, const std::string& name, const std::shared_ptr<cDevi
     }
     iSetLid(false);
     isSmall = iType == "TT" || iType == "Watch" || iType == "Bowl";
-    isSmallOpen = iType == "TT" || iType == "Awl" || iType == "Awl2" || iType == "Boiler" ||
-                  iType == "Boiler2";
+    isSmallOpen = iType == "TT" || iType == "Awl" || iType == "Awl2" || iType == "Boiler"
+        || iType == "Boiler2";
     // 8.
     iGenr = "Container";
     iLabs->iDvNumSet(1);
@@ -117,7 +118,10 @@ iDevice::~iDevice()
     endPour();
 }
 
-std::shared_ptr<cDevice> iDevice::device() const { return mModel.lock(); }
+std::shared_ptr<cDevice> iDevice::device() const
+{
+    return mModel.lock();
+}
 
 cGroup* iDevice::group() const
 {
@@ -163,8 +167,8 @@ void iDevice::buildParts()
 
     mDev2 = makePart(iD, QStringLiteral("Device_2"), 2);
     if (!hasArt)
-        mDev2->setFallback(QRectF(-w / 2, -h, w, h), QColor(210, 235, 240, 70),
-                           QColor(90, 140, 155, 200));
+        mDev2->setFallback(
+            QRectF(-w / 2, -h, w, h), QColor(210, 235, 240, 70), QColor(90, 140, 155, 200));
     iLid = makePart(mDev2, QStringLiteral("iLid"), 1);
     iLid->setVisible(false);
     if (Clip* del = nullptr; art.has(mFile, QStringLiteral("btnDelete"))) {
@@ -186,21 +190,21 @@ void iDevice::buildParts()
     iEffectClip->setFrameCount(kEle);
     // The artwork is drawn for a mouth 100 up and a body about 80 wide.
     const QRectF mouth = art.has(mFile, QStringLiteral("iMouth"))
-                             ? art.bounds(mFile, QStringLiteral("iMouth"))
-                             : QRectF(-w / 2, -h, w, 1);
+        ? art.bounds(mFile, QStringLiteral("iMouth"))
+        : QRectF(-w / 2, -h, w, 1);
     const double fx = std::clamp(w / 80, 0.45, 1.3);
     const double fy = std::clamp(-mouth.center().y() / 100, 0.5, 1.4);
     iEffectClip->setTransform(QTransform::fromScale(fx, fy));
     iEffectClip->setPos(0, mouth.center().y() + 100 * fy);
     iD->addPart(QStringLiteral("iEffect"), iEffectClip);
-    for (auto [label, frame] : {std::pair{"Glow", kGlow}, {"Smoke", kSmoke}, {"Det", kDet},
-                                {"LDet", kLDet}, {"E1", kE1}, {"Ele", kEle}})
+    for (auto [label, frame] : { std::pair { "Glow", kGlow }, { "Smoke", kSmoke }, { "Det", kDet },
+             { "LDet", kLDet }, { "E1", kE1 }, { "Ele", kEle } })
         iEffectClip->addLabel(QString::fromLatin1(label), frame);
     cDomain& dm = iLabs->cDm;
     iEffectClip->setScript(kGlowLoop, [&dm](Clip& c) { c.gotoAndPlay(randomFrame(dm, 15, 29)); });
     iEffectClip->setScript(kSmokeLoop, [](Clip& c) { c.gotoAndPlay(64); });
     iEffectClip->setScript(kE1Loop, [&dm](Clip& c) { c.gotoAndPlay(randomFrame(dm, 208, 222)); });
-    for (int idle : {kGlowIdle, kSmokeIdle, kDetEnd, kLDetEnd, kE1Idle})
+    for (int idle : { kGlowIdle, kSmokeIdle, kDetEnd, kLDetEnd, kE1Idle })
         iEffectClip->setScript(idle, [](Clip& c) { c.gotoAndStop(1); });
     iEffectClip->setScript(kEle - 1, [](Clip& c) { c.gotoAndStop(1); });
     mEle = new Elephant(iD);
@@ -244,8 +248,8 @@ void iDevice::buildParts()
     iExp->setFrameArt(QStringLiteral("effects/explosion.svg"), QStringLiteral("f"));
     if (iExp->totalFrames() < 15) {
         iExp->setFrameCount(40);
-        iExp->setFallback(QRectF(-w / 2, -6, w, 6), QColor(200, 225, 230, 150),
-                          QColor(120, 150, 160, 200));
+        iExp->setFallback(
+            QRectF(-w / 2, -6, w, 6), QColor(200, 225, 230, 150), QColor(120, 150, 160, 200));
     }
     // The shards come to rest at frame 14, the gas flash's at the last frame.
     iExp->setScript(14, [](Clip& c) { c.stop(); });
@@ -275,7 +279,10 @@ void iDevice::iConnect()
     connectPour();
 }
 
-double iDevice::lift() const { return iD->y(); }
+double iDevice::lift() const
+{
+    return iD->y();
+}
 
 // --- per-frame step ---------------------------------------------------------------------------
 
@@ -639,7 +646,10 @@ void iDevice::iSetLid(bool flag)
     }
 }
 
-void iDevice::iRot(bool flag) { iD->setRotation(flag ? 30 : 0); }
+void iDevice::iRot(bool flag)
+{
+    iD->setRotation(flag ? 30 : 0);
+}
 
 void iDevice::ref(double y)
 {
@@ -648,7 +658,8 @@ void iDevice::ref(double y)
     changeScale(y);
 }
 
-// --- ignition and freezing -------------------------------------------------------------------------
+// --- ignition and freezing
+// -------------------------------------------------------------------------
 
 void iDevice::iDoIgn(bool on)
 {
@@ -727,9 +738,8 @@ void iDevice::checkExplosion()
         bool cGroup::*flag;
         const char* state;
     };
-    static constexpr Flag kFlags[] = {{&cGroup::cIsDet, "Det"}, {&cGroup::cIsLDet, "LDet"},
-                                      {&cGroup::cIsEle, "Ele"}, {&cGroup::cIsBB, "BB"},
-                                      {&cGroup::cIsE1, "E1"}};
+    static constexpr Flag kFlags[] = { { &cGroup::cIsDet, "Det" }, { &cGroup::cIsLDet, "LDet" },
+        { &cGroup::cIsEle, "Ele" }, { &cGroup::cIsBB, "BB" }, { &cGroup::cIsE1, "E1" } };
     for (const Flag& f : kFlags)
         if (g->*f.flag) {
             g->*f.flag = false;
@@ -853,7 +863,8 @@ void iDevice::doEffect(Clip* layer, const std::string& state)
     iEffect = state;
 }
 
-// --- depth look -----------------------------------------------------------------------------------
+// --- depth look
+// -----------------------------------------------------------------------------------
 
 void iDevice::changeScale(double y)
 {
@@ -862,7 +873,7 @@ void iDevice::changeScale(double y)
     iD->setScale(s);
     iShadow->setScale(s);
     const double bright = s < 0.9 ? s - 0.9 : 0;
-    for (Clip* c : {mDev1, mDev2, mDev3})
+    for (Clip* c : { mDev1, mDev2, mDev3 })
         c->setBrightness(bright);
     double blur = 0;
     mCtnOpacity = 1;
@@ -884,7 +895,8 @@ void iDevice::changeScale(double y)
         iLabs->setSoundVolumePan(mFlameSound, iValue, iValueX);
 }
 
-// --- clearing and deleting -------------------------------------------------------------------------
+// --- clearing and deleting
+// -------------------------------------------------------------------------
 
 void iDevice::iClear()
 {
@@ -898,7 +910,10 @@ void iDevice::iClear()
     iLabs->record(ActionType::CLEARSUB, iBase::iUID);
 }
 
-void iDevice::iSubRefresh() { mLayers->refresh(); }
+void iDevice::iSubRefresh()
+{
+    mLayers->refresh();
+}
 
 void iDevice::iRemove(const std::string& sign)
 {

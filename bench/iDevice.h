@@ -35,34 +35,34 @@ public:
     static std::string typeName(const std::string& type, const std::string& lang);
 
     // --- fields -------------------------------------------------------------------------------
-    int iSign = 0;                 ///< unique among vessels (iSignAll)
-    static int iSignAll;           ///< the shared counter, incremented before use
+    int iSign = 0; ///< unique among vessels (iSignAll)
+    static int iSignAll; ///< the shared counter, incremented before use
     /// One layer view per portion sign (filled by the layer layout).
     std::map<std::string, QPointer<Clip>> iBox;
-    Clip* iCtn = nullptr;          ///< the layer container, origin at the slot's bottom centre
-    Clip* iLb = nullptr;           ///< place of the data label, at (-55, -130)
-    double iHt = 0, iWater = 0, iTemp = 0;  ///< layer layout state
+    Clip* iCtn = nullptr; ///< the layer container, origin at the slot's bottom centre
+    Clip* iLb = nullptr; ///< place of the data label, at (-55, -130)
+    double iHt = 0, iWater = 0, iTemp = 0; ///< layer layout state
     bool iHasWater = false;
-    int iCircle = 0;               ///< frame counter of the layer refresh cycle
-    bool iIsCap = false;           ///< carries a removable lid
-    unsigned iLidNum = 0;          ///< tube stoppers in the mouth
+    int iCircle = 0; ///< frame counter of the layer refresh cycle
+    bool iIsCap = false; ///< carries a removable lid
+    unsigned iLidNum = 0; ///< tube stoppers in the mouth
     bool isSmall = false, isSmallOpen = false;
-    bool isLeging = false;         ///< drawn lifted (carried)
-    bool iMove = false;            ///< the current touch has become a drag
-    int iTID = -1;                 ///< id of the touch that carries the vessel, -1 none
+    bool isLeging = false; ///< drawn lifted (carried)
+    bool iMove = false; ///< the current touch has become a drag
+    int iTID = -1; ///< id of the touch that carries the vessel, -1 none
     bool iPouringReported = false;
-    QPointer<iDevice> iPotObj;     ///< pour target candidate under the carried vessel
-    QPointer<iDevice> leakToObj;   ///< the vessel being poured into
-    QPointer<iDevice> leakMeObj;   ///< the vessel pouring into this one
-    bool iReadytoPour = false;     ///< hovered long enough to accept a pour
-    int flashtime = -5;            ///< hover frame counter, -5 idle
-    bool iIsLeak = false;          ///< substance flows out this frame
-    double mixTime = 0, pastx = 0, pasty = 0;  ///< stirring detector
-    bool iBlasted = false;         ///< a hydrogen blast was signalled for this ignition contact
-    std::string iEffect;           ///< effect state: "", "Glow", "Smoke", "Det", "LDet", "E1", "Ele", "BB"
-    double iValue = 1;             ///< sound volume from the place on the bench
-    double iValueX = 0;            ///< sound pan from the place on the bench
-    static constexpr double MixDistance = 10;  ///< stirring threshold in units per frame
+    QPointer<iDevice> iPotObj; ///< pour target candidate under the carried vessel
+    QPointer<iDevice> leakToObj; ///< the vessel being poured into
+    QPointer<iDevice> leakMeObj; ///< the vessel pouring into this one
+    bool iReadytoPour = false; ///< hovered long enough to accept a pour
+    int flashtime = -5; ///< hover frame counter, -5 idle
+    bool iIsLeak = false; ///< substance flows out this frame
+    double mixTime = 0, pastx = 0, pasty = 0; ///< stirring detector
+    bool iBlasted = false; ///< a hydrogen blast was signalled for this ignition contact
+    std::string iEffect; ///< effect state: "", "Glow", "Smoke", "Det", "LDet", "E1", "Ele", "BB"
+    double iValue = 1; ///< sound volume from the place on the bench
+    double iValueX = 0; ///< sound pan from the place on the bench
+    static constexpr double MixDistance = 10; ///< stirring threshold in units per frame
     /// Distance in units a touch must travel before a press becomes a drag.
     static constexpr double kDragThreshold = 10;
 
@@ -70,16 +70,16 @@ public:
     cGroup* group() const;
 
     // --- parts --------------------------------------------------------------------------------
-    Clip* iD = nullptr;            ///< the body
+    Clip* iD = nullptr; ///< the body
     Clip* iShadow = nullptr;
-    Clip* iExp = nullptr;          ///< the explosion clip (frames 2 ... shards, 15 ... flash)
-    Clip* iPour = nullptr;         ///< the pour control (btnPour its handle)
+    Clip* iExp = nullptr; ///< the explosion clip (frames 2 ... shards, 15 ... flash)
+    Clip* iPour = nullptr; ///< the pour control (btnPour its handle)
     Clip* btnPour = nullptr;
-    Clip* movLeak = nullptr;       ///< marker whose opacity the tools change
-    Clip* iEffectClip = nullptr;   ///< the effect clip iEffect of the body
-    Clip* iRTP = nullptr;          ///< ready-to-pour indicator
+    Clip* movLeak = nullptr; ///< marker whose opacity the tools change
+    Clip* iEffectClip = nullptr; ///< the effect clip iEffect of the body
+    Clip* iRTP = nullptr; ///< ready-to-pour indicator
     Clip* iLid = nullptr;
-    Clip* iCapPic = nullptr;       ///< the stopper picture iCap
+    Clip* iCapPic = nullptr; ///< the stopper picture iCap
     Clip* Blurs = nullptr;
     /// The contents slot iSubInst in body coordinates.
     QRectF slot() const { return mSlot; }
@@ -137,7 +137,7 @@ public:
     // --- pouring and stirring (bench/iDevicePour.cpp) -----------------------------------------
     /// Lowest place of the pour handle in units; the tilt is 1.1 times the handle's place.
     static constexpr double kHandleMin = -109;
-    Clip* movLeakObj = nullptr;  ///< the pour stream, frame = state + 1 of what flows
+    Clip* movLeakObj = nullptr; ///< the pour stream, frame = state + 1 of what flows
     /// Starts the pouring lift into `target`: the body rises, the vessel moves 80 right of and 5
     /// below it, and the pour handle shows.
     void iMoveTo(iDevice* target);
@@ -171,15 +171,15 @@ private:
     void stopLeak();
     void endPour();
 
-    QPointF mLip;              ///< the pouring lip in body units
-    QPointF mPivot;            ///< the point the glass turns about, body units
-    double mBodyY = 0;         ///< body lift while pouring, units
-    double mHandle = 0;        ///< pour handle place, units (0 ... kHandleMin)
-    double mHandleGrab = 0;    ///< handle place minus the pointer's y when it was taken
-    int mHandleTID = -1;       ///< pointer holding the handle, -1 none
-    int mHandleListen = 0;     ///< pointer listener token of the handle
-    int mLeakSound = 0;        ///< handle of the looping pour sound
-    bool mLowering = false;    ///< the pouring lift is ending: the body sinks to 0
+    QPointF mLip; ///< the pouring lip in body units
+    QPointF mPivot; ///< the point the glass turns about, body units
+    double mBodyY = 0; ///< body lift while pouring, units
+    double mHandle = 0; ///< pour handle place, units (0 ... kHandleMin)
+    double mHandleGrab = 0; ///< handle place minus the pointer's y when it was taken
+    int mHandleTID = -1; ///< pointer holding the handle, -1 none
+    int mHandleListen = 0; ///< pointer listener token of the handle
+    int mLeakSound = 0; ///< handle of the looping pour sound
+    bool mLowering = false; ///< the pouring lift is ending: the body sinks to 0
 
 public:
     // --- end of pouring and stirring ------------------------------------------------------------
@@ -217,12 +217,12 @@ private:
     Clip* mDev2 = nullptr;
     Clip* mDev3 = nullptr;
     double mScale = 1, mBlur = 0, mCtnOpacity = 1;
-    double mLiftTarget = 0;     ///< body y the lift moves toward, 3 units per frame
-    bool mSinking = false;      ///< setting down: isLeging ends when the body reaches 0
-    bool mFlashing = false;     ///< armed as a pour target, counting frames
-    bool mPendingDrag = false;  ///< a touch began: the drag starts next frame
+    double mLiftTarget = 0; ///< body y the lift moves toward, 3 units per frame
+    bool mSinking = false; ///< setting down: isLeging ends when the body reaches 0
+    bool mFlashing = false; ///< armed as a pour target, counting frames
+    bool mPendingDrag = false; ///< a touch began: the drag starts next frame
     int mPendingId = -1;
-    int mListen = 0;            ///< pointer listener token
-    QPointF mDragStart;         ///< scene point where the drag started
-    int mFlameSound = 0;        ///< handle of a looping effect sound
+    int mListen = 0; ///< pointer listener token
+    QPointF mDragStart; ///< scene point where the drag started
+    int mFlameSound = 0; ///< handle of a looping effect sound
 };

@@ -8,11 +8,11 @@
 #include "core/cObject.h"
 #include "platform/cMemoryStore.h"
 #include "platform/iStore.h"
+#include "platform/qt/iSound.h"
 #include "report/ActionType.h"
 #include "report/iReport.h"
 #include "report/iReportCounters.h"
 #include "report/iReportSettings.h"
-#include "platform/qt/iSound.h"
 
 #include <QGraphicsScene>
 
@@ -27,23 +27,39 @@ std::map<std::string, iLab::ViewFactory>& factories()
     return table;
 }
 
-const std::map<std::string, std::string> kSounds{
-    {"inmLeak", "mLeak"},   {"inmSLeak", "mSLeak"},   {"inmTap", "mDrip"},
-    {"inmDrop", "mDrop"},   {"inmDropHeater", "mDropHeater"}, {"inmIgn", "mIgn"},
-    {"inmIr", "mIr"},       {"inmPreIgn", "mPreIgn"}, {"inmFrz", "mFrz"},
-    {"inmFreeze", "mFreeze"}, {"inmFlame", "mFlame"}, {"inmFlame2", "mFlame2"},
-    {"inmClear", "mClear"}, {"inmReset", "mReset"},   {"inmDelete", "mDelete"},
-    {"inmAch", "mAch"},
+const std::map<std::string, std::string> kSounds {
+    { "inmLeak", "mLeak" },
+    { "inmSLeak", "mSLeak" },
+    { "inmTap", "mDrip" },
+    { "inmDrop", "mDrop" },
+    { "inmDropHeater", "mDropHeater" },
+    { "inmIgn", "mIgn" },
+    { "inmIr", "mIr" },
+    { "inmPreIgn", "mPreIgn" },
+    { "inmFrz", "mFrz" },
+    { "inmFreeze", "mFreeze" },
+    { "inmFlame", "mFlame" },
+    { "inmFlame2", "mFlame2" },
+    { "inmClear", "mClear" },
+    { "inmReset", "mReset" },
+    { "inmDelete", "mDelete" },
+    { "inmAch", "mAch" },
 };
 
-bool live(const QPointer<iBase>& b) { return b && b->iLife; }
+bool live(const QPointer<iBase>& b)
+{
+    return b && b->iLife;
+}
 
-}  // namespace
+} // namespace
 
 /// The lab settings the report's "Set lab" line shows.
 class iLab::Settings final : public iReportSettings {
 public:
-    explicit Settings(const cDomain& d) : mD(d) {}
+    explicit Settings(const cDomain& d)
+        : mD(d)
+    {
+    }
     double roomTemp() const override { return mD.sTemp; }
     int atmosphere() const override { return mD.sAtmN; }
     double timeSpeed() const override { return mD.cSpeed; }
@@ -55,7 +71,10 @@ private:
 /// The panel's per-type name counters as the report stores them, whichever panel is installed.
 class iLab::Counters final : public iReportCounters {
 public:
-    explicit Counters(iLab& lab) : mLab(lab) {}
+    explicit Counters(iLab& lab)
+        : mLab(lab)
+    {
+    }
     std::map<std::string, double> rollingCounts() const override
     {
         std::map<std::string, double> out;
@@ -73,8 +92,12 @@ private:
 };
 
 iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& clock,
-           QGraphicsItem* parent)
-    : Clip(parent), cDm(domain), mSd(kSounds), mSound(sound), mPanel(&mNoPanel)
+    QGraphicsItem* parent)
+    : Clip(parent)
+    , cDm(domain)
+    , mSd(kSounds)
+    , mSound(sound)
+    , mPanel(&mNoPanel)
 {
     setFlag(ItemHasNoContents, true);
     iDsk = new iDesk(this);
@@ -94,8 +117,8 @@ iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& c
     LabSo = &store->open("Kolbrin_Lab50");
     mSettings = std::make_unique<Settings>(cDm);
     mCounters = std::make_unique<Counters>(*this);
-    myReport = std::make_unique<iReport>(store->open(iReport::kStoreName), clock, *mSettings,
-                                         mCounters.get());
+    myReport = std::make_unique<iReport>(
+        store->open(iReport::kStoreName), clock, *mSettings, mCounters.get());
     // A long report would cost a disk write per action; the autosave beat flushes it instead.
     myReport->setFlushOnSave(false);
     // Made last of the children, so it is drawn in front of the apparatus and the popup.
@@ -144,8 +167,8 @@ int iLab::liveCount() const
     return static_cast<int>(std::count_if(mEntries.begin(), mEntries.end(), live));
 }
 
-iBase* iLab::iCreate(const std::string& name, const std::string& kind,
-                     const std::shared_ptr<cObject>& model)
+iBase* iLab::iCreate(
+    const std::string& name, const std::string& kind, const std::shared_ptr<cObject>& model)
 {
     if (!model)
         return nullptr;
@@ -242,9 +265,15 @@ void iLab::iCreateLink()
 
 // --- hit tests ------------------------------------------------------------------------------
 
-bool iLab::iHitDsk(QPointF scenePoint) const { return iDsk->onTable(scenePoint); }
+bool iLab::iHitDsk(QPointF scenePoint) const
+{
+    return iDsk->onTable(scenePoint);
+}
 
-iDevice* iLab::iHitTap() const { return iHitTool(const_cast<iLab*>(this)->mPointer.lastPosition()); }
+iDevice* iLab::iHitTap() const
+{
+    return iHitTool(const_cast<iLab*>(this)->mPointer.lastPosition());
+}
 
 iDevice* iLab::iHitTool(QPointF p) const
 {
@@ -305,7 +334,7 @@ iLab::DevHit iLab::iHitDev(const iBase* dragged) const
         iBase* b = e.data();
         if (auto* v = qobject_cast<iDevice*>(b)) {
             if (v->iHitObj2() && v->iHitObj2()->hitBox(at) && !v->iIsLid && !dv->iIsTube)
-                return {DevHit::Vessel, v};
+                return { DevHit::Vessel, v };
             continue;
         }
         if (b->iGenr != "Structure" || !body)
@@ -313,7 +342,7 @@ iLab::DevHit iLab::iHitDev(const iBase* dragged) const
         if (b->iHitObj2() && b->iHitObj2()->hitBox(*body)) {
             if (b->iScanLink(dragged, 0) || b->iType == "Tripod")
                 return {};
-            return {DevHit::Stand, b};
+            return { DevHit::Stand, b };
         }
         if (iBase* sr = b->iSr(); sr && sr->hitBox(*body)) {
             if (b->iScanLink(dragged, 1))
@@ -321,9 +350,9 @@ iLab::DevHit iLab::iHitDev(const iBase* dragged) const
             if (b->iType == "Tripod") {
                 if (dv->iType == "Funnel" || dv->iType == "TT")
                     return {};
-                return {DevHit::TripodTop, b};
+                return { DevHit::TripodTop, b };
             }
-            return {DevHit::Ring, b};
+            return { DevHit::Ring, b };
         }
     }
     return {};
@@ -337,8 +366,9 @@ iBase* iLab::iHitForHeater(const iBase* burner) const
     for (const auto& e : mEntries) {
         if (!live(e) || e == burner)
             continue;
-        const bool meets = (e->iType == "SteelStand" && e->iHitObj2() && e->iHitObj2()->hitBox(area)) ||
-                           (e->iType == "Tripod" && e->iHitObj() && e->iHitObj()->hitBox(area));
+        const bool meets
+            = (e->iType == "SteelStand" && e->iHitObj2() && e->iHitObj2()->hitBox(area))
+            || (e->iType == "Tripod" && e->iHitObj() && e->iHitObj()->hitBox(area));
         if (!meets)
             continue;
         return e->iScanLink(burner, 0) ? nullptr : e.data();
@@ -406,7 +436,7 @@ void iLab::iSortDepth()
     auto byY = [](const iBase* a, const iBase* b) { return a->y() < b->y(); };
     std::stable_sort(lower.begin(), lower.end(), byY);
     std::stable_sort(upper.begin(), upper.end(), byY);
-    for (auto* group : {&lower, &upper})
+    for (auto* group : { &lower, &upper })
         for (iBase* b : *group)
             if (b->iLife)
                 b->setZValue(++mTop);
@@ -465,7 +495,8 @@ void iLab::sweepDead()
                 mByName.erase(it);
             e->deleteLater();
         }
-    std::erase_if(mEntries, [](const QPointer<iBase>& e) { return !e || (!e->iLife && !e->iIsExp); });
+    std::erase_if(
+        mEntries, [](const QPointer<iBase>& e) { return !e || (!e->iLife && !e->iIsExp); });
 }
 
 void iLab::setPanel(iPanel* panel)
@@ -498,6 +529,6 @@ void iLab::setSoundVolumePan(int handle, double volume, double pan)
 
 void iLab::record(std::string_view action, const std::string& a, const std::string& b)
 {
-    myReport->NewAction(action, a.empty() ? cReportArg() : cReportArg(a),
-                        b.empty() ? cReportArg() : cReportArg(b));
+    myReport->NewAction(
+        action, a.empty() ? cReportArg() : cReportArg(a), b.empty() ? cReportArg() : cReportArg(b));
 }

@@ -35,19 +35,19 @@ public:
     /// `sound` may be null (silent); without `store` the bench keeps its stores in memory;
     /// `clock` dates the report.
     iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& clock,
-         QGraphicsItem* parent = nullptr);
+        QGraphicsItem* parent = nullptr);
     ~iLab() override;
 
-    cDomain& cDm;  ///< the simulation domain
+    cDomain& cDm; ///< the simulation domain
 
     // --- children, back to front --------------------------------------------------------------
-    iDesk* iDsk;        ///< the desk at (512, 384)
-    Clip* iDeviceBox;   ///< the apparatus layer; every apparatus view is its child
-    Clip* iCtrl;        ///< place of the device popup (hidden at start)
-    iFml* iFmls;        ///< the formula notebook (chemdb/ui/iFml), at (512, 220)
+    iDesk* iDsk; ///< the desk at (512, 384)
+    Clip* iDeviceBox; ///< the apparatus layer; every apparatus view is its child
+    Clip* iCtrl; ///< place of the device popup (hidden at start)
+    iFml* iFmls; ///< the formula notebook (chemdb/ui/iFml), at (512, 220)
 
-    iKeyStore* LabSo = nullptr;  ///< the lab store "Kolbrin_Lab50"
-    std::unique_ptr<iReport> myReport;  ///< the lab report recorder
+    iKeyStore* LabSo = nullptr; ///< the lab store "Kolbrin_Lab50"
+    std::unique_ptr<iReport> myReport; ///< the lab report recorder
     /// Sound key ("inmDrop") to sound asset ("mDrop").
     const std::map<std::string, std::string> mSd;
 
@@ -61,10 +61,10 @@ public:
 
     /// Makes the view of `kind` for `model`, enters it under `name`, puts it on top of the
     /// apparatus layer; the caller positions it. Null for an unknown kind or a missing model.
-    iBase* iCreate(const std::string& name, const std::string& kind,
-                   const std::shared_ptr<cObject>& model);
-    using ViewFactory = iBase* (*)(iLab& lab, const std::string& name,
-                                   const std::shared_ptr<cObject>& model);
+    iBase* iCreate(
+        const std::string& name, const std::string& kind, const std::shared_ptr<cObject>& model);
+    using ViewFactory
+        = iBase* (*)(iLab& lab, const std::string& name, const std::shared_ptr<cObject>& model);
     /// Lets an apparatus Part add its kind ("iHeater1", "iTube", ...) to iCreate.
     static void registerKind(const std::string& kind, ViewFactory factory);
     /// Whether iCreate can make that kind (the panel shows a tray button only for those).
@@ -73,7 +73,7 @@ public:
     void iRemove(iBase* view);
     /// Adds to the apparatus count; the panel's reset button shows exactly when it is not 0.
     void iDvNumSet(int n);
-    int iDvNum = 0;  ///< apparatus on the bench (vessels, burners, stands, tripods)
+    int iDvNum = 0; ///< apparatus on the bench (vessels, burners, stands, tripods)
 
     // --- selection and modes --------------------------------------------------------------------
     iBase* iSelected() const { return mSelect; }
@@ -83,19 +83,21 @@ public:
     bool iFrz() const { return iIsFrz; }
     void setIgn(bool on);
     void setFrz(bool on);
-    bool iIsIgn = false;  ///< igniter mode (never together with iIsFrz)
-    bool iIsFrz = false;  ///< freezer mode
-    bool ipH = false, iGr = false, iDt = false, iDr = false;  ///< pH paper, rod, thermometer, dropper
-    bool iIsTube = false;  ///< a connecting tube is dragged from the panel
-    bool iIsLid = false;   ///< a lid is dragged from the panel
-    int iDoLink = 0;       ///< tube linking: 0 idle, 1 tube made, 2 free end pressed
-    QPointer<iBase> iDoLink1, iDoLink2;  ///< first and second vessel of the tube being linked
-    QPointer<iBase> iTheLink;            ///< the tube being linked
-    bool iDrag = false;   ///< some apparatus is being dragged
-    int iStoreTime = 0;   ///< frames since the last autosave
-    std::string iFmlBox;  ///< id of the last formula shown
+    bool iIsIgn = false; ///< igniter mode (never together with iIsFrz)
+    bool iIsFrz = false; ///< freezer mode
+    bool ipH = false, iGr = false, iDt = false,
+         iDr = false; ///< pH paper, rod, thermometer, dropper
+    bool iIsTube = false; ///< a connecting tube is dragged from the panel
+    bool iIsLid = false; ///< a lid is dragged from the panel
+    int iDoLink = 0; ///< tube linking: 0 idle, 1 tube made, 2 free end pressed
+    QPointer<iBase> iDoLink1, iDoLink2; ///< first and second vessel of the tube being linked
+    QPointer<iBase> iTheLink; ///< the tube being linked
+    bool iDrag = false; ///< some apparatus is being dragged
+    int iStoreTime = 0; ///< frames since the last autosave
+    std::string iFmlBox; ///< id of the last formula shown
 
-    // --- linking ----------------------------------------------------------------------------------
+    // --- linking
+    // ----------------------------------------------------------------------------------
     /// Holder takes held; type 0 tripod onto burner, 1 at a stand's base or burner under a
     /// tripod, 2 in a ring clamp or on a tripod's top.
     void iLink(iBase* holder, iBase* held, int type);
@@ -106,7 +108,7 @@ public:
     struct DevHit {
         enum Kind { None, Vessel, Stand, Ring, TripodTop };
         Kind kind = None;
-        iBase* obj = nullptr;  ///< the vessel, the stand, or the holder owning the holding part
+        iBase* obj = nullptr; ///< the vessel, the stand, or the holder owning the holding part
     };
     bool iHitDsk(QPointF scenePoint) const;
     iDevice* iHitTap() const;
@@ -163,11 +165,11 @@ public:
     bool iLoaded() const { return mLoaded; }
     /// What the code reads and writes outside the bench; the root fills them.
     struct CodeHooks {
-        std::function<int()> getNum;        ///< the panel's running number `num`
+        std::function<int()> getNum; ///< the panel's running number `num`
         std::function<void(int)> setNum;
-        std::function<std::string()> iGetFml;  ///< the notebook's formula ids joined by ","
-        std::function<int()> iGetFmlN;         ///< the notebook's formula count
-        std::function<void(const std::string&, int)> iLoadFml;  ///< the notebook's iLoad
+        std::function<std::string()> iGetFml; ///< the notebook's formula ids joined by ","
+        std::function<int()> iGetFmlN; ///< the notebook's formula count
+        std::function<void(const std::string&, int)> iLoadFml; ///< the notebook's iLoad
         /// Called with the lab store before each flush (test instrumentation adds a key).
         std::function<void(iKeyStore&)> onStore;
     } codeHooks;
@@ -192,6 +194,6 @@ private:
     std::unique_ptr<Settings> mSettings;
     std::unique_ptr<Counters> mCounters;
     long mFrame = 0;
-    bool mLoaded = false;  ///< iLoad has run
-    double mTop = 0;  ///< next z value for bringing an entry to the front
+    bool mLoaded = false; ///< iLoad has run
+    double mTop = 0; ///< next z value for bringing an entry to the front
 };

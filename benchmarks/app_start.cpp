@@ -22,7 +22,7 @@ QApplication& app()
 {
     static int argc = 1;
     static char name[] = "app_start";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = { name, nullptr };
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication* a = new QApplication(argc, argv);
@@ -38,7 +38,7 @@ void BM_StartToFirstFrame(benchmark::State& state)
     for (auto _ : state) {
         cMemoryStore stores;
         cSeededRandom random(1);
-        AppMain root(cPlatform {stores, files, random, clock}, "en_US");
+        AppMain root(cPlatform { stores, files, random, clock }, "en_US");
         root.start();
         // Until the chain ends: all four tables, or the first one that is missing.
         while (files.pending() > 0)
@@ -55,6 +55,6 @@ void BM_StartToFirstFrame(benchmark::State& state)
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

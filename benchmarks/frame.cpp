@@ -12,15 +12,15 @@
 
 namespace {
 
-const char* const kTypes[] = {"Beaker1", "Beaker2", "Awl",  "Awl2", "Boiler", "Boiler2",
-                              "GasBottle", "TT",    "Watch", "Bowl", "Funnel"};
+const char* const kTypes[] = { "Beaker1", "Beaker2", "Awl", "Awl2", "Boiler", "Boiler2",
+    "GasBottle", "TT", "Watch", "Bowl", "Funnel" };
 
 void fill(AppHarness& h)
 {
     for (int i = 0; i < 40; ++i) {
         const double x = 60 + (i % 10) * 100;
         const double y = 420 + (i / 10) * 95;
-        h.placeVessel(kTypes[i % 11], {x, y});
+        h.placeVessel(kTypes[i % 11], { x, y });
     }
     h.tick(3);
 }
@@ -35,7 +35,7 @@ void runFrames(benchmark::State& state, bool carry)
     // Moves go straight into the pointer router: a Qt event dispatch would also run the app's
     // own frame timer inside the measured frame.
     if (carry) {
-        h.lab().pointer().feed({PointerEvent::Begin, 1, {60, 400}, false});
+        h.lab().pointer().feed({ PointerEvent::Begin, 1, { 60, 400 }, false });
         h.tick();
     }
     std::vector<double> ms;
@@ -46,12 +46,14 @@ void runFrames(benchmark::State& state, bool carry)
             // A finger sweeps one beaker back and forth across the bench.
             const double phase = (step++ % 120) / 120.0;
             const double x = 60 + 800 * (phase < 0.5 ? 2 * phase : 2 - 2 * phase);
-            h.lab().pointer().feed({PointerEvent::Move, 1, {x, 400 + 200 * phase}, false});
+            h.lab().pointer().feed({ PointerEvent::Move, 1, { x, 400 + 200 * phase }, false });
         }
         h.app->tick();
         h.paintWindow(img);
         benchmark::DoNotOptimize(img.constBits());
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
     }
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
@@ -61,10 +63,16 @@ void runFrames(benchmark::State& state, bool carry)
     state.counters["pixmaps"] = ArtCache::instance().pieceCount();
 }
 
-void BM_FrameFullBench(benchmark::State& state) { runFrames(state, false); }
-void BM_FrameFullBenchCarrying(benchmark::State& state) { runFrames(state, true); }
+void BM_FrameFullBench(benchmark::State& state)
+{
+    runFrames(state, false);
+}
+void BM_FrameFullBenchCarrying(benchmark::State& state)
+{
+    runFrames(state, true);
+}
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_FrameFullBench)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_FrameFullBenchCarrying)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -16,16 +16,16 @@ namespace {
 
 class Host : public cDbHost {
 public:
-    void setDb(cDb*) override {}
+    void setDb(cDb*) override { }
     double roomTemp() const override { return 25; }
-    void restoreLab() override {}
+    void restoreLab() override { }
 };
 
 QCoreApplication& app()
 {
     static int argc = 1;
     static char name[] = "table_load";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = { name, nullptr };
     static QCoreApplication* a = new QCoreApplication(argc, argv);
     return *a;
 }
@@ -80,7 +80,7 @@ void BM_ParseAndInstallFromMemory(benchmark::State& state)
         Host host;
         // A reader that never answers: the chain is driven by hand below.
         struct Silent : iFileReader {
-            void read(const std::string&, std::function<void(bool, std::string)>) override {}
+            void read(const std::string&, std::function<void(bool, std::string)>) override { }
         } silent;
         cDb db(host, silent, random, nullptr);
         Database::Install(CsvReader::read(text[0]));
@@ -92,6 +92,6 @@ void BM_ParseAndInstallFromMemory(benchmark::State& state)
 }
 BENCHMARK(BM_ParseAndInstallFromMemory)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -7,7 +7,10 @@
 
 namespace {
 
-bool isTrimmed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isTrimmed(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string trim(std::string_view s)
 {
@@ -19,7 +22,10 @@ std::string trim(std::string_view s)
     return std::string(s.substr(b, e - b));
 }
 
-bool oddQuotes(std::string_view s) { return std::count(s.begin(), s.end(), '"') % 2 == 1; }
+bool oddQuotes(std::string_view s)
+{
+    return std::count(s.begin(), s.end(), '"') % 2 == 1;
+}
 
 /// Splits at `sep`, joining pieces again (without the separator for records, with it for
 /// fields) while the text gathered holds an odd number of quotes.
@@ -31,8 +37,8 @@ std::vector<std::string> splitQuoted(std::string_view text, char sep, bool keepS
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find(sep, start);
-        std::string_view piece =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view piece = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         // The parity of the gathered text follows from each piece's own, so a long record
         // with an open quote is not recounted piece after piece.
         const bool oddPiece = oddQuotes(piece);
@@ -53,7 +59,7 @@ std::vector<std::string> splitQuoted(std::string_view text, char sep, bool keepS
         start = end + 1;
     }
     if (open)
-        out.push_back(std::move(current));  // an unclosed quote runs to the end of the text
+        out.push_back(std::move(current)); // an unclosed quote runs to the end of the text
     return out;
 }
 
@@ -71,9 +77,12 @@ std::vector<CsvRecord> readAll(std::string_view text)
     return records;
 }
 
-}  // namespace
+} // namespace
 
-std::vector<CsvRecord> CsvReader::readWithHeader(std::string_view text) { return readAll(text); }
+std::vector<CsvRecord> CsvReader::readWithHeader(std::string_view text)
+{
+    return readAll(text);
+}
 
 std::vector<CsvRecord> CsvReader::read(std::string_view text)
 {
@@ -121,7 +130,8 @@ std::vector<std::string> CsvReader::list(std::string_view cell)
     std::size_t start = 0;
     while (true) {
         std::size_t end = s.find('-', start);
-        items.push_back(trim(std::string_view(s).substr(start, end == std::string::npos ? std::string::npos : end - start)));
+        items.push_back(trim(std::string_view(s).substr(
+            start, end == std::string::npos ? std::string::npos : end - start)));
         if (end == std::string::npos)
             break;
         start = end + 1;

@@ -17,7 +17,10 @@ const std::string& cell(const CsvRecord& r, std::size_t i)
     return i < r.size() ? r[i] : empty;
 }
 
-double num(const CsvRecord& r, std::size_t i) { return CsvReader::number(cell(r, i)); }
+double num(const CsvRecord& r, std::size_t i)
+{
+    return CsvReader::number(cell(r, i));
+}
 
 /// Columns stored only when their own cell is not empty.
 std::optional<double> opt(const CsvRecord& r, std::size_t i)
@@ -34,12 +37,15 @@ cField field(const std::optional<double>& v)
     return *v;
 }
 
-}  // namespace
+} // namespace
 
 cDb* Database::sDb = nullptr;
 
 cDb::cDb(cDbHost& host, iFileReader& files, iRandom& random, iKeyStore* stars)
-    : mHost(host), mFiles(files), mRandom(random), mStars(stars)
+    : mHost(host)
+    , mFiles(files)
+    , mRandom(random)
+    , mStars(stars)
 {
     mHost.setDb(this);
     Database::init(*this);
@@ -171,53 +177,86 @@ cField cDb::cLoad(const std::string& name, const std::string& what) const
     if (what == "cState")
         return static_cast<double>(state);
     if (what == "cDensity") {
-        const std::optional<double>* ds[] = {nullptr, &c->ds1, &c->ds2, &c->ds3};
-        static constexpr double fallback[] = {0.001, 1.5, 1.1, 0.001};
+        const std::optional<double>* ds[] = { nullptr, &c->ds1, &c->ds2, &c->ds3 };
+        static constexpr double fallback[] = { 0.001, 1.5, 1.1, 0.001 };
         if (state >= 1 && *ds[state])
             return **ds[state];
         return fallback[state];
     }
     if (what == "Col") {
-        const std::optional<double>* col[] = {&c->col0, &c->col1, &c->col2, &c->col3};
+        const std::optional<double>* col[] = { &c->col0, &c->col1, &c->col2, &c->col3 };
         return field(*col[state] ? *col[state] : c->col0);
     }
     if (what == "Alp") {
-        const std::optional<double>* alp[] = {&c->alp, &c->alp1, &c->alp2, &c->alp3};
+        const std::optional<double>* alp[] = { &c->alp, &c->alp1, &c->alp2, &c->alp3 };
         return field(*alp[state] ? *alp[state] : c->alp);
     }
-    if (what == "nm") return c->nm;
-    if (what == "tp") return c->tp;
-    if (what == "tag") return c->tag;
-    if (what == "access") return c->access;
-    if (what == "aname") return c->aname;
-    if (what == "fnm") return c->fnm;
-    if (what == "htmlnm") return c->htmlnm;
-    if (what == "ds1") return field(c->ds1);
-    if (what == "ds2") return field(c->ds2);
-    if (what == "ds3") return field(c->ds3);
-    if (what == "ds4") return field(c->ds4);
-    if (what == "mm") return c->mm;
-    if (what == "solu") return c->solu;
-    if (what == "mp") return c->mp;
-    if (what == "bp") return c->bp;
-    if (what == "h_c") return c->h_c;
-    if (what == "h_d") return c->h_d;
-    if (what == "col0") return field(c->col0);
-    if (what == "col1") return field(c->col1);
-    if (what == "col2") return field(c->col2);
-    if (what == "col3") return field(c->col3);
-    if (what == "col4") return field(c->col4);
-    if (what == "alp") return field(c->alp);
-    if (what == "alp1") return field(c->alp1);
-    if (what == "alp2") return field(c->alp2);
-    if (what == "alp3") return field(c->alp3);
-    if (what == "alp4") return field(c->alp4);
-    if (what == "MOH") return field(c->MOH);
-    if (what == "KOH") return field(c->KOH);
-    if (what == "MH") return field(c->MH);
-    if (what == "KH") return field(c->KH);
-    if (what == "ptn1") return field(c->ptn1);
-    if (what == "rank") return field(c->rank);
+    if (what == "nm")
+        return c->nm;
+    if (what == "tp")
+        return c->tp;
+    if (what == "tag")
+        return c->tag;
+    if (what == "access")
+        return c->access;
+    if (what == "aname")
+        return c->aname;
+    if (what == "fnm")
+        return c->fnm;
+    if (what == "htmlnm")
+        return c->htmlnm;
+    if (what == "ds1")
+        return field(c->ds1);
+    if (what == "ds2")
+        return field(c->ds2);
+    if (what == "ds3")
+        return field(c->ds3);
+    if (what == "ds4")
+        return field(c->ds4);
+    if (what == "mm")
+        return c->mm;
+    if (what == "solu")
+        return c->solu;
+    if (what == "mp")
+        return c->mp;
+    if (what == "bp")
+        return c->bp;
+    if (what == "h_c")
+        return c->h_c;
+    if (what == "h_d")
+        return c->h_d;
+    if (what == "col0")
+        return field(c->col0);
+    if (what == "col1")
+        return field(c->col1);
+    if (what == "col2")
+        return field(c->col2);
+    if (what == "col3")
+        return field(c->col3);
+    if (what == "col4")
+        return field(c->col4);
+    if (what == "alp")
+        return field(c->alp);
+    if (what == "alp1")
+        return field(c->alp1);
+    if (what == "alp2")
+        return field(c->alp2);
+    if (what == "alp3")
+        return field(c->alp3);
+    if (what == "alp4")
+        return field(c->alp4);
+    if (what == "MOH")
+        return field(c->MOH);
+    if (what == "KOH")
+        return field(c->KOH);
+    if (what == "MH")
+        return field(c->MH);
+    if (what == "KH")
+        return field(c->KH);
+    if (what == "ptn1")
+        return field(c->ptn1);
+    if (what == "rank")
+        return field(c->rank);
     return std::monostate {};
 }
 
@@ -301,8 +340,8 @@ void Database::fetch(cDb& db, int step)
             return;
         cDb& d = *target;
         if (!ok) {
-            std::fprintf(stderr, "kolbrin: cannot read table %s; loading stops here\n",
-                         kFiles[step]);
+            std::fprintf(
+                stderr, "kolbrin: cannot read table %s; loading stops here\n", kFiles[step]);
             return;
         }
         cDb* previous = sDb;

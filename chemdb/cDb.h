@@ -28,8 +28,8 @@ public:
     cDb(const cDb&) = delete;
     cDb& operator=(const cDb&) = delete;
 
-    std::map<std::string, cChem> SDb;  ///< chemicals by identifier
-    std::map<std::string, cRct> RDb;   ///< reactions by id
+    std::map<std::string, cChem> SDb; ///< chemicals by identifier
+    std::map<std::string, cRct> RDb; ///< reactions by id
 
     /// Builds the SDb entry of one chemical row; `rank` is its 0-based row position.
     void cAddChem(const CsvRecord& record, int rank);
@@ -93,8 +93,8 @@ public:
     static void finishUp();
     static void iLoad();
     /// The files of the chain, in order.
-    static constexpr const char* kFiles[4] = {"/CSV/cdb.csv", "/CSV/odb.csv", "/CSV/rdb.csv",
-                                              "/CSV/ordb.csv"};
+    static constexpr const char* kFiles[4]
+        = { "/CSV/cdb.csv", "/CSV/odb.csv", "/CSV/rdb.csv", "/CSV/ordb.csv" };
 
 private:
     friend class cDb;

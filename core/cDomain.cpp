@@ -19,12 +19,17 @@ std::map<std::string, cDomain::Builder>& builders()
     return table;
 }
 
-}  // namespace
+} // namespace
 
-void cDomain::registerKind(const std::string& kind, Builder builder) { builders()[kind] = builder; }
+void cDomain::registerKind(const std::string& kind, Builder builder)
+{
+    builders()[kind] = builder;
+}
 
 cDomain::cDomain(cRoot* root, double labType, iRandom& random)
-    : sS(root), LabType(labType), mRandom(random)
+    : sS(root)
+    , LabType(labType)
+    , mRandom(random)
 {
     setAtmosphere(1);
 }
@@ -58,8 +63,7 @@ std::string cDomain::cCreatMatter(const std::string& name, double mass, double t
 }
 
 std::shared_ptr<cObject> cDomain::cCreate(const std::string& name, const std::string& kind,
-                                          const std::shared_ptr<cObject>& link,
-                                          const std::string& type)
+    const std::shared_ptr<cObject>& link, const std::string& type)
 {
     std::shared_ptr<cObject> o;
     // Contents and vessels are built here directly, so no registration can go missing.
@@ -137,7 +141,10 @@ void cDomain::cNoteFml(const std::string& id, const std::string& viewId)
     cFmlBoxIdD = viewId;
 }
 
-void cDomain::cFocus(bool) { sCircle = 20; }
+void cDomain::cFocus(bool)
+{
+    sCircle = 20;
+}
 
 std::shared_ptr<cMatter> cDomain::matter(const std::string& key) const
 {

@@ -44,26 +44,26 @@ public:
     std::string cFmlBoxIdD;
 
     // --- lab settings -----------------------------------------------------------------------
-    double cSpeed = 1;      ///< time speed: 0, 0.5, 1, 2 or 4; multiplies every rate
-    double sTemp = 25;      ///< room temperature in °C
-    int sAtmN = 1;          ///< atmosphere preset number 1 ... 7
-    std::vector<std::string> sAtm{"O2"};  ///< gases that fill an open vessel's free space
-    std::vector<double> sAtmPct{1};       ///< volume fraction of each gas of sAtm
-    double sCircle = 20;    ///< ticks between a vessel view's full rescan of its layers
-    bool sExp = true;       ///< explosions happen
-    bool sKid = true;       ///< kept in the stored configuration only
-    bool sIgn = true;       ///< burning portions are drawn with flames
-    bool sFml = true;       ///< the formula panel shows each new reaction
-    bool sAch = true;       ///< kept in the stored configuration only
-    bool sSound = true;     ///< global volume 1, else 0
-    std::vector<std::string> sLbAry{"", "cMass", "cVol", "cMolar", "cTemp", "cMol"};
-    std::uint32_t sCol1 = 0xFFFFFF;  ///< label name colour of solid portions
-    std::uint32_t sCol2 = 0x5AAEFF;  ///< ... of liquid portions
-    std::uint32_t sCol3 = 0x999999;  ///< ... of gas portions
-    std::uint32_t sCol4 = 0xEE79FF;  ///< ... of dissolved portions
-    double sFilter = 0.00001;  ///< mass in g at or below which a non-gas portion dies
-    double sIgnTemp = 900;     ///< target °C of the igniter
-    double sFrzTemp = -100;    ///< target °C of the freezing tool
+    double cSpeed = 1; ///< time speed: 0, 0.5, 1, 2 or 4; multiplies every rate
+    double sTemp = 25; ///< room temperature in °C
+    int sAtmN = 1; ///< atmosphere preset number 1 ... 7
+    std::vector<std::string> sAtm { "O2" }; ///< gases that fill an open vessel's free space
+    std::vector<double> sAtmPct { 1 }; ///< volume fraction of each gas of sAtm
+    double sCircle = 20; ///< ticks between a vessel view's full rescan of its layers
+    bool sExp = true; ///< explosions happen
+    bool sKid = true; ///< kept in the stored configuration only
+    bool sIgn = true; ///< burning portions are drawn with flames
+    bool sFml = true; ///< the formula panel shows each new reaction
+    bool sAch = true; ///< kept in the stored configuration only
+    bool sSound = true; ///< global volume 1, else 0
+    std::vector<std::string> sLbAry { "", "cMass", "cVol", "cMolar", "cTemp", "cMol" };
+    std::uint32_t sCol1 = 0xFFFFFF; ///< label name colour of solid portions
+    std::uint32_t sCol2 = 0x5AAEFF; ///< ... of liquid portions
+    std::uint32_t sCol3 = 0x999999; ///< ... of gas portions
+    std::uint32_t sCol4 = 0xEE79FF; ///< ... of dissolved portions
+    double sFilter = 0.00001; ///< mass in g at or below which a non-gas portion dies
+    double sIgnTemp = 900; ///< target °C of the igniter
+    double sFrzTemp = -100; ///< target °C of the freezing tool
 
     /// Sets sAtmN, sAtm and sAtmPct from preset n (1 ... 7); other numbers change nothing.
     void setAtmosphere(int n);
@@ -75,8 +75,7 @@ public:
     /// "cTripod") and registers it under `name`, replacing whatever was there. Returns it, or
     /// nullptr for an unknown kind (nothing registered).
     std::shared_ptr<cObject> cCreate(const std::string& name, const std::string& kind,
-                                     const std::shared_ptr<cObject>& link = nullptr,
-                                     const std::string& type = {});
+        const std::shared_ptr<cObject>& link = nullptr, const std::string& type = {});
     /// A portion dies: cLife false, out of cCore.
     void cRemove(const std::string& key);
     /// A model object is removed: cLife false, out of cBox.
@@ -103,8 +102,8 @@ public:
     void restoreLab() override;
 
     /// Builders for the kinds that live outside this file (contents groups and vessels).
-    using Builder = std::shared_ptr<cObject> (*)(cDomain& domain, const std::shared_ptr<cObject>& link,
-                                                 const std::string& type);
+    using Builder = std::shared_ptr<cObject> (*)(
+        cDomain& domain, const std::shared_ptr<cObject>& link, const std::string& type);
     static void registerKind(const std::string& kind, Builder builder);
 
 private:

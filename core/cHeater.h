@@ -3,4 +3,4 @@
 
 #include "core/cObject.h"
 
-class cHeater : public cObject {};
+class cHeater : public cObject { };

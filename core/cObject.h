@@ -7,10 +7,10 @@ class cObject {
 public:
     virtual ~cObject() = default;
     /// The object's step, once per tick.
-    virtual void cExist() {}
+    virtual void cExist() { }
 
-    std::string cName;  ///< registry name ("g3", "d3", "Gid7", ...)
-    std::string cKind;  ///< creation kind ("cDevice", "cHeater", ...); empty for a cGroup
-    std::string cType;  ///< type key ("Beaker1", "Heater", ...)
-    bool cLife = true;  ///< false once the view died or the object was removed
+    std::string cName; ///< registry name ("g3", "d3", "Gid7", ...)
+    std::string cKind; ///< creation kind ("cDevice", "cHeater", ...); empty for a cGroup
+    std::string cType; ///< type key ("Beaker1", "Heater", ...)
+    bool cLife = true; ///< false once the view died or the object was removed
 };

@@ -3,4 +3,4 @@
 
 #include "core/cObject.h"
 
-class cStructure : public cObject {};
+class cStructure : public cObject { };

@@ -3,4 +3,4 @@
 
 #include "core/cObject.h"
 
-class cTube : public cObject {};
+class cTube : public cObject { };

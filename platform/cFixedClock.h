@@ -5,7 +5,10 @@
 
 class cFixedClock final : public iClock {
 public:
-    explicit cFixedClock(cDate date = {2026, 1, 1}) : mDate(date) {}
+    explicit cFixedClock(cDate date = { 2026, 1, 1 })
+        : mDate(date)
+    {
+    }
     void set(cDate date) { mDate = date; }
     cDate today() const override { return mDate; }
 

@@ -1,7 +1,9 @@
 #include "platform/cMapStore.h"
 
 cMapStore::cMapStore(std::string name, std::map<std::string, cValue> values, Writer writer)
-    : mName(std::move(name)), mValues(std::move(values)), mWriter(std::move(writer))
+    : mName(std::move(name))
+    , mValues(std::move(values))
+    , mWriter(std::move(writer))
 {
 }
 

@@ -13,8 +13,8 @@ class cMapStore final : public iKeyStore {
 public:
     /// Writes the changed keys (absent from `values` when removed); returns false when the write
     /// failed, so the changes stay pending for the next flush.
-    using Writer = std::function<bool(const std::string& store, const std::map<std::string, cValue>& values,
-                                      const std::set<std::string>& changed)>;
+    using Writer = std::function<bool(const std::string& store,
+        const std::map<std::string, cValue>& values, const std::set<std::string>& changed)>;
 
     cMapStore(std::string name, std::map<std::string, cValue> values, Writer writer);
 

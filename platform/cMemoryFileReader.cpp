@@ -1,6 +1,7 @@
 #include "platform/cMemoryFileReader.h"
 
-void cMemoryFileReader::read(const std::string& path, std::function<void(bool ok, std::string text)> done)
+void cMemoryFileReader::read(
+    const std::string& path, std::function<void(bool ok, std::string text)> done)
 {
     mRequested.push_back(path);
     mQueue.emplace_back(path, std::move(done));

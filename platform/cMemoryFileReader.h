@@ -14,7 +14,8 @@ class cMemoryFileReader final : public iFileReader {
 public:
     /// A file that read() will find; paths not added are unreadable.
     void add(const std::string& path, std::string text) { mFiles[path] = std::move(text); }
-    void read(const std::string& path, std::function<void(bool ok, std::string text)> done) override;
+    void read(
+        const std::string& path, std::function<void(bool ok, std::string text)> done) override;
 
     /// Delivers the requests made so far (not those their callbacks make); returns how many.
     int deliver();

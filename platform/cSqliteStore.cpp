@@ -14,7 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool exec(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 bool isDamage(int code)
 {
@@ -43,9 +46,10 @@ std::string freeAsideName(const std::string& path)
     return name;
 }
 
-}  // namespace
+} // namespace
 
-cSqliteStore::cSqliteStore(std::string path) : mPath(std::move(path))
+cSqliteStore::cSqliteStore(std::string path)
+    : mPath(std::move(path))
 {
     OpenResult r = openFile();
     if (r == OpenResult::Damaged) {
@@ -57,9 +61,10 @@ cSqliteStore::cSqliteStore(std::string path) : mPath(std::move(path))
     if (r != OpenResult::Ok) {
         closeFile();
         mLoaded.clear();
-        std::fprintf(stderr, "kolbrin: cannot open the store file %s; settings and lab are kept "
-                             "in memory for this run only\n",
-                     mPath.c_str());
+        std::fprintf(stderr,
+            "kolbrin: cannot open the store file %s; settings and lab are kept "
+            "in memory for this run only\n",
+            mPath.c_str());
     }
 }
 
@@ -76,7 +81,8 @@ cSqliteStore::OpenResult cSqliteStore::openFile()
     const fs::path parent = fs::path(mPath).parent_path();
     if (!parent.empty())
         fs::create_directories(parent, ec);
-    int rc = sqlite3_open_v2(mPath.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc
+        = sqlite3_open_v2(mPath.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)
         return isDamage(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
     sqlite3_busy_timeout(mDb, 2000);
@@ -95,8 +101,10 @@ cSqliteStore::OpenResult cSqliteStore::openFile()
         return (rc == SQLITE_ROW || isDamage(rc)) ? OpenResult::Damaged : OpenResult::Unavailable;
 
     sqlite3_stmt* has = nullptr;
-    if (sqlite3_prepare_v2(mDb, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'kv'",
-                           -1, &has, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(mDb,
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'kv'", -1, &has,
+            nullptr)
+        != SQLITE_OK)
         return isDamage(sqlite3_errcode(mDb)) ? OpenResult::Damaged : OpenResult::Unavailable;
     const bool hasTable = sqlite3_step(has) == SQLITE_ROW && sqlite3_column_int(has, 0) > 0;
     sqlite3_finalize(has);
@@ -109,8 +117,9 @@ cSqliteStore::OpenResult cSqliteStore::openFile()
     if (!exec(mDb, "PRAGMA journal_mode=WAL"))
         return OpenResult::Unavailable;
     exec(mDb, "PRAGMA synchronous=NORMAL");
-    if (!exec(mDb, "CREATE TABLE IF NOT EXISTS kv (store TEXT NOT NULL, key TEXT NOT NULL, "
-                   "type TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (store, key)) WITHOUT ROWID"))
+    if (!exec(mDb,
+            "CREATE TABLE IF NOT EXISTS kv (store TEXT NOT NULL, key TEXT NOT NULL, "
+            "type TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (store, key)) WITHOUT ROWID"))
         return OpenResult::Unavailable;
     return OpenResult::Ok;
 }
@@ -131,7 +140,8 @@ cSqliteStore::OpenResult cSqliteStore::readRows()
             continue;
         // A row whose value does not decode is left out: the key reads as absent.
         cValue v;
-        if (cValueCodec::decode(std::string_view(value ? value : "", static_cast<std::size_t>(size)), v))
+        if (cValueCodec::decode(
+                std::string_view(value ? value : "", static_cast<std::size_t>(size)), v))
             mLoaded[store][key] = std::move(v);
     }
     sqlite3_finalize(all);
@@ -153,20 +163,22 @@ void cSqliteStore::moveAside()
     std::error_code ec;
     fs::rename(mPath, aside, ec);
     if (ec) {
-        std::fprintf(stderr, "kolbrin: the store file %s is damaged and cannot be moved aside (%s)\n",
-                     mPath.c_str(), ec.message().c_str());
+        std::fprintf(stderr,
+            "kolbrin: the store file %s is damaged and cannot be moved aside (%s)\n", mPath.c_str(),
+            ec.message().c_str());
         return;
     }
     // The journal files belong to the damaged file; a fresh database must not replay them.
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : { "-wal", "-shm" }) {
         std::error_code sec;
         if (fs::exists(mPath + suffix, sec))
             fs::rename(mPath + suffix, aside + suffix, sec);
     }
     mMovedAside = aside;
-    std::fprintf(stderr, "kolbrin: the store file %s was damaged; moved it to %s and started with "
-                         "empty stores\n",
-                 mPath.c_str(), aside.c_str());
+    std::fprintf(stderr,
+        "kolbrin: the store file %s was damaged; moved it to %s and started with "
+        "empty stores\n",
+        mPath.c_str(), aside.c_str());
 }
 
 iKeyStore& cSqliteStore::open(const std::string& name)
@@ -178,10 +190,9 @@ iKeyStore& cSqliteStore::open(const std::string& name)
             values = std::move(it->second);
             mLoaded.erase(it);
         }
-        slot = std::make_unique<cMapStore>(
-            name, std::move(values),
+        slot = std::make_unique<cMapStore>(name, std::move(values),
             [this](const std::string& store, const std::map<std::string, cValue>& vals,
-                   const std::set<std::string>& changed) { return write(store, vals, changed); });
+                const std::set<std::string>& changed) { return write(store, vals, changed); });
     }
     return *slot;
 }
@@ -193,21 +204,25 @@ std::vector<std::string> cSqliteStore::names() const
         all.insert(n);
     for (const auto& [n, s] : mStores)
         all.insert(n);
-    return {all.begin(), all.end()};
+    return { all.begin(), all.end() };
 }
 
 bool cSqliteStore::write(const std::string& store, const std::map<std::string, cValue>& values,
-                         const std::set<std::string>& changed)
+    const std::set<std::string>& changed)
 {
     if (!mDb)
-        return true;  // memory only: nothing to write, nothing to keep pending
+        return true; // memory only: nothing to write, nothing to keep pending
     if (!exec(mDb, "BEGIN IMMEDIATE"))
         return false;
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* del = nullptr;
-    bool ok = sqlite3_prepare_v2(mDb, "INSERT OR REPLACE INTO kv (store, key, type, value) VALUES (?1, ?2, ?3, ?4)",
-                                 -1, &put, nullptr) == SQLITE_OK
-        && sqlite3_prepare_v2(mDb, "DELETE FROM kv WHERE store = ?1 AND key = ?2", -1, &del, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_prepare_v2(mDb,
+                  "INSERT OR REPLACE INTO kv (store, key, type, value) VALUES (?1, ?2, ?3, ?4)", -1,
+                  &put, nullptr)
+            == SQLITE_OK
+        && sqlite3_prepare_v2(
+               mDb, "DELETE FROM kv WHERE store = ?1 AND key = ?2", -1, &del, nullptr)
+            == SQLITE_OK;
     for (auto it = changed.begin(); ok && it != changed.end(); ++it) {
         const std::string& key = *it;
         auto v = values.find(key);
@@ -219,7 +234,8 @@ bool cSqliteStore::write(const std::string& store, const std::map<std::string, c
             const std::string encoded = cValueCodec::encode(v->second);
             sqlite3_bind_text(st, 3, cValueCodec::typeName(v->second), -1, SQLITE_STATIC);
             // As a blob: texts may hold any byte, and a blob is returned exactly as given.
-            sqlite3_bind_blob(st, 4, encoded.data(), static_cast<int>(encoded.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_blob(
+                st, 4, encoded.data(), static_cast<int>(encoded.size()), SQLITE_TRANSIENT);
         }
         ok = sqlite3_step(st) == SQLITE_DONE;
     }
@@ -228,6 +244,7 @@ bool cSqliteStore::write(const std::string& store, const std::map<std::string, c
     if (ok && exec(mDb, "COMMIT"))
         return true;
     exec(mDb, "ROLLBACK");
-    std::fprintf(stderr, "kolbrin: writing the store %s failed: %s\n", store.c_str(), sqlite3_errmsg(mDb));
+    std::fprintf(
+        stderr, "kolbrin: writing the store %s failed: %s\n", store.c_str(), sqlite3_errmsg(mDb));
     return false;
 }

@@ -36,7 +36,7 @@ private:
     void closeFile();
     void moveAside();
     bool write(const std::string& store, const std::map<std::string, cValue>& values,
-               const std::set<std::string>& changed);
+        const std::set<std::string>& changed);
 
     std::string mPath;
     sqlite3* mDb = nullptr;

@@ -13,13 +13,34 @@ public:
     using Data = std::variant<std::monostate, bool, double, std::string, List, Map>;
 
     cValue() = default;
-    cValue(bool b) : v(b) {}
-    cValue(double d) : v(d) {}
-    cValue(int i) : v(static_cast<double>(i)) {}
-    cValue(const char* s) : v(std::string(s)) {}
-    cValue(std::string s) : v(std::move(s)) {}
-    cValue(List l) : v(std::move(l)) {}
-    cValue(Map m) : v(std::move(m)) {}
+    cValue(bool b)
+        : v(b)
+    {
+    }
+    cValue(double d)
+        : v(d)
+    {
+    }
+    cValue(int i)
+        : v(static_cast<double>(i))
+    {
+    }
+    cValue(const char* s)
+        : v(std::string(s))
+    {
+    }
+    cValue(std::string s)
+        : v(std::move(s))
+    {
+    }
+    cValue(List l)
+        : v(std::move(l))
+    {
+    }
+    cValue(Map m)
+        : v(std::move(m))
+    {
+    }
 
     bool isNull() const { return std::holds_alternative<std::monostate>(v); }
     bool isBool() const { return std::holds_alternative<bool>(v); }
@@ -30,7 +51,10 @@ public:
 
     /// The value when it has that type, else the fallback.
     bool toBool(bool fallback = false) const { return isBool() ? std::get<bool>(v) : fallback; }
-    double toNumber(double fallback = 0) const { return isNumber() ? std::get<double>(v) : fallback; }
+    double toNumber(double fallback = 0) const
+    {
+        return isNumber() ? std::get<double>(v) : fallback;
+    }
     std::string toText(const std::string& fallback = {}) const
     {
         return isText() ? std::get<std::string>(v) : fallback;

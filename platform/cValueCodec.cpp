@@ -52,7 +52,10 @@ void put(std::string& out, const cValue& v)
 
 class Parser {
 public:
-    explicit Parser(std::string_view t) : mText(t) {}
+    explicit Parser(std::string_view t)
+        : mText(t)
+    {
+    }
 
     bool done() const { return mPos == mText.size(); }
 
@@ -158,7 +161,7 @@ private:
     std::size_t mPos = 0;
 };
 
-}  // namespace
+} // namespace
 
 std::string cValueCodec::encode(const cValue& value)
 {

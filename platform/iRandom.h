@@ -13,7 +13,10 @@ public:
 
 class cSeededRandom final : public iRandom {
 public:
-    explicit cSeededRandom(std::uint64_t seed = 5489u) : mEngine(seed) {}
+    explicit cSeededRandom(std::uint64_t seed = 5489u)
+        : mEngine(seed)
+    {
+    }
     void seed(std::uint64_t s) { mEngine.seed(s); }
     double next() override
     {

@@ -137,7 +137,10 @@ std::string iReport::PlainTxt()
     return out;
 }
 
-void iReport::flush() { mStore.flush(); }
+void iReport::flush()
+{
+    mStore.flush();
+}
 
 void iReport::save()
 {

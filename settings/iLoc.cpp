@@ -14,23 +14,43 @@ struct TagCode {
 };
 
 // Device tags, lower-cased, compared as whole strings.
-constexpr std::array<TagCode, 35> kTags{{
-    {"en_us", "en"},
-    {"zh-cn", "zh"}, {"zh-hans", "zh"},
-    {"zh-tw", "tw"}, {"zh-hk", "tw"}, {"zh-hant", "tw"},
-    {"ja-jp", "jp"}, {"ja", "jp"},
-    {"ko-kr", "ko"}, {"ko", "ko"},
-    {"nl-nl", "du"}, {"nl", "du"},
-    {"ru-ru", "ru"}, {"ru", "ru"},
-    {"fr-fr", "fr"}, {"fr", "fr"}, {"fr-ca", "fr"},
-    {"it-it", "it"}, {"it", "it"},
-    {"no-no", "no"},
-    {"es-es", "sp"}, {"es-us", "sp"}, {"es-419", "sp"}, {"es", "sp"}, {"es-mx", "sp"},
-    {"pt", "po"}, {"pt-br", "po"}, {"pt-pt", "po"},
-    {"de", "ge"}, {"de-de", "ge"},
-    {"th-th", "th"}, {"th", "th"},
-    {"sv-fi", "sw"}, {"sv-se", "sw"}, {"sv", "sw"},
-}};
+constexpr std::array<TagCode, 35> kTags { {
+    { "en_us", "en" },
+    { "zh-cn", "zh" },
+    { "zh-hans", "zh" },
+    { "zh-tw", "tw" },
+    { "zh-hk", "tw" },
+    { "zh-hant", "tw" },
+    { "ja-jp", "jp" },
+    { "ja", "jp" },
+    { "ko-kr", "ko" },
+    { "ko", "ko" },
+    { "nl-nl", "du" },
+    { "nl", "du" },
+    { "ru-ru", "ru" },
+    { "ru", "ru" },
+    { "fr-fr", "fr" },
+    { "fr", "fr" },
+    { "fr-ca", "fr" },
+    { "it-it", "it" },
+    { "it", "it" },
+    { "no-no", "no" },
+    { "es-es", "sp" },
+    { "es-us", "sp" },
+    { "es-419", "sp" },
+    { "es", "sp" },
+    { "es-mx", "sp" },
+    { "pt", "po" },
+    { "pt-br", "po" },
+    { "pt-pt", "po" },
+    { "de", "ge" },
+    { "de-de", "ge" },
+    { "th-th", "th" },
+    { "th", "th" },
+    { "sv-fi", "sw" },
+    { "sv-se", "sw" },
+    { "sv", "sw" },
+} };
 
 std::string lower(std::string_view s)
 {
@@ -48,7 +68,7 @@ std::string_view lookup(std::string_view tag)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 iLoc::iLoc(std::string_view deviceTag)
 {

@@ -19,6 +19,6 @@ public:
     /// normalised to the table's form first; anything unknown gives "en".
     static std::string codeFor(std::string_view deviceTag);
     /// The 15 codes in use.
-    static constexpr std::string_view kCodes[15] = {"en", "zh", "tw", "jp", "ko", "du", "ru", "fr",
-                                                    "it", "no", "sp", "po", "ge", "th", "sw"};
+    static constexpr std::string_view kCodes[15] = { "en", "zh", "tw", "jp", "ko", "du", "ru", "fr",
+        "it", "no", "sp", "po", "ge", "th", "sw" };
 };

@@ -24,7 +24,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-thai-tlwg
-  xvfb xdotool imagemagick sqlite3 clang libclang-rt-14-dev
+  xvfb xdotool imagemagick sqlite3 clang clang-format libclang-rt-14-dev
 )
 
 # Warnings are errors in the test builds, except GCC 12's maybe-uninitialized: at -O2 it fires

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <cmath>
 #include <tuple>
@@ -31,7 +31,7 @@ void boxBlur(QImage& img, int radius)
             };
             for (int i = 0; i < n; ++i)
                 line[static_cast<size_t>(i)] = px(i);
-            int sum[4] = {0, 0, 0, 0};
+            int sum[4] = { 0, 0, 0, 0 };
             const int span = 2 * radius + 1;
             auto add = [&](int i, int sign) {
                 if (i < 0 || i >= n)
@@ -157,9 +157,9 @@ QByteArray opaqueCopy(const QString& path)
                 w.writeNamespace(ns.namespaceUri().toString(), ns.prefix().toString());
             for (const QXmlStreamAttribute& a : in.attributes()) {
                 const QStringView n = a.name();
-                if (n == QLatin1String("opacity") || n == QLatin1String("fill-opacity") ||
-                    n == QLatin1String("display") || n == QLatin1String("visibility") ||
-                    n == QLatin1String("style"))
+                if (n == QLatin1String("opacity") || n == QLatin1String("fill-opacity")
+                    || n == QLatin1String("display") || n == QLatin1String("visibility")
+                    || n == QLatin1String("style"))
                     continue;
                 if (n == QLatin1String("fill"))
                     continue;
@@ -175,7 +175,7 @@ QByteArray opaqueCopy(const QString& path)
     return in.hasError() ? QByteArray() : out;
 }
 
-}  // namespace
+} // namespace
 
 ArtCache& ArtCache::instance()
 {
@@ -259,8 +259,8 @@ QImage ArtCache::render(File& f, const QString& id, double sx, double sy, QPoint
     return img;
 }
 
-const ArtCache::Piece* ArtCache::piece(const QString& fileName, const QString& id, double scale,
-                                       double blur)
+const ArtCache::Piece* ArtCache::piece(
+    const QString& fileName, const QString& id, double scale, double blur)
 {
     File* f = file(fileName);
     if (!f)
@@ -286,7 +286,8 @@ const ArtCache::Piece* ArtCache::piece(const QString& fileName, const QString& i
         boxBlur(img, std::max(1, static_cast<int>(std::lround(blur * scale / 1.7))));
     }
     // A large opaque picture (the desk) loses its margin and its alpha: drawn as a plain copy.
-    if (pad == 0 && img.width() > 256 && img.height() > 256 && img.width() > 2 && img.height() > 2) {
+    if (pad == 0 && img.width() > 256 && img.height() > 256 && img.width() > 2
+        && img.height() > 2) {
         bool opaque = true;
         for (int y = 1; y < img.height() - 1 && opaque; ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -297,12 +298,13 @@ const ArtCache::Piece* ArtCache::piece(const QString& fileName, const QString& i
                 }
         }
         if (opaque) {
-            img = img.copy(1, 1, img.width() - 2, img.height() - 2).convertToFormat(QImage::Format_RGB32);
+            img = img.copy(1, 1, img.width() - 2, img.height() - 2)
+                      .convertToFormat(QImage::Format_RGB32);
             pc.offset += QPoint(1, 1);
         }
     }
-    if (img.format() == QImage::Format_ARGB32_Premultiplied && img.width() > 256 &&
-        img.height() > 256)
+    if (img.format() == QImage::Format_ARGB32_Premultiplied && img.width() > 256
+        && img.height() > 256)
         pc.bands = bandsOf(img);
     pc.pixmap = QPixmap::fromImage(img);
     auto held = std::make_shared<Piece>(std::move(pc));
@@ -310,8 +312,8 @@ const ArtCache::Piece* ArtCache::piece(const QString& fileName, const QString& i
     return held.get();
 }
 
-const ArtCache::Piece* ArtCache::stretched(const QString& fileName, const QString& id, double sx,
-                                           double sy)
+const ArtCache::Piece* ArtCache::stretched(
+    const QString& fileName, const QString& id, double sx, double sy)
 {
     sx = quantise(sx);
     sy = quantise(sy);
@@ -351,8 +353,8 @@ bool ArtCache::hitShape(const QString& fileName, const QString& id, QPointF loca
             const int x0 = static_cast<int>(std::floor(local.left()));
             const int y0 = static_cast<int>(std::floor(local.top()));
             img = QImage(static_cast<int>(std::ceil(local.right())) - x0 + 1,
-                         static_cast<int>(std::ceil(local.bottom())) - y0 + 1,
-                         QImage::Format_ARGB32_Premultiplied);
+                static_cast<int>(std::ceil(local.bottom())) - y0 + 1,
+                QImage::Format_ARGB32_Premultiplied);
             img.fill(Qt::transparent);
             QPainter p(&img);
             p.translate(-x0, -y0);

@@ -70,7 +70,7 @@ public:
 private:
     struct File {
         std::unique_ptr<QSvgRenderer> renderer;
-        std::unique_ptr<QSvgRenderer> opaque;  ///< for exact-shape masks
+        std::unique_ptr<QSvgRenderer> opaque; ///< for exact-shape masks
         QHash<QString, QRectF> boundsById;
         /// Held by pointer: a piece handed out stays valid while others are added.
         QHash<QString, std::shared_ptr<Piece>> pieces;

@@ -164,9 +164,15 @@ QRectF Clip::boundingRect() const
     return mArea || mBounds.isEmpty() ? mBounds : mBounds.adjusted(-1, -1, 1, 1);
 }
 
-void Clip::addLabel(const QString& label, int frame) { mLabels.insert(label, frame); }
+void Clip::addLabel(const QString& label, int frame)
+{
+    mLabels.insert(label, frame);
+}
 
-int Clip::frameOf(const QString& label) const { return mLabels.value(label, 0); }
+int Clip::frameOf(const QString& label) const
+{
+    return mLabels.value(label, 0);
+}
 
 void Clip::gotoAndPlay(int frame)
 {
@@ -192,7 +198,10 @@ void Clip::gotoAndStop(const QString& label)
         gotoAndStop(f);
 }
 
-void Clip::setScript(int frame, Script script) { mScripts[frame] = std::move(script); }
+void Clip::setScript(int frame, Script script)
+{
+    mScripts[frame] = std::move(script);
+}
 
 void Clip::enter(int frame)
 {
@@ -247,7 +256,10 @@ void Clip::setTint(QColor color, double amount)
     update();
 }
 
-void Clip::clearTint() { setTint(QColor(), 0); }
+void Clip::clearTint()
+{
+    setTint(QColor(), 0);
+}
 
 void Clip::setBrightness(double b)
 {
@@ -278,7 +290,10 @@ Clip* Clip::part(const QString& name) const
     return nullptr;
 }
 
-bool Clip::hitBox(QPointF scenePoint) const { return sceneBoundingRect().contains(scenePoint); }
+bool Clip::hitBox(QPointF scenePoint) const
+{
+    return sceneBoundingRect().contains(scenePoint);
+}
 
 bool Clip::hitBox(const Clip& other) const
 {
@@ -298,13 +313,13 @@ const QPixmap& Clip::looked(const ArtCache::Piece& pc)
     const bool tinted = mTint.isValid() && mTintAmount > 0;
     if (!tinted && mBright == 0)
         return src;
-    if (mLookSource == src.cacheKey() && mLookTint == mTint && mLookAmount == mTintAmount &&
-        mLookBright == mBright)
+    if (mLookSource == src.cacheKey() && mLookTint == mTint && mLookAmount == mTintAmount
+        && mLookBright == mBright)
         return mLook;
     // Kept with the piece: a tinted animation (a precipitate puff, a coloured glow) meets the
     // same frames again and again, and clips of one colour share them.
-    const QString key = QString::number(tinted ? mTint.rgba() : 0, 16) + '|' +
-                        QString::number(tinted ? mTintAmount : 0) + '|' + QString::number(mBright);
+    const QString key = QString::number(tinted ? mTint.rgba() : 0, 16) + '|'
+        + QString::number(tinted ? mTintAmount : 0) + '|' + QString::number(mBright);
     auto it = pc.looks.constFind(key);
     if (it == pc.looks.constEnd()) {
         QImage img = src.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -472,10 +487,11 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
         // A large board (the formula panel's) is a path filled on every frame, in threads once it
         // is tall: made once at its place within a pixel and copied from then on.
         const QPointF o = wt.map(QPointF(0, 0));
-        const QPoint whole(static_cast<int>(std::floor(o.x())), static_cast<int>(std::floor(o.y())));
+        const QPoint whole(
+            static_cast<int>(std::floor(o.x())), static_cast<int>(std::floor(o.y())));
         const QTransform place(scale, 0, 0, scale, o.x() - whole.x(), o.y() - whole.y());
-        if (mFallbackDrawn.isNull() || mFallbackRect != mFallback || mFallbackColor != fill ||
-            mFallbackPlace != place || mFallbackHints != painter->renderHints()) {
+        if (mFallbackDrawn.isNull() || mFallbackRect != mFallback || mFallbackColor != fill
+            || mFallbackPlace != place || mFallbackHints != painter->renderHints()) {
             const QRect r = place.mapRect(mFallback).toAlignedRect().adjusted(-2, -2, 2, 2);
             QImage img(r.size(), QImage::Format_ARGB32_Premultiplied);
             img.fill(Qt::transparent);
@@ -533,7 +549,7 @@ const QPixmap* Clip::maskedPicture(
     if (!mask)
         return nullptr;
     const QPoint shift(static_cast<int>(std::lround(pos().x() * scale)),
-                       static_cast<int>(std::lround(pos().y() * scale)));
+        static_cast<int>(std::lround(pos().y() * scale)));
     if (mMasked.isNull() || mMaskedSource != pm.cacheKey() || mMaskedMask != mask->pixmap.cacheKey()
         || mMaskedShift != shift) {
         QImage img(mask->pixmap.size(), QImage::Format_ARGB32_Premultiplied);

@@ -9,8 +9,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
-#include <QTransform>
 #include <QString>
+#include <QTransform>
 
 #include <functional>
 #include <map>
@@ -97,7 +97,7 @@ public:
     int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget = nullptr) override;
+        QWidget* widget = nullptr) override;
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;

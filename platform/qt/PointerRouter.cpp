@@ -6,7 +6,10 @@
 #include <QMouseEvent>
 #include <QTouchEvent>
 
-PointerRouter::PointerRouter(QObject* parent) : QObject(parent) {}
+PointerRouter::PointerRouter(QObject* parent)
+    : QObject(parent)
+{
+}
 
 PointerRouter::~PointerRouter()
 {
@@ -34,8 +37,7 @@ void PointerRouter::onBegin(QGraphicsObject* item, Handler h)
     Target& t = mTargets[item];
     if (!t.item) {
         t.item = item;
-        connect(item, &QObject::destroyed, this,
-                [this, item] { mTargets.remove(item); });
+        connect(item, &QObject::destroyed, this, [this, item] { mTargets.remove(item); });
     }
     t.begin = std::move(h);
 }
@@ -47,8 +49,7 @@ void PointerRouter::onRelease(QGraphicsObject* item, Handler h)
     Target& t = mTargets[item];
     if (!t.item) {
         t.item = item;
-        connect(item, &QObject::destroyed, this,
-                [this, item] { mTargets.remove(item); });
+        connect(item, &QObject::destroyed, this, [this, item] { mTargets.remove(item); });
     }
     t.release = std::move(h);
 }
@@ -69,7 +70,10 @@ int PointerRouter::listen(Handler h)
     return token;
 }
 
-void PointerRouter::unlisten(int token) { mListeners.erase(token); }
+void PointerRouter::unlisten(int token)
+{
+    mListeners.erase(token);
+}
 
 void PointerRouter::follow(int id, QGraphicsObject* item)
 {
@@ -110,10 +114,9 @@ void PointerRouter::moveFollowers(int id, QPointF delta)
     for (auto& [fid, item] : mFollowers) {
         if (fid != id || !item)
             continue;
-        const QPointF d = item->parentItem()
-                              ? item->parentItem()->mapFromScene(delta) -
-                                    item->parentItem()->mapFromScene(QPointF(0, 0))
-                              : delta;
+        const QPointF d = item->parentItem() ? item->parentItem()->mapFromScene(delta)
+                - item->parentItem()->mapFromScene(QPointF(0, 0))
+                                             : delta;
         item->setPos(item->pos() + d);
     }
 }
@@ -187,7 +190,7 @@ void PointerRouter::cancelAll()
 {
     std::vector<std::pair<int, QPointF>> down(mDown.begin(), mDown.end());
     for (const auto& [id, pos] : down)
-        feed({PointerEvent::End, id, pos, id == kMouseId});
+        feed({ PointerEvent::End, id, pos, id == kMouseId });
 }
 
 bool PointerRouter::eventFilter(QObject* watched, QEvent* event)
@@ -201,10 +204,10 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event)
         cancelAll();
         return QObject::eventFilter(watched, event);
     }
-    const bool input = t == QEvent::TouchBegin || t == QEvent::TouchUpdate ||
-                       t == QEvent::TouchEnd || t == QEvent::TouchCancel ||
-                       t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
-                       t == QEvent::MouseMove || t == QEvent::MouseButtonRelease;
+    const bool input = t == QEvent::TouchBegin || t == QEvent::TouchUpdate || t == QEvent::TouchEnd
+        || t == QEvent::TouchCancel || t == QEvent::MouseButtonPress
+        || t == QEvent::MouseButtonDblClick || t == QEvent::MouseMove
+        || t == QEvent::MouseButtonRelease;
     if (!input || !mView)
         return QObject::eventFilter(watched, event);
     const QTransform toScene = mView->viewportTransform().inverted();
@@ -242,7 +245,7 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event)
             if (id != kMouseId)
                 touches.push_back(id);
         for (int id : touches)
-            feed({PointerEvent::End, id, mDown[id], false});
+            feed({ PointerEvent::End, id, mDown[id], false });
         event->accept();
         return true;
     }
@@ -258,10 +261,10 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseMove) {
             if (!(me->buttons() & Qt::LeftButton))
                 return false;
-            feed({PointerEvent::Move, kMouseId, pos, true});
+            feed({ PointerEvent::Move, kMouseId, pos, true });
         } else if (me->button() == Qt::LeftButton) {
             const bool press = event->type() != QEvent::MouseButtonRelease;
-            feed({press ? PointerEvent::Begin : PointerEvent::End, kMouseId, pos, true});
+            feed({ press ? PointerEvent::Begin : PointerEvent::End, kMouseId, pos, true });
         } else {
             return false;
         }

@@ -23,4 +23,7 @@ QString cAppPaths::userDataDir()
         + QStringLiteral("/kolbrin");
 }
 
-QString cAppPaths::storeFile() { return userDataDir() + QStringLiteral("/stores.sqlite"); }
+QString cAppPaths::storeFile()
+{
+    return userDataDir() + QStringLiteral("/stores.sqlite");
+}

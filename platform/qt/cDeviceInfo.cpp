@@ -4,7 +4,10 @@
 #include <QLocale>
 #include <QScreen>
 
-std::string cDeviceInfo::languageTag() { return QLocale::system().name().toStdString(); }
+std::string cDeviceInfo::languageTag()
+{
+    return QLocale::system().name().toStdString();
+}
 
 QSize cDeviceInfo::screenSize()
 {

@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QTimer>
 
-cQtFileReader::cQtFileReader(QString dataDir) : mDataDir(std::move(dataDir)) {}
+cQtFileReader::cQtFileReader(QString dataDir)
+    : mDataDir(std::move(dataDir))
+{
+}
 
 QString cQtFileReader::resolve(const std::string& path) const
 {
@@ -26,7 +29,8 @@ QString cQtFileReader::resolve(const std::string& path) const
     return real;
 }
 
-void cQtFileReader::read(const std::string& path, std::function<void(bool ok, std::string text)> done)
+void cQtFileReader::read(
+    const std::string& path, std::function<void(bool ok, std::string text)> done)
 {
     const QString file = resolve(path);
     ++*mPending;

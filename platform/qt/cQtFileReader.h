@@ -12,7 +12,8 @@ class cQtFileReader final : public iFileReader {
 public:
     /// `dataDir` is the folder that holds CSV/ and assets/ (see cAppPaths::dataDir()).
     explicit cQtFileReader(QString dataDir);
-    void read(const std::string& path, std::function<void(bool ok, std::string text)> done) override;
+    void read(
+        const std::string& path, std::function<void(bool ok, std::string text)> done) override;
 
     /// The file `path` names inside the data directory, or "" when the path would leave it
     /// ("..", a symbolic link pointing out) or names no regular file.

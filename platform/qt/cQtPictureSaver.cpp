@@ -5,13 +5,17 @@
 #include <QImage>
 #include <QStandardPaths>
 
-cQtPictureSaver::cQtPictureSaver(QString dir) : mDir(std::move(dir))
+cQtPictureSaver::cQtPictureSaver(QString dir)
+    : mDir(std::move(dir))
 {
     if (mDir.isEmpty())
         mDir = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
-bool cQtPictureSaver::allowed() const { return !mDir.isEmpty() && QDir().mkpath(mDir); }
+bool cQtPictureSaver::allowed() const
+{
+    return !mDir.isEmpty() && QDir().mkpath(mDir);
+}
 
 bool cQtPictureSaver::save(const QImage& picture)
 {

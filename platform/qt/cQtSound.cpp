@@ -1,7 +1,7 @@
 #include "platform/qt/cQtSound.h"
 
-#include <QFile>
 #include <QAudioDevice>
+#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QtEndian>
@@ -19,9 +19,10 @@ QtMessageHandler gPrevious = nullptr;
 void filterMessages(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
 {
     const QString lower = msg.toLower();
-    if (type == QtWarningMsg &&
-        (lower.contains(QLatin1String("audio device")) || lower.contains(QLatin1String("no audio")) ||
-         (ctx.category && QByteArray(ctx.category).startsWith("qt.multimedia"))))
+    if (type == QtWarningMsg
+        && (lower.contains(QLatin1String("audio device"))
+            || lower.contains(QLatin1String("no audio"))
+            || (ctx.category && QByteArray(ctx.category).startsWith("qt.multimedia"))))
         return;
     if (gPrevious)
         gPrevious(type, ctx, msg);
@@ -29,10 +30,10 @@ void filterMessages(QtMsgType type, const QMessageLogContext& ctx, const QString
         qt_message_output(type, ctx, msg);
 }
 
-}  // namespace
+} // namespace
 
-bool cQtSound::splitChannels(const QString& in, const QString& leftOut, const QString& rightOut,
-                             qint64& millis)
+bool cQtSound::splitChannels(
+    const QString& in, const QString& leftOut, const QString& rightOut, qint64& millis)
 {
     QFile f(in);
     if (!f.open(QIODevice::ReadOnly))
@@ -59,7 +60,8 @@ bool cQtSound::splitChannels(const QString& in, const QString& leftOut, const QS
         }
         pos = body + len + (len & 1);
     }
-    if (format != 1 || bits != 16 || (channels != 1 && channels != 2) || rate <= 0 || data.isEmpty())
+    if (format != 1 || bits != 16 || (channels != 1 && channels != 2) || rate <= 0
+        || data.isEmpty())
         return false;
     const qsizetype frames = data.size() / (2 * channels);
     millis = frames * 1000 / rate;
@@ -104,7 +106,9 @@ void cQtSound::installWarningFilter()
     gPrevious = qInstallMessageHandler(filterMessages);
 }
 
-cQtSound::cQtSound(const QString& soundDir, bool silent) : mDir(soundDir), mSilent(silent)
+cQtSound::cQtSound(const QString& soundDir, bool silent)
+    : mDir(soundDir)
+    , mSilent(silent)
 {
     installWarningFilter();
     mClock.start();

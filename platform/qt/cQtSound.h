@@ -36,8 +36,8 @@ public:
     /// Writes a 16-bit PCM WAV (mono or stereo) as two stereo files, one with only the left
     /// channel sounding and one with only the right; `millis` gets its length. False for any
     /// other format or an unreadable file.
-    static bool splitChannels(const QString& in, const QString& leftOut, const QString& rightOut,
-                              qint64& millis);
+    static bool splitChannels(
+        const QString& in, const QString& leftOut, const QString& rightOut, qint64& millis);
 
     /// Drops Qt Multimedia's "no audio device" warnings, passing every other message on.
     static void installWarningFilter();

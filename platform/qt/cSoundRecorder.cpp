@@ -3,13 +3,16 @@
 int cSoundRecorder::play(const std::string& name, double volume, double pan, bool loop)
 {
     const int h = mNext++;
-    plays.push_back({name, volume, pan, loop, h});
+    plays.push_back({ name, volume, pan, loop, h });
     if (loop)
         running[h] = name;
     return h;
 }
 
-void cSoundRecorder::stop(int handle) { running.erase(handle); }
+void cSoundRecorder::stop(int handle)
+{
+    running.erase(handle);
+}
 
 void cSoundRecorder::setVolumePan(int handle, double volume, double pan)
 {

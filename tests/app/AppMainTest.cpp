@@ -25,7 +25,7 @@ QApplication& qtApp()
 {
     static int argc = 1;
     static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = { name, nullptr };
     // Never destroyed: Qt's own globals may be gone by the time static objects are.
     static QApplication* a = new QApplication(argc, argv);
     return *a;
@@ -33,7 +33,8 @@ QApplication& qtApp()
 
 std::string fixture(const std::string& name)
 {
-    std::ifstream in(std::string(KOLBRIN_SOURCE_DIR) + "/tests/chemdb/fixtures/" + name, std::ios::binary);
+    std::ifstream in(
+        std::string(KOLBRIN_SOURCE_DIR) + "/tests/chemdb/fixtures/" + name, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -44,19 +45,19 @@ class AppFixture : public testing::Test {
 protected:
     void SetUp() override { qtApp(); }
 
-    std::unique_ptr<AppMain> makeApp(const std::string& tag = "en_US", QSize size = {1024, 768})
+    std::unique_ptr<AppMain> makeApp(const std::string& tag = "en_US", QSize size = { 1024, 768 })
     {
-        return std::make_unique<AppMain>(cPlatform {stores, files, random, clock}, tag, size);
+        return std::make_unique<AppMain>(cPlatform { stores, files, random, clock }, tag, size);
     }
     void addTables()
     {
-        for (const char* f : {"cdb.csv", "odb.csv", "rdb.csv", "ordb.csv"})
+        for (const char* f : { "cdb.csv", "odb.csv", "rdb.csv", "ordb.csv" })
             files.add(std::string("/CSV/") + f, fixture(f));
     }
 
     cMemoryStore stores;
     cMemoryFileReader files;
-    cSeededRandom random {42};
+    cSeededRandom random { 42 };
     cFixedClock clock;
 };
 
@@ -65,7 +66,8 @@ TEST_F(AppFixture, FirstRunShowsTheWelcomeAndWritesTheFlagAtOnce)
     auto app = makeApp("zh_CN");
     app->start();
     EXPECT_EQ(app->startLog(),
-              (std::vector<std::string> {"lc", "Window", "myDomain", "myLab", "myDb", "wso", "welcome", "tick"}));
+        (std::vector<std::string> {
+            "lc", "Window", "myDomain", "myLab", "myDb", "wso", "welcome", "tick" }));
     EXPECT_TRUE(app->welcomeShown());
     EXPECT_FALSE(app->panelStarted());
     EXPECT_EQ(iLoc::LG, "zh");
@@ -85,7 +87,8 @@ TEST_F(AppFixture, LaterRunsSkipTheWelcomeAndStartThePanel)
     auto second = makeApp();
     second->start();
     EXPECT_EQ(second->startLog(),
-              (std::vector<std::string> {"lc", "Window", "myDomain", "myLab", "myDb", "wso", "iStart", "tick"}));
+        (std::vector<std::string> {
+            "lc", "Window", "myDomain", "myLab", "myDb", "wso", "iStart", "tick" }));
     EXPECT_FALSE(second->welcomeShown());
     EXPECT_TRUE(second->panelStarted());
 }
@@ -129,7 +132,7 @@ TEST_F(AppFixture, TickWaitsForTheStartAndStepsTheDomain)
 
 TEST_F(AppFixture, PhoneSizedWindowGetsThePhoneFactors)
 {
-    auto app = makeApp("pt_BR", {1334, 750});
+    auto app = makeApp("pt_BR", { 1334, 750 });
     app->start();
     EXPECT_DOUBLE_EQ(Window::getRes(), 1.4);
     EXPECT_EQ(iLoc::LG, "po");
@@ -146,13 +149,16 @@ TEST_F(AppFixture, FrameRunsTheTicksWallTimeCallsFor)
 
 struct StepCase {
     const char* name;
-    std::vector<double> frames;  ///< wall seconds of each frame
-    std::vector<int> ticks;      ///< ticks each frame runs
+    std::vector<double> frames; ///< wall seconds of each frame
+    std::vector<int> ticks; ///< ticks each frame runs
 };
 
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StepCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class Accumulator : public testing::TestWithParam<StepCase> {};
+class Accumulator : public testing::TestWithParam<StepCase> { };
 
 TEST_P(Accumulator, RunsFixedTicks)
 {
@@ -167,26 +173,26 @@ TEST_P(Accumulator, RunsFixedTicks)
 
 constexpr double k60 = 1.0 / 60;
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, Accumulator,
-    testing::Values(
-        StepCase {"SixtyHertz", {k60, k60, k60, k60}, {1, 1, 1, 1}},
-        StepCase {"ThirtyHertz", {2 * k60, 2 * k60, 2 * k60}, {2, 2, 2}},
-        StepCase {"OneFortyFourHertz", std::vector<double>(12, 1.0 / 144), {0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1}},
-        StepCase {"StallIsCappedAndForgotten", {10.0, k60}, {4, 1}},
-        StepCase {"ExactlyFourTicks", {4 * k60}, {4}},
-        StepCase {"ClockGoesBackwards", {-1.0, k60}, {0, 1}},
-        StepCase {"NotANumber", {NAN, k60}, {0, 1}},
-        StepCase {"HalfTicksAddUp", {k60 / 2, k60 / 2, k60 / 2}, {0, 1, 0}}),
+INSTANTIATE_TEST_SUITE_P(Frames, Accumulator,
+    testing::Values(StepCase { "SixtyHertz", { k60, k60, k60, k60 }, { 1, 1, 1, 1 } },
+        StepCase { "ThirtyHertz", { 2 * k60, 2 * k60, 2 * k60 }, { 2, 2, 2 } },
+        StepCase { "OneFortyFourHertz", std::vector<double>(12, 1.0 / 144),
+            { 0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1 } },
+        StepCase { "StallIsCappedAndForgotten", { 10.0, k60 }, { 4, 1 } },
+        StepCase { "ExactlyFourTicks", { 4 * k60 }, { 4 } },
+        StepCase { "ClockGoesBackwards", { -1.0, k60 }, { 0, 1 } },
+        StepCase { "NotANumber", { NAN, k60 }, { 0, 1 } },
+        StepCase { "HalfTicksAddUp", { k60 / 2, k60 / 2, k60 / 2 }, { 0, 1, 0 } }),
     [](const testing::TestParamInfo<StepCase>& i) { return std::string(i.param.name); });
 
 TEST(BenchView, FitsTheDesignAreaKeepingItsProportions)
 {
-    EXPECT_DOUBLE_EQ(cBenchView::fitScale({1024, 768}), 1);
-    EXPECT_DOUBLE_EQ(cBenchView::fitScale({2048, 1536}), 2);
-    EXPECT_DOUBLE_EQ(cBenchView::fitScale({2048, 768}), 1) << "a wide window is limited by its height";
-    EXPECT_DOUBLE_EQ(cBenchView::fitScale({512, 768}), 0.5);
-    EXPECT_DOUBLE_EQ(cBenchView::fitScale({0, 0}), 1);
+    EXPECT_DOUBLE_EQ(cBenchView::fitScale({ 1024, 768 }), 1);
+    EXPECT_DOUBLE_EQ(cBenchView::fitScale({ 2048, 1536 }), 2);
+    EXPECT_DOUBLE_EQ(cBenchView::fitScale({ 2048, 768 }), 1)
+        << "a wide window is limited by its height";
+    EXPECT_DOUBLE_EQ(cBenchView::fitScale({ 512, 768 }), 0.5);
+    EXPECT_DOUBLE_EQ(cBenchView::fitScale({ 0, 0 }), 1);
 }
 
 TEST_F(AppFixture, WindowShowsTheDeskTopAligned)
@@ -194,7 +200,7 @@ TEST_F(AppFixture, WindowShowsTheDeskTopAligned)
     auto app = makeApp();
     app->start();
     cBenchView view(&app->scene());
-    view.resize(1024, 1000);  // taller than the design: the spare room goes below
+    view.resize(1024, 1000); // taller than the design: the spare room goes below
     view.show();
     QApplication::processEvents();
     const QImage shot = view.grab().toImage();
@@ -237,7 +243,7 @@ TEST_F(AppFixture, WindowOfAnyShapeIsPaintedEverywhere)
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -263,4 +269,4 @@ TEST_F(AppFixture, ClosingTheWindowEndsTheEventLoop)
     app.reset();
 }
 
-}  // namespace
+} // namespace

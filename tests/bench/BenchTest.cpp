@@ -56,7 +56,7 @@ protected:
 TEST_F(BenchTest, CountShowsTheResetButton)
 {
     EXPECT_FALSE(spy.resetShown);
-    iDevice* v = placeVessel("Beaker1", {400, 600});
+    iDevice* v = placeVessel("Beaker1", { 400, 600 });
     EXPECT_TRUE(spy.resetShown);
     EXPECT_EQ(lab().iDvNum, 1);
     v->iDelete(false);
@@ -70,9 +70,9 @@ TEST_F(BenchTest, CountShowsTheResetButton)
 
 TEST_F(BenchTest, HitTestsFollowTheTable)
 {
-    iDevice* a = placeVessel("Beaker1", {300, 600});
-    iDevice* b = placeVessel("Beaker1", {600, 600});
-    iDevice* t = placeVessel("TT", {800, 600});
+    iDevice* a = placeVessel("Beaker1", { 300, 600 });
+    iDevice* b = placeVessel("Beaker1", { 600, 600 });
+    iDevice* t = placeVessel("TT", { 800, 600 });
     tick();
     const QRectF mouth = b->iHitObj2()->sceneBox();
     const QPointF inMouth = mouth.center();
@@ -107,33 +107,33 @@ TEST_F(BenchTest, HitTestsFollowTheTable)
     EXPECT_EQ(lab().iHitDev(a).kind, iLab::DevHit::None);
 
     // The desk answers by its exact shape: the table top, not the wall above it.
-    EXPECT_TRUE(lab().iHitDsk({512, 700}));
-    EXPECT_FALSE(lab().iHitDsk({512, 100}));
+    EXPECT_TRUE(lab().iHitDsk({ 512, 700 }));
+    EXPECT_FALSE(lab().iHitDsk({ 512, 100 }));
 }
 
 TEST_F(BenchTest, LowerOnTheBenchIsDrawnInFront)
 {
-    iDevice* back = placeVessel("Beaker1", {300, 450});
-    iDevice* front = placeVessel("Beaker1", {320, 700});
-    iDevice* middle = placeVessel("Beaker1", {340, 560});
+    iDevice* back = placeVessel("Beaker1", { 300, 450 });
+    iDevice* front = placeVessel("Beaker1", { 320, 700 });
+    iDevice* middle = placeVessel("Beaker1", { 340, 560 });
     lab().iSortDepth();
     EXPECT_LT(back->zValue(), middle->zValue());
     EXPECT_LT(middle->zValue(), front->zValue());
     // Carrying the back one to the front and letting go re-sorts.
-    drag({300, 410}, {300, 760}, 6);
+    drag({ 300, 410 }, { 300, 760 }, 6);
     tick(6);
     EXPECT_GT(back->zValue(), front->zValue());
 }
 
 TEST_F(BenchTest, CleaningSweepsOnlyDebrisAndAlwaysReports)
 {
-    placeVessel("Beaker1", {300, 600});
+    placeVessel("Beaker1", { 300, 600 });
     lab().iClear(1);
     EXPECT_EQ(actions().back(), "Clean");
     EXPECT_EQ(sound.count("mClear"), 0);
     EXPECT_EQ(lab().iDvNum, 1);
 
-    iDevice* boom = placeVessel("Beaker2", {600, 600});
+    iDevice* boom = placeVessel("Beaker2", { 600, 600 });
     boom->group()->cIsExp = true;
     tick();
     ASSERT_TRUE(boom->iIsExp);
@@ -149,10 +149,10 @@ TEST_F(BenchTest, ResetRestartsReportAndNames)
 {
     lab().iClear(2);
     EXPECT_EQ(sound.count("mReset"), 0);
-    EXPECT_EQ(actions(), std::vector<std::string>{"Set lab:25"});
+    EXPECT_EQ(actions(), std::vector<std::string> { "Set lab:25" });
 
-    placeVessel("Beaker1", {300, 600});
-    iDevice* second = placeVessel("Beaker1", {500, 600});
+    placeVessel("Beaker1", { 300, 600 });
+    iDevice* second = placeVessel("Beaker1", { 500, 600 });
     EXPECT_EQ(second->iUID(), "Beaker(250mL)2");
     lab().iClear(2);
     tick();
@@ -160,8 +160,8 @@ TEST_F(BenchTest, ResetRestartsReportAndNames)
     EXPECT_EQ(sound.count("mDelete"), 2);
     EXPECT_EQ(lab().liveCount(), 0);
     EXPECT_EQ(lab().iDvNum, 0);
-    EXPECT_EQ(actions(), std::vector<std::string>{"Set lab:25"});
-    EXPECT_EQ(placeVessel("Beaker1", {300, 600})->iUID(), "Beaker(250mL)1");
+    EXPECT_EQ(actions(), std::vector<std::string> { "Set lab:25" });
+    EXPECT_EQ(placeVessel("Beaker1", { 300, 600 })->iUID(), "Beaker(250mL)1");
 }
 
 struct Blast {
@@ -170,16 +170,16 @@ struct Blast {
     int startFrame;
 };
 
-class ExplosionTest : public BenchTest, public ::testing::WithParamInterface<Blast> {};
+class ExplosionTest : public BenchTest, public ::testing::WithParamInterface<Blast> { };
 
 TEST_P(ExplosionTest, ExplodesIntoDebrisUnderTheFinger)
 {
-    iDevice* v = placeVessel("Beaker1", {400, 600});
-    iDevice* other = placeVessel("Beaker1", {700, 600});
+    iDevice* v = placeVessel("Beaker1", { 400, 600 });
+    iDevice* other = placeVessel("Beaker1", { 700, 600 });
     tick();
-    touchPress(1, {400, 560});
+    touchPress(1, { 400, 560 });
     tick();
-    touchMove(1, {450, 600});
+    touchMove(1, { 450, 600 });
     tick();
     ASSERT_TRUE(v->isLeging);
     (GetParam().gas ? v->group()->cIsGExp : v->group()->cIsExp) = true;
@@ -196,9 +196,9 @@ TEST_P(ExplosionTest, ExplodesIntoDebrisUnderTheFinger)
     EXPECT_EQ(spy.exps, 1);
     // The finger keeps moving and lets go: the debris stays, nothing else happens.
     const QPointF at = v->pos();
-    touchMove(1, {600, 700});
+    touchMove(1, { 600, 700 });
     tick();
-    touchRelease(1, {600, 700});
+    touchRelease(1, { 600, 700 });
     tick(60);
     EXPECT_EQ(v->pos(), at);
     EXPECT_EQ(v->iExp->currentFrame(), GetParam().gas ? v->iExp->totalFrames() : 14);
@@ -216,7 +216,7 @@ TEST_P(ExplosionTest, ExplodesIntoDebrisUnderTheFinger)
 TEST_P(ExplosionTest, NothingExplodesWhenExplosionsAreOff)
 {
     domain().sExp = false;
-    iDevice* v = placeVessel("Beaker1", {400, 600});
+    iDevice* v = placeVessel("Beaker1", { 400, 600 });
     (GetParam().gas ? v->group()->cIsGExp : v->group()->cIsExp) = true;
     tick(3);
     EXPECT_TRUE(v->iLife);
@@ -224,18 +224,18 @@ TEST_P(ExplosionTest, NothingExplodesWhenExplosionsAreOff)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExplosionTest,
-                         ::testing::Values(Blast{"Ordinary", false, 2}, Blast{"Gas", true, 15}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(Blast { "Ordinary", false, 2 }, Blast { "Gas", true, 15 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BenchTest, LidsAndStoppersCloseTheVessel)
 {
-    iDevice* v = placeVessel("Awl", {400, 600});
+    iDevice* v = placeVessel("Awl", { 400, 600 });
     tick();
     // A lid dragged from the panel and released on the vessel.
     lab().iIsLid = true;
-    touchPress(1, {100, 700});
-    touchMove(1, {400, 560});
-    touchRelease(1, {400, 560});
+    touchPress(1, { 100, 700 });
+    touchMove(1, { 400, 560 });
+    touchRelease(1, { 400, 560 });
     tick();
     EXPECT_FALSE(lab().iIsLid);
     EXPECT_TRUE(v->iIsLid);
@@ -262,8 +262,8 @@ TEST_F(BenchTest, LidsAndStoppersCloseTheVessel)
 
 TEST_F(BenchTest, IgnitionNeedsOxygenOrAnOpenDish)
 {
-    iDevice* beaker = placeVessel("Beaker1", {300, 600});
-    iDevice* dish = placeVessel("Watch", {600, 600});
+    iDevice* beaker = placeVessel("Beaker1", { 300, 600 });
+    iDevice* dish = placeVessel("Watch", { 600, 600 });
     beaker->group()->cStackShow.clear();
     dish->group()->cStackShow.clear();
     give(beaker, "N2", 3);
@@ -299,7 +299,7 @@ TEST_F(BenchTest, IgnitionNeedsOxygenOrAnOpenDish)
 
 TEST_F(BenchTest, FreezingCoolsEveryPortion)
 {
-    iDevice* v = placeVessel("Beaker1", {300, 600});
+    iDevice* v = placeVessel("Beaker1", { 300, 600 });
     v->group()->cStack.clear();
     v->group()->cStackShow.clear();
     auto a = give(v, "H2O", 2);
@@ -322,12 +322,12 @@ struct Depth {
     double scale, blur, contents, brightness;
 };
 
-class DepthTest : public BenchTest, public ::testing::WithParamInterface<Depth> {};
+class DepthTest : public BenchTest, public ::testing::WithParamInterface<Depth> { };
 
 TEST_P(DepthTest, LookFollowsThePlace)
 {
     const Depth& d = GetParam();
-    iDevice* v = placeVessel("Beaker1", {256, d.y});
+    iDevice* v = placeVessel("Beaker1", { 256, d.y });
     EXPECT_NEAR(v->depthScale(), d.scale, 1e-9);
     EXPECT_NEAR(v->blurAmount(), d.blur, 1e-9);
     EXPECT_NEAR(v->contentsOpacity(), d.contents, 1e-9);
@@ -338,13 +338,12 @@ TEST_P(DepthTest, LookFollowsThePlace)
     EXPECT_NEAR(v->iValueX, -0.5, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, DepthTest,
-    ::testing::Values(Depth{"Back", 274, 0.7, 0, 1, -0.2}, Depth{"Rest", 644.5, 1, 0, 1, 0},
-                      Depth{"Front", 768, 1.1, 0.5, 1, 0},
-                      Depth{"BeyondBack", 150, 150.0 / 494 * 0.4 + 0.7 - 274.0 / 494 * 0.4,
-                            (0.7 - (0.7 + (150 - 274) / 494.0 * 0.4)) * 4,
-                            0.7 + (150 - 274) / 494.0 * 0.4, (150 - 274) / 494.0 * 0.4 - 0.2}),
+INSTANTIATE_TEST_SUITE_P(Places, DepthTest,
+    ::testing::Values(Depth { "Back", 274, 0.7, 0, 1, -0.2 }, Depth { "Rest", 644.5, 1, 0, 1, 0 },
+        Depth { "Front", 768, 1.1, 0.5, 1, 0 },
+        Depth { "BeyondBack", 150, 150.0 / 494 * 0.4 + 0.7 - 274.0 / 494 * 0.4,
+            (0.7 - (0.7 + (150 - 274) / 494.0 * 0.4)) * 4, 0.7 + (150 - 274) / 494.0 * 0.4,
+            (150 - 274) / 494.0 * 0.4 - 0.2 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Name {
@@ -353,35 +352,33 @@ struct Name {
     const char* zh;
 };
 
-class NameTest : public BenchTest, public ::testing::WithParamInterface<Name> {};
+class NameTest : public BenchTest, public ::testing::WithParamInterface<Name> { };
 
 TEST_P(NameTest, NamesStateTheRealCapacity)
 {
     EXPECT_EQ(iDevice::typeName(GetParam().type, "en"), GetParam().en);
     EXPECT_EQ(iDevice::typeName(GetParam().type, "zh"), GetParam().zh);
     EXPECT_EQ(iDevice::typeName(GetParam().type, "ge"), GetParam().en);
-    iDevice* v = placeVessel(GetParam().type, {400, 600});
+    iDevice* v = placeVessel(GetParam().type, { 400, 600 });
     EXPECT_EQ(v->iUID(), std::string(GetParam().en) + "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, NameTest,
-    ::testing::Values(Name{"Beaker1", "Beaker(250mL)", "烧杯(250mL)"},
-                      Name{"Beaker2", "Beaker(100mL)", "烧杯(100mL)"},
-                      Name{"Awl", "Erlenmeyer flask(250mL)", "锥形瓶(250mL)"},
-                      Name{"Awl2", "Erlenmeyer flask(100mL)", "锥形瓶(100mL)"},
-                      Name{"Boiler", "Flask(250mL)", "烧瓶(250mL)"},
-                      Name{"Boiler2", "Flask(100mL)", "烧瓶(100mL)"},
-                      Name{"Funnel", "Funnel", "漏斗"}, Name{"GasBottle", "Gas bottle", "集气瓶"},
-                      Name{"Watch", "Watch glass", "观察皿"},
-                      Name{"Bowl", "Evaporating dish", "蒸发皿"}, Name{"TT", "Test tube", "试管"}),
+INSTANTIATE_TEST_SUITE_P(Types, NameTest,
+    ::testing::Values(Name { "Beaker1", "Beaker(250mL)", "烧杯(250mL)" },
+        Name { "Beaker2", "Beaker(100mL)", "烧杯(100mL)" },
+        Name { "Awl", "Erlenmeyer flask(250mL)", "锥形瓶(250mL)" },
+        Name { "Awl2", "Erlenmeyer flask(100mL)", "锥形瓶(100mL)" },
+        Name { "Boiler", "Flask(250mL)", "烧瓶(250mL)" },
+        Name { "Boiler2", "Flask(100mL)", "烧瓶(100mL)" }, Name { "Funnel", "Funnel", "漏斗" },
+        Name { "GasBottle", "Gas bottle", "集气瓶" }, Name { "Watch", "Watch glass", "观察皿" },
+        Name { "Bowl", "Evaporating dish", "蒸发皿" }, Name { "TT", "Test tube", "试管" }),
     [](const auto& info) { return std::string(info.param.type); });
 
 TEST_F(BenchTest, ChineseNamesForVesselsMadeAfterTheSwitch)
 {
-    iDevice* before = placeVessel("TT", {300, 600});
+    iDevice* before = placeVessel("TT", { 300, 600 });
     iLoc::LG = "zh";
-    iDevice* after = placeVessel("TT", {500, 600});
+    iDevice* after = placeVessel("TT", { 500, 600 });
     iLoc::LG = "en";
     EXPECT_EQ(before->iUID(), "Test tube1");
     EXPECT_EQ(after->iUID(), "试管2");
@@ -390,10 +387,10 @@ TEST_F(BenchTest, ChineseNamesForVesselsMadeAfterTheSwitch)
 TEST_F(BenchTest, FiveHundredVesselsStayHandleable)
 {
     for (int i = 0; i < 500; ++i)
-        placeVessel(i % 2 ? "Beaker2" : "TT", {40.0 + (i * 37) % 950, 320.0 + (i * 53) % 420});
+        placeVessel(i % 2 ? "Beaker2" : "TT", { 40.0 + (i * 37) % 950, 320.0 + (i * 53) % 420 });
     tick(3);
     EXPECT_EQ(lab().liveCount(), 500);
-    drag({200, 760}, {600, 500}, 5);
+    drag({ 200, 760 }, { 600, 500 }, 5);
     tick(5);
     EXPECT_FALSE(lab().iDrag);
     EXPECT_EQ(lab().pointer().downCount(), 0);
@@ -403,4 +400,4 @@ TEST_F(BenchTest, FiveHundredVesselsStayHandleable)
     EXPECT_EQ(lab().iDvNum, 0);
 }
 
-}  // namespace
+} // namespace

@@ -62,7 +62,7 @@ TEST_F(DisplayTest, FramesLoopJumpAndStop)
     EXPECT_EQ(c.currentFrame(), 2);
     for (int i = 0; i < 29; ++i)
         c.advance();
-    EXPECT_EQ(c.currentFrame(), 15);  // 31 jumped back
+    EXPECT_EQ(c.currentFrame(), 15); // 31 jumped back
     c.gotoAndPlay(36);
     c.advance();
     c.advance();
@@ -72,7 +72,7 @@ TEST_F(DisplayTest, FramesLoopJumpAndStop)
     EXPECT_EQ(c.currentFrame(), 38);
     c.gotoAndPlay(40);
     c.advance();
-    EXPECT_EQ(c.currentFrame(), 1);  // past the last frame: back to the first
+    EXPECT_EQ(c.currentFrame(), 1); // past the last frame: back to the first
     c.gotoAndStop("NoSuchLabel");
     EXPECT_EQ(c.currentFrame(), 1);
     // A script that jumps to its own frame ends instead of running for ever.
@@ -172,12 +172,12 @@ TEST_F(DisplayTest, ArtworkBoundsAndExactShapes)
     EXPECT_TRUE(art.bounds("thing.svg", "nothing").isEmpty());
     EXPECT_TRUE(art.bounds("missing.svg", "box").isEmpty());
     EXPECT_EQ(art.piece("missing.svg", "box", 1), nullptr);
-    EXPECT_TRUE(art.hitShape("thing.svg", "tri", {0, -10}));
-    EXPECT_FALSE(art.hitShape("thing.svg", "tri", {-45, -90}));  // in the box, not the shape
+    EXPECT_TRUE(art.hitShape("thing.svg", "tri", { 0, -10 }));
+    EXPECT_FALSE(art.hitShape("thing.svg", "tri", { -45, -90 })); // in the box, not the shape
     const ArtCache::Piece* p = art.piece("thing.svg", "box", 2);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->offset, QPoint(-41, -121));
-    EXPECT_EQ(art.piece("thing.svg", "box", 2.004), p);  // one pixmap per quantised scale
+    EXPECT_EQ(art.piece("thing.svg", "box", 2.004), p); // one pixmap per quantised scale
 
     // Tint and brightness colour what is drawn, whole pixels stay whole.
     QGraphicsScene scene(0, 0, 200, 200);
@@ -198,7 +198,7 @@ TEST_F(DisplayTest, ArtworkBoundsAndExactShapes)
     c->clearTint();
     c->setBrightness(-1);
     EXPECT_EQ(pixel(), QColor(Qt::black));
-    EXPECT_TRUE(c->hitShape({100, 120}));
+    EXPECT_TRUE(c->hitShape({ 100, 120 }));
     EXPECT_FALSE(c->hitShape({ 100, 160 }));
 }
 
@@ -208,9 +208,9 @@ TEST_F(DisplayTest, RouterDeliversBeginsToTheTopTargetAndDropsStrayEnds)
     PointerRouter r;
     r.setScene(&scene);
     auto* low = new Clip;
-    low->setArea({0, 0, 100, 100});
+    low->setArea({ 0, 0, 100, 100 });
     auto* high = new Clip;
-    high->setArea({50, 50, 100, 100});
+    high->setArea({ 50, 50, 100, 100 });
     high->setZValue(1);
     scene.addItem(low);
     scene.addItem(high);
@@ -222,27 +222,27 @@ TEST_F(DisplayTest, RouterDeliversBeginsToTheTopTargetAndDropsStrayEnds)
         log.push_back("stage " + std::to_string(int(e.phase)) + " " + std::to_string(e.id));
     });
 
-    r.feed({PointerEvent::End, 3, {10, 10}, false});  // never began
+    r.feed({ PointerEvent::End, 3, { 10, 10 }, false }); // never began
     EXPECT_TRUE(log.empty());
-    r.feed({PointerEvent::Begin, 1, {60, 60}, false});
+    r.feed({ PointerEvent::Begin, 1, { 60, 60 }, false });
     r.follow(1, low);
-    r.feed({PointerEvent::Move, 1, {70, 65}, false});
+    r.feed({ PointerEvent::Move, 1, { 70, 65 }, false });
     EXPECT_EQ(low->pos(), QPointF(10, 5));
-    r.feed({PointerEvent::Begin, 2, {20, 20}, false});
-    r.feed({PointerEvent::End, 2, {20, 20}, false});
+    r.feed({ PointerEvent::Begin, 2, { 20, 20 }, false });
+    r.feed({ PointerEvent::End, 2, { 20, 20 }, false });
     // The same id beginning again ends its old stroke first.
-    r.feed({PointerEvent::Begin, 1, {300, 300}, false});
+    r.feed({ PointerEvent::Begin, 1, { 300, 300 }, false });
     EXPECT_EQ(r.downCount(), 1);
     r.unlisten(token);
     r.cancelAll();
     EXPECT_EQ(r.downCount(), 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"high", "stage 0 1", "stage 1 1", "low", "stage 0 2",
-                                             "release low", "stage 2 2", "release low", "stage 2 1",
-                                             "stage 0 1"}));
+    EXPECT_EQ(log,
+        (std::vector<std::string> { "high", "stage 0 1", "stage 1 1", "low", "stage 0 2",
+            "release low", "stage 2 2", "release low", "stage 2 1", "stage 0 1" }));
     // A target that goes away is forgotten.
     delete high;
-    r.feed({PointerEvent::Begin, 5, {120, 120}, false});
-    r.feed({PointerEvent::End, 5, {120, 120}, false});
+    r.feed({ PointerEvent::Begin, 5, { 120, 120 }, false });
+    r.feed({ PointerEvent::End, 5, { 120, 120 }, false });
 }
 
 TEST_F(DisplayTest, SoundNeverBlocksWithoutADevice)
@@ -273,15 +273,15 @@ TEST_F(DisplayTest, SoundsSplitIntoOneSidedCopiesForPanning)
     }
     auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
-    QByteArray wav = "RIFF" + u32(36 + pcm.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
-                     u32(8000) + u32(16000) + u16(2) + u16(16) + "data" + u32(pcm.size()) + pcm;
+    QByteArray wav = "RIFF" + u32(36 + pcm.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1)
+        + u32(8000) + u32(16000) + u16(2) + u16(16) + "data" + u32(pcm.size()) + pcm;
     QFile f(dir.filePath("ramp.wav"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(wav);
     f.close();
     qint64 ms = 0;
-    ASSERT_TRUE(cQtSound::splitChannels(dir.filePath("ramp.wav"), dir.filePath("l.wav"),
-                                        dir.filePath("r.wav"), ms));
+    ASSERT_TRUE(cQtSound::splitChannels(
+        dir.filePath("ramp.wav"), dir.filePath("l.wav"), dir.filePath("r.wav"), ms));
     EXPECT_EQ(ms, 500);
     auto sample = [&dir](const char* name, int frame, int channel) {
         QFile in(dir.filePath(name));
@@ -300,10 +300,10 @@ TEST_F(DisplayTest, SoundsSplitIntoOneSidedCopiesForPanning)
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write(wav.left(44));
     bad.close();
-    EXPECT_FALSE(cQtSound::splitChannels(dir.filePath("bad.wav"), dir.filePath("x.wav"),
-                                         dir.filePath("y.wav"), ms));
-    EXPECT_FALSE(cQtSound::splitChannels(dir.filePath("none.wav"), dir.filePath("x.wav"),
-                                         dir.filePath("y.wav"), ms));
+    EXPECT_FALSE(cQtSound::splitChannels(
+        dir.filePath("bad.wav"), dir.filePath("x.wav"), dir.filePath("y.wav"), ms));
+    EXPECT_FALSE(cQtSound::splitChannels(
+        dir.filePath("none.wav"), dir.filePath("x.wav"), dir.filePath("y.wav"), ms));
 }
 
 TEST_F(DisplayTest, LargeAndStretchedPicturesDrawAsTheirArtwork)
@@ -426,4 +426,4 @@ TEST_F(DisplayTest, MergedPairDrawsAsBothAndFallsBackWhenItCannot)
         "the highlight hidden");
 }
 
-}  // namespace
+} // namespace

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -44,7 +44,7 @@ std::string slurp(const std::filesystem::path& p)
 
 } // namespace
 
-class FuzzCorpus : public ::testing::TestWithParam<std::string> {};
+class FuzzCorpus : public ::testing::TestWithParam<std::string> { };
 
 // One case per fuzzer: its corpus holds hundreds of small inputs, and a process per input would
 // cost more than the inputs themselves. The file being replayed goes to stderr first, so that a

@@ -9,18 +9,18 @@ namespace {
 /// A stand or tripod as the hit tests see it: a base area and a holding part above it.
 class FakeHolder final : public iBase {
 public:
-    FakeHolder(iLab& lab, const std::string& name, const std::shared_ptr<cObject>& model,
-               const char* type)
+    FakeHolder(
+        iLab& lab, const std::string& name, const std::shared_ptr<cObject>& model, const char* type)
         : iBase(lab, name, model)
     {
         iType = type;
         iGenr = "Structure";
         iUID = type;
         mBase = new Clip(this);
-        mBase->setArea({-60, -20, 120, 20});
+        mBase->setArea({ -60, -20, 120, 20 });
         mRing = new iBase(lab, name + "_sr", model);
         mRing->setParentItem(this);
-        mRing->setArea({-50, -200, 100, 40});
+        mRing->setArea({ -50, -200, 100, 40 });
     }
     Clip* iHitObj2() const override { return mBase; }
     iBase* iSr() const override { return mRing; }
@@ -43,7 +43,7 @@ struct Offer {
     const char* name;
     const char* holderKind;
     const char* vessel;
-    bool atRing;  ///< the vessel's body meets the holding part, else the base
+    bool atRing; ///< the vessel's body meets the holding part, else the base
     iLab::DevHit::Kind expected;
 };
 
@@ -67,7 +67,7 @@ TEST_P(HolderTest, OffersTheRightPart)
 {
     const Offer& o = GetParam();
     iBase* h = holder(o.holderKind);
-    iDevice* v = placeVessel(o.vessel, {200, 600});
+    iDevice* v = placeVessel(o.vessel, { 200, 600 });
     v->setPos(500, o.atRing ? 480 : 650);
     const iLab::DevHit hit = lab().iHitDev(v);
     EXPECT_EQ(hit.kind, o.expected);
@@ -76,21 +76,20 @@ TEST_P(HolderTest, OffersTheRightPart)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HolderTest,
-    ::testing::Values(Offer{"StandBase", "iTestStand", "Beaker1", false, iLab::DevHit::Stand},
-                      Offer{"StandRing", "iTestStand", "Beaker1", true, iLab::DevHit::Ring},
-                      Offer{"TripodBase", "iTestTripod", "Beaker1", false, iLab::DevHit::None},
-                      Offer{"TripodTop", "iTestTripod", "Beaker2", true, iLab::DevHit::TripodTop},
-                      Offer{"TripodTopTestTube", "iTestTripod", "TT", true, iLab::DevHit::None},
-                      Offer{"TripodTopFunnel", "iTestTripod", "Funnel", true, iLab::DevHit::None}),
+INSTANTIATE_TEST_SUITE_P(Table, HolderTest,
+    ::testing::Values(Offer { "StandBase", "iTestStand", "Beaker1", false, iLab::DevHit::Stand },
+        Offer { "StandRing", "iTestStand", "Beaker1", true, iLab::DevHit::Ring },
+        Offer { "TripodBase", "iTestTripod", "Beaker1", false, iLab::DevHit::None },
+        Offer { "TripodTop", "iTestTripod", "Beaker2", true, iLab::DevHit::TripodTop },
+        Offer { "TripodTopTestTube", "iTestTripod", "TT", true, iLab::DevHit::None },
+        Offer { "TripodTopFunnel", "iTestTripod", "Funnel", true, iLab::DevHit::None }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HolderTest, ARingHoldsOneVesselDrawnInFrontAndLetsGoWhenCarried)
 {
     iBase* stand = holder("iTestStand");
-    iDevice* a = placeVessel("Beaker1", {200, 700});
-    iDevice* b = placeVessel("Beaker2", {800, 700});
+    iDevice* a = placeVessel("Beaker1", { 200, 700 });
+    iDevice* b = placeVessel("Beaker2", { 800, 700 });
     a->setPos(500, 480);
     a->iTestHit();
     EXPECT_TRUE(a->iIsLink);
@@ -134,7 +133,7 @@ TEST_F(AppFixture, TheMailboxShowsEachNewFormulaOnce)
 
     domain().sFml = true;
     tick();
-    EXPECT_EQ(shown, std::vector<std::string>{"H2_O2@Beaker(250mL)1"});
+    EXPECT_EQ(shown, std::vector<std::string> { "H2_O2@Beaker(250mL)1" });
     EXPECT_TRUE(lab().iFmls->isVisible());
     EXPECT_TRUE(domain().cFmlBoxId.empty());
     EXPECT_EQ(sound.count("mAch"), 1);
@@ -147,4 +146,4 @@ TEST_F(AppFixture, TheMailboxShowsEachNewFormulaOnce)
     EXPECT_EQ(shown.back(), "Na_H2O@Bowl2");
 }
 
-}  // namespace
+} // namespace

@@ -8,8 +8,8 @@ namespace {
 
 TEST_F(AppFixture, BenchWithEveryVessel)
 {
-    const char* types[] = {"Beaker1", "Beaker2", "Awl",   "Awl2",  "Boiler", "Boiler2",
-                           "GasBottle", "TT",    "Watch", "Bowl",  "Funnel"};
+    const char* types[] = { "Beaker1", "Beaker2", "Awl", "Awl2", "Boiler", "Boiler2", "GasBottle",
+        "TT", "Watch", "Bowl", "Funnel" };
     int i = 0;
     for (const char* t : types) {
         // Pulled out of the tray with a finger, as the panel does: the view follows the touch.
@@ -38,7 +38,7 @@ TEST_F(AppFixture, BenchWithEveryVessel)
         EXPECT_TRUE(v->iType == "Funnel" || !v->isLeging) << v->iType;
     }
     // The mouse carries the first beaker forward and puts it down.
-    drag({80, 640}, {150, 740}, 6, true);
+    drag({ 80, 640 }, { 150, 740 }, 6, true);
     tick(10);
     EXPECT_EQ(sound.count("mDrop"), 10);
     snapshot(QStringLiteral("bench_all_vessels"));
@@ -46,9 +46,9 @@ TEST_F(AppFixture, BenchWithEveryVessel)
 
 TEST_F(AppFixture, ExplosionLeavesDebris)
 {
-    iDevice* ordinary = placeVessel("Beaker1", {330, 620});
-    iDevice* gas = placeVessel("Boiler", {690, 620});
-    placeVessel("Awl2", {510, 560});
+    iDevice* ordinary = placeVessel("Beaker1", { 330, 620 });
+    iDevice* gas = placeVessel("Boiler", { 690, 620 });
+    placeVessel("Awl2", { 510, 560 });
     tick();
     ordinary->group()->cIsExp = true;
     gas->group()->cIsGExp = true;
@@ -60,4 +60,4 @@ TEST_F(AppFixture, ExplosionLeavesDebris)
     snapshot(QStringLiteral("bench_explosion_debris"));
 }
 
-}  // namespace
+} // namespace

@@ -25,28 +25,31 @@ public:
 
 std::string fixture(const std::string& name)
 {
-    std::ifstream in(std::string(KOLBRIN_SOURCE_DIR) + "/tests/chemdb/fixtures/" + name,
-                     std::ios::binary);
+    std::ifstream in(
+        std::string(KOLBRIN_SOURCE_DIR) + "/tests/chemdb/fixtures/" + name, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-double num(const cField& f) { return std::holds_alternative<double>(f) ? std::get<double>(f) : NAN; }
+double num(const cField& f)
+{
+    return std::holds_alternative<double>(f) ? std::get<double>(f) : NAN;
+}
 
 /// A database over the fixture tables, delivered file by file.
 class DbFixture : public testing::Test {
 protected:
     void addAll()
     {
-        for (const char* f : {"cdb.csv", "odb.csv", "rdb.csv", "ordb.csv"})
+        for (const char* f : { "cdb.csv", "odb.csv", "rdb.csv", "ordb.csv" })
             files.add(std::string("/CSV/") + f, fixture(f));
     }
     void make() { db = std::make_unique<cDb>(host, files, random, &stars.open("Tubrax_star")); }
 
     FakeHost host;
     cMemoryFileReader files;
-    cSeededRandom random {7};
+    cSeededRandom random { 7 };
     cMemoryStore stars;
     std::unique_ptr<cDb> db;
 };
@@ -59,7 +62,7 @@ TEST_F(DbFixture, ChainFetchesInOrderAndRestoresTheLabAfterTheLast)
     // Nothing arrives from inside the constructor.
     EXPECT_EQ(db->loadedTables(), 0);
     EXPECT_TRUE(db->SDb.empty());
-    const int expectTables[] = {1, 2, 3, 4};
+    const int expectTables[] = { 1, 2, 3, 4 };
     for (int step : expectTables) {
         ASSERT_EQ(files.deliver(), 1) << "one request at a time, step " << step;
         EXPECT_EQ(db->loadedTables(), step);
@@ -67,7 +70,8 @@ TEST_F(DbFixture, ChainFetchesInOrderAndRestoresTheLabAfterTheLast)
     }
     EXPECT_EQ(files.pending(), 0u);
     EXPECT_EQ(files.requested(),
-              (std::vector<std::string> {"/CSV/cdb.csv", "/CSV/odb.csv", "/CSV/rdb.csv", "/CSV/ordb.csv"}));
+        (std::vector<std::string> {
+            "/CSV/cdb.csv", "/CSV/odb.csv", "/CSV/rdb.csv", "/CSV/ordb.csv" }));
     EXPECT_EQ(db->SDb.size(), 6u);
     EXPECT_EQ(db->RDb.size(), 2u);
 }
@@ -135,9 +139,9 @@ TEST_F(DbFixture, DissolvedDensityIsDrawnOncePerChemicalInRange)
     // The same seed gives the same lab.
     FakeHost h2;
     cMemoryFileReader f2;
-    for (const char* f : {"cdb.csv", "odb.csv", "rdb.csv", "ordb.csv"})
+    for (const char* f : { "cdb.csv", "odb.csv", "rdb.csv", "ordb.csv" })
         f2.add(std::string("/CSV/") + f, fixture(f));
-    cSeededRandom r2 {7};
+    cSeededRandom r2 { 7 };
     cDb again(h2, f2, r2, nullptr);
     f2.deliverAll();
     EXPECT_EQ(again.chem("NaOH")->ds4, db->chem("NaOH")->ds4);
@@ -160,12 +164,12 @@ TEST_F(DbFixture, ReactionRowsFillTheirFields)
     files.deliverAll();
     const cRct* n = db->reaction("HCl_NaOH");
     ASSERT_NE(n, nullptr);
-    EXPECT_EQ(n->cA, (std::vector<std::string> {"HCl", "NaOH"}));
-    EXPECT_EQ(n->cP, (std::vector<std::string> {"NaCl", "H2O"}));
+    EXPECT_EQ(n->cA, (std::vector<std::string> { "HCl", "NaOH" }));
+    EXPECT_EQ(n->cP, (std::vector<std::string> { "NaCl", "H2O" }));
     EXPECT_EQ(n->cond, cRct::Cond::Range);
     EXPECT_DOUBLE_EQ(n->tLow, 0);
     EXPECT_DOUBLE_EQ(n->tHigh, 100);
-    EXPECT_EQ(n->cS, (std::vector<int> {4, 4}));
+    EXPECT_EQ(n->cS, (std::vector<int> { 4, 4 }));
     EXPECT_FALSE(n->cIgnCol.has_value());
     const cRct* burn = db->reaction("C2H5OH");
     ASSERT_NE(burn, nullptr);
@@ -180,21 +184,22 @@ TEST_F(DbFixture, ReactionCellsByTheRules)
 {
     make();
     // A minus sign in front of the range: the list splits into "", "10", "50".
-    db->cAddReaction({"A", "1", "A", "B", "1-1", "-10-50", "2"});
+    db->cAddReaction({ "A", "1", "A", "B", "1-1", "-10-50", "2" });
     EXPECT_DOUBLE_EQ(db->reaction("A")->tLow, 0);
     EXPECT_DOUBLE_EQ(db->reaction("A")->tHigh, 10);
     // The catalyst's coefficient is read only with a catalyst; a colour only with an effect.
-    db->cAddReaction({"B_C", "1", "B-C", "D", "1-2-3-4", "Shock", "1-1", "", "0", "0xFF0000", "Pt"});
+    db->cAddReaction(
+        { "B_C", "1", "B-C", "D", "1-2-3-4", "Shock", "1-1", "", "0", "0xFF0000", "Pt" });
     const cRct* r = db->reaction("B_C");
     EXPECT_EQ(r->cond, cRct::Cond::Shock);
     EXPECT_DOUBLE_EQ(r->cataN, 4);
     EXPECT_EQ(r->cata, "Pt");
     EXPECT_FALSE(r->cIgnCol.has_value());
     // Short rows leave the missing cells at their defaults instead of reading past the end.
-    db->cAddReaction({"E"});
+    db->cAddReaction({ "E" });
     EXPECT_TRUE(db->reaction("E")->cA.empty());
     // A second row with the same id replaces the first.
-    db->cAddReaction({"A", "3", "A", "C", "1-1", "20-30", "2"});
+    db->cAddReaction({ "A", "3", "A", "C", "1-1", "20-30", "2" });
     EXPECT_DOUBLE_EQ(db->reaction("A")->cSpeed, 3);
     EXPECT_DOUBLE_EQ(db->reaction("A")->tLow, 20);
 }
@@ -214,9 +219,12 @@ struct StateCase {
     double density;
 };
 
-void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class WaterAtRoomTemp : public DbFixture, public testing::WithParamInterface<StateCase> {};
+class WaterAtRoomTemp : public DbFixture, public testing::WithParamInterface<StateCase> { };
 
 TEST_P(WaterAtRoomTemp, StateAndDensity)
 {
@@ -228,11 +236,10 @@ TEST_P(WaterAtRoomTemp, StateAndDensity)
     EXPECT_DOUBLE_EQ(num(db->cLoad("H2O", "cDensity")), GetParam().density);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Transitions, WaterAtRoomTemp,
-    testing::Values(StateCase {"Frozen", -5, 1, 0.917}, StateCase {"AtMeltingPoint", 0, 0, 0.001},
-                    StateCase {"Liquid", 25, 2, 1}, StateCase {"AtBoilingPoint", 100, 0, 0.001},
-                    StateCase {"Steam", 120, 3, 0.0006}),
+INSTANTIATE_TEST_SUITE_P(Transitions, WaterAtRoomTemp,
+    testing::Values(StateCase { "Frozen", -5, 1, 0.917 },
+        StateCase { "AtMeltingPoint", 0, 0, 0.001 }, StateCase { "Liquid", 25, 2, 1 },
+        StateCase { "AtBoilingPoint", 100, 0, 0.001 }, StateCase { "Steam", 120, 3, 0.0006 }),
     [](const testing::TestParamInfo<StateCase>& i) { return std::string(i.param.name); });
 
 TEST_F(DbFixture, LookupsFallBackAndUnknownChemicalsGiveZero)
@@ -252,7 +259,7 @@ TEST_F(DbFixture, LookupsFallBackAndUnknownChemicalsGiveZero)
     EXPECT_EQ(db->cLoadText("HCl", "htmlnm"), "HCl");
     EXPECT_TRUE(std::holds_alternative<std::monostate>(db->cLoad("HCl", "ds1")));
     EXPECT_TRUE(std::holds_alternative<std::monostate>(db->cLoad("HCl", "noSuchField")));
-    for (const char* what : {"cState", "cDensity", "Col", "mm", "htmlnm"})
+    for (const char* what : { "cState", "cDensity", "Col", "mm", "htmlnm" })
         EXPECT_DOUBLE_EQ(num(db->cLoad("Unobtainium", what)), 0) << what;
 }
 
@@ -264,14 +271,14 @@ TEST_F(DbFixture, StarsComeBackAndSurviveAReplacedRow)
     stars.open("Tubrax_star").set("Gone", cValue(true));
     make();
     files.deliver();
-    files.deliver();  // odb.csv arrives: the stars are loaded
+    files.deliver(); // odb.csv arrives: the stars are loaded
     EXPECT_EQ(db->chem("NaCl")->star, true);
     EXPECT_FALSE(db->chem("H2O")->star.value_or(false));
     db->cSaveStar("HCl", true);
     EXPECT_TRUE(stars.find("Tubrax_star")->get("HCl")->toBool());
     EXPECT_EQ(stars.find("Tubrax_star")->flushes(), 1) << "a star is written at once";
-    db->cAddChem({"HCl", "Solution"}, 0);
+    db->cAddChem({ "HCl", "Solution" }, 0);
     EXPECT_EQ(db->chem("HCl")->star, true);
 }
 
-}  // namespace
+} // namespace

@@ -21,9 +21,9 @@ public:
 
 class DomainFixture : public testing::Test {
 protected:
-    cSeededRandom random {1};
+    cSeededRandom random { 1 };
     CountingRoot root;
-    cDomain domain {&root, 0, random};
+    cDomain domain { &root, 0, random };
 };
 
 TEST_F(DomainFixture, PortionKeysAreNameAndConsecutiveSerials)
@@ -47,7 +47,7 @@ TEST_F(DomainFixture, RemovedPortionIsDeadAndItsSerialIsNotReused)
     EXPECT_EQ(domain.matter(a), nullptr);
     EXPECT_FALSE(held->cLife) << "a view still holding the portion sees it dead, not dangling";
     EXPECT_EQ(domain.cCreatMatter("H2O", 10, 25), "H2O_1");
-    domain.cRemove(a);  // a cleared slot: nothing happens
+    domain.cRemove(a); // a cleared slot: nothing happens
     domain.cRemove("never_there");
     EXPECT_EQ(domain.cCore.size(), 1u);
 }
@@ -56,12 +56,15 @@ struct KindCase {
     const char* name;
     const char* kind;
     const char* type;
-    const char* cKind;  ///< nullptr: nothing is built
+    const char* cKind; ///< nullptr: nothing is built
 };
 
-void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class CreateKinds : public DomainFixture, public testing::WithParamInterface<KindCase> {};
+class CreateKinds : public DomainFixture, public testing::WithParamInterface<KindCase> { };
 
 TEST_P(CreateKinds, BuildTheKindTable)
 {
@@ -79,16 +82,14 @@ TEST_P(CreateKinds, BuildTheKindTable)
     EXPECT_EQ(o->cType, k.type);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, CreateKinds,
-    testing::Values(KindCase {"Group", "cGroup", "", ""},
-                    KindCase {"Heater", "cHeater", "Heater", "cHeater"},
-                    KindCase {"Tube", "cTube", "Tube", "cTube"},
-                    KindCase {"Stand", "cStructure", "SteelStand", "cStructure"},
-                    KindCase {"Tripod", "cTripod", "Tripod", "cTripod"},
-                    KindCase {"Unknown", "cBurner", "Heater", nullptr},
-                    KindCase {"Empty", "", "", nullptr},
-                    KindCase {"CaseMatters", "cheater", "Heater", nullptr}),
+INSTANTIATE_TEST_SUITE_P(Kinds, CreateKinds,
+    testing::Values(KindCase { "Group", "cGroup", "", "" },
+        KindCase { "Heater", "cHeater", "Heater", "cHeater" },
+        KindCase { "Tube", "cTube", "Tube", "cTube" },
+        KindCase { "Stand", "cStructure", "SteelStand", "cStructure" },
+        KindCase { "Tripod", "cTripod", "Tripod", "cTripod" },
+        KindCase { "Unknown", "cBurner", "Heater", nullptr }, KindCase { "Empty", "", "", nullptr },
+        KindCase { "CaseMatters", "cheater", "Heater", nullptr }),
     [](const testing::TestParamInfo<KindCase>& i) { return std::string(i.param.name); });
 
 TEST_F(DomainFixture, VesselHoldsItsGroupAndReadsTheVesselTable)
@@ -121,7 +122,10 @@ TEST_F(DomainFixture, CreateReplacesAndRemoveClearsTheSlot)
 /// Counts its steps and may create or remove objects while the domain steps.
 class Stepper : public cObject {
 public:
-    explicit Stepper(std::function<void()> act = {}) : mAct(std::move(act)) {}
+    explicit Stepper(std::function<void()> act = {})
+        : mAct(std::move(act))
+    {
+    }
     void cExist() override
     {
         ++steps;
@@ -143,7 +147,7 @@ TEST_F(DomainFixture, StepVisitsEveryLiveObjectOnceEvenWhenObjectsComeAndGo)
     });
     domain.cBox["a"] = a;
     domain.cBox["b"] = b;
-    domain.cBox["z"] = nullptr;  // a cleared slot is skipped
+    domain.cBox["z"] = nullptr; // a cleared slot is skipped
     domain.cExist();
     EXPECT_EQ(a->steps + b->steps, 2);
     domain.cExist();
@@ -154,14 +158,14 @@ TEST_F(DomainFixture, StepVisitsEveryLiveObjectOnceEvenWhenObjectsComeAndGo)
 TEST_F(DomainFixture, SettingsDefaultsAndPresets)
 {
     EXPECT_EQ(domain.sAtmN, 1);
-    EXPECT_EQ(domain.sAtm, std::vector<std::string> {"O2"});
-    EXPECT_EQ(domain.sAtmPct, std::vector<double> {1});
+    EXPECT_EQ(domain.sAtm, std::vector<std::string> { "O2" });
+    EXPECT_EQ(domain.sAtmPct, std::vector<double> { 1 });
     EXPECT_EQ(domain.sLbAry[4], "cTemp");
     EXPECT_EQ(domain.sCol2, 0x5AAEFFu);
     EXPECT_DOUBLE_EQ(domain.sFrzTemp, -100);
 
     domain.setAtmosphere(4);
-    EXPECT_EQ(domain.sAtm, (std::vector<std::string> {"O2", "N2", "Ar", "CO2", "Ne", "He"}));
+    EXPECT_EQ(domain.sAtm, (std::vector<std::string> { "O2", "N2", "Ar", "CO2", "Ne", "He" }));
     EXPECT_NEAR(std::accumulate(domain.sAtmPct.begin(), domain.sAtmPct.end(), 0.0), 0.989425, 1e-9);
     domain.setAtmosphere(3);
     EXPECT_NEAR(std::accumulate(domain.sAtmPct.begin(), domain.sAtmPct.end(), 0.0), 1.09, 1e-9);
@@ -184,4 +188,4 @@ TEST_F(DomainFixture, MailboxFocusAndRestore)
     EXPECT_EQ(root.restores, 1);
 }
 
-}  // namespace
+} // namespace

@@ -18,7 +18,7 @@ QCoreApplication& app()
 {
     static int argc = 1;
     static char name[] = "test_platform";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = { name, nullptr };
     // Never destroyed: Qt's own globals may be gone by the time static objects are.
     static QCoreApplication* a = new QCoreApplication(argc, argv);
     return *a;
@@ -30,11 +30,12 @@ struct Result {
 };
 
 /// Reads through the reader and spins the event loop until the answer arrives.
-std::optional<Result> readNow(cQtFileReader& reader, const std::string& path, bool* calledInside = nullptr)
+std::optional<Result> readNow(
+    cQtFileReader& reader, const std::string& path, bool* calledInside = nullptr)
 {
     app();
     std::optional<Result> got;
-    reader.read(path, [&](bool ok, std::string text) { got = Result {ok, std::move(text)}; });
+    reader.read(path, [&](bool ok, std::string text) { got = Result { ok, std::move(text) }; });
     if (calledInside)
         *calledInside = got.has_value();
     for (int i = 0; i < 100 && !got; ++i)
@@ -76,10 +77,11 @@ TEST_F(QtFileReaderTest, AnswersFromTheEventLoopWithTheExactBytes)
 
 TEST_F(QtFileReaderTest, RefusesPathsOutsideTheDataDirectory)
 {
-    QFile::link(root.filePath(QStringLiteral("secret.txt")), root.filePath(QStringLiteral("data/CSV/link.csv")));
+    QFile::link(root.filePath(QStringLiteral("secret.txt")),
+        root.filePath(QStringLiteral("data/CSV/link.csv")));
     cQtFileReader reader(dataDir());
-    for (const char* path : {"/../secret.txt", "/CSV/../../secret.txt", "../secret.txt", "/CSV/link.csv",
-                             "/CSV/missing.csv", "/CSV", "/CSV\\..\\..\\secret.txt", ""}) {
+    for (const char* path : { "/../secret.txt", "/CSV/../../secret.txt", "../secret.txt",
+             "/CSV/link.csv", "/CSV/missing.csv", "/CSV", "/CSV\\..\\..\\secret.txt", "" }) {
         auto r = readNow(reader, path);
         ASSERT_TRUE(r.has_value()) << path;
         EXPECT_FALSE(r->ok) << path;
@@ -115,7 +117,8 @@ TEST(AppPaths, BuildTreeFindsTheSourceTables)
 {
     app();
     // The test binary is not installed, so the data comes from the source folder.
-    EXPECT_EQ(QDir(cAppPaths::dataDir()).canonicalPath(), QDir(QStringLiteral(KOLBRIN_SOURCE_DIR)).canonicalPath());
+    EXPECT_EQ(QDir(cAppPaths::dataDir()).canonicalPath(),
+        QDir(QStringLiteral(KOLBRIN_SOURCE_DIR)).canonicalPath());
 }
 
 TEST(DeviceInfo, ScreenWithoutAGuiIsTheDesignSize)
@@ -125,4 +128,4 @@ TEST(DeviceInfo, ScreenWithoutAGuiIsTheDesignSize)
     EXPECT_FALSE(cDeviceInfo::languageTag().empty());
 }
 
-}  // namespace
+} // namespace

@@ -17,10 +17,10 @@ namespace {
 
 cValue sample()
 {
-    cValue::Map record {{"nm", cValue("Salt water")}, {"ctn", cValue("Beaker1")},
-                        {"mix", cValue(cValue::List {cValue("H2O"), cValue(100.5), cValue(-3.25e-7)})}};
-    return cValue(cValue::List {cValue(true), cValue(false), cValue(0.1), cValue(""), cValue("a:b;t3:"),
-                                cValue(record), cValue(cValue::List {}), cValue()});
+    cValue::Map record { { "nm", cValue("Salt water") }, { "ctn", cValue("Beaker1") },
+        { "mix", cValue(cValue::List { cValue("H2O"), cValue(100.5), cValue(-3.25e-7) }) } };
+    return cValue(cValue::List { cValue(true), cValue(false), cValue(0.1), cValue(""),
+        cValue("a:b;t3:"), cValue(record), cValue(cValue::List {}), cValue() });
 }
 
 struct CodecCase {
@@ -28,9 +28,12 @@ struct CodecCase {
     cValue value;
 };
 
-void PrintTo(const CodecCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CodecCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class CodecRoundTrip : public testing::TestWithParam<CodecCase> {};
+class CodecRoundTrip : public testing::TestWithParam<CodecCase> { };
 
 TEST_P(CodecRoundTrip, GivesBackTheSameValue)
 {
@@ -40,14 +43,13 @@ TEST_P(CodecRoundTrip, GivesBackTheSameValue)
     EXPECT_EQ(back, GetParam().value) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, CodecRoundTrip,
-    testing::Values(CodecCase {"True", cValue(true)}, CodecCase {"Number", cValue(0.1 + 0.2)},
-                    CodecCase {"Tiny", cValue(std::numeric_limits<double>::denorm_min())},
-                    CodecCase {"Negative", cValue(-1e300)},
-                    CodecCase {"TextWithSeparatorsAndBytes", cValue(std::string("x\0y\r\n\"'n1;", 10))},
-                    CodecCase {"Utf8", cValue("纯氧")}, CodecCase {"Nested", sample()},
-                    CodecCase {"Null", cValue()}),
+INSTANTIATE_TEST_SUITE_P(Values, CodecRoundTrip,
+    testing::Values(CodecCase { "True", cValue(true) }, CodecCase { "Number", cValue(0.1 + 0.2) },
+        CodecCase { "Tiny", cValue(std::numeric_limits<double>::denorm_min()) },
+        CodecCase { "Negative", cValue(-1e300) },
+        CodecCase { "TextWithSeparatorsAndBytes", cValue(std::string("x\0y\r\n\"'n1;", 10)) },
+        CodecCase { "Utf8", cValue("纯氧") }, CodecCase { "Nested", sample() },
+        CodecCase { "Null", cValue() }),
     [](const testing::TestParamInfo<CodecCase>& i) { return std::string(i.param.name); });
 
 TEST(Codec, NumbersDoNotDependOnTheLocale)
@@ -62,8 +64,8 @@ TEST(Codec, NumbersDoNotDependOnTheLocale)
 
 TEST(Codec, RefusesDamagedText)
 {
-    for (const char* bad : {"", "x", "b2", "n1.5", "nabc;", "t5:abc", "t:abc", "l2:b1", "l99999999999:",
-                            "m1:5:keyb1", "m1:1:k", "b1b1", "t-1:", "l1:"}) {
+    for (const char* bad : { "", "x", "b2", "n1.5", "nabc;", "t5:abc", "t:abc", "l2:b1",
+             "l99999999999:", "m1:5:keyb1", "m1:1:k", "b1b1", "t-1:", "l1:" }) {
         cValue out("untouched");
         EXPECT_FALSE(cValueCodec::decode(bad, out)) << bad;
         EXPECT_EQ(out, cValue("untouched")) << bad;
@@ -82,7 +84,7 @@ protected:
     {
         dir = fs::temp_directory_path()
             / ("kolbrin-store-" + std::to_string(::getpid()) + "-"
-               + testing::UnitTest::GetInstance()->current_test_info()->name());
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         path = (dir / "sub" / "stores.sqlite").string();
     }
@@ -131,9 +133,9 @@ TEST_F(SqliteStoreTest, TypedValuesComeBackAfterReopen)
         EXPECT_EQ(&s.open("KolbrinWelcome3"), &welcome) << "one object per name for the run";
     }
     cSqliteStore s(path);
-    EXPECT_EQ(s.names(), (std::vector<std::string> {"KolbrinWelcome3", "Kolbrin_Lab50"}));
+    EXPECT_EQ(s.names(), (std::vector<std::string> { "KolbrinWelcome3", "Kolbrin_Lab50" }));
     iKeyStore& lab = s.open("Kolbrin_Lab50");
-    EXPECT_EQ(lab.keys(), (std::vector<std::string> {"code", "exp", "record"}));
+    EXPECT_EQ(lab.keys(), (std::vector<std::string> { "code", "exp", "record" }));
     EXPECT_EQ(*lab.get("record"), sample());
     EXPECT_TRUE(lab.get("exp")->isBool());
     EXPECT_FALSE(lab.get("exp")->toBool(true));
@@ -153,11 +155,11 @@ TEST_F(SqliteStoreTest, OnlyFlushedChangesReachTheFile)
     {
         // A second connection sees what a kill at this moment would leave.
         cSqliteStore reader(path);
-        EXPECT_EQ(reader.open("ReportSO3").keys(), (std::vector<std::string> {"a", "b"}));
+        EXPECT_EQ(reader.open("ReportSO3").keys(), (std::vector<std::string> { "a", "b" }));
     }
     st.flush();
     cSqliteStore reader(path);
-    EXPECT_EQ(reader.open("ReportSO3").keys(), (std::vector<std::string> {"b", "c"}));
+    EXPECT_EQ(reader.open("ReportSO3").keys(), (std::vector<std::string> { "b", "c" }));
 }
 
 TEST_F(SqliteStoreTest, FileIsWrittenAheadLogged)
@@ -182,9 +184,12 @@ struct DamageCase {
     std::string bytes;
 };
 
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class DamagedStoreFile : public SqliteStoreTest, public testing::WithParamInterface<DamageCase> {};
+class DamagedStoreFile : public SqliteStoreTest, public testing::WithParamInterface<DamageCase> { };
 
 TEST_P(DamagedStoreFile, IsMovedAsideUntouchedAndTheStoresStartEmpty)
 {
@@ -211,7 +216,8 @@ TEST_P(DamagedStoreFile, IsMovedAsideUntouchedAndTheStoresStartEmpty)
 std::string damagedDatabase()
 {
     // A real database whose pages after the header are overwritten.
-    const fs::path p = fs::temp_directory_path() / ("kolbrin-damage-src-" + std::to_string(::getpid()));
+    const fs::path p
+        = fs::temp_directory_path() / ("kolbrin-damage-src-" + std::to_string(::getpid()));
     fs::remove(p);
     {
         cSqliteStore s(p.string());
@@ -221,7 +227,8 @@ std::string damagedDatabase()
     }
     sqlite3* db = nullptr;
     sqlite3_open(p.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE", nullptr,
+        nullptr, nullptr);
     sqlite3_close(db);
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
@@ -233,12 +240,11 @@ std::string damagedDatabase()
     return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedStoreFile,
-    testing::Values(DamageCase {"PlainText", "pass=1\nthis is not a database\n"},
-                    DamageCase {"RandomBytes", std::string(8192, '\x5a')},
-                    DamageCase {"TruncatedHeader", std::string("SQLite format 3\0\x10\x00", 18)},
-                    DamageCase {"OverwrittenPages", damagedDatabase()}),
+INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreFile,
+    testing::Values(DamageCase { "PlainText", "pass=1\nthis is not a database\n" },
+        DamageCase { "RandomBytes", std::string(8192, '\x5a') },
+        DamageCase { "TruncatedHeader", std::string("SQLite format 3\0\x10\x00", 18) },
+        DamageCase { "OverwrittenPages", damagedDatabase() }),
     [](const testing::TestParamInfo<DamageCase>& i) { return std::string(i.param.name); });
 
 TEST_F(SqliteStoreTest, ForeignTableOfTheSameNameIsNotOurs)
@@ -259,15 +265,19 @@ TEST_F(SqliteStoreTest, AnEarlierDamagedFileIsNeverOverwritten)
 {
     testing::internal::CaptureStderr();
     writeFile("first damage");
-    { cSqliteStore s(path); }
+    {
+        cSqliteStore s(path);
+    }
     writeFile("second damage");
-    { cSqliteStore s(path); }
+    {
+        cSqliteStore s(path);
+    }
     testing::internal::GetCapturedStderr();
     std::vector<std::string> contents;
     for (const auto& p : asideFiles())
         contents.push_back(readFile(p));
     std::sort(contents.begin(), contents.end());
-    EXPECT_EQ(contents, (std::vector<std::string> {"first damage", "second damage"}));
+    EXPECT_EQ(contents, (std::vector<std::string> { "first damage", "second damage" }));
 }
 
 TEST_F(SqliteStoreTest, UndecodableRowReadsAsAbsent)
@@ -279,10 +289,11 @@ TEST_F(SqliteStoreTest, UndecodableRowReadsAsAbsent)
     }
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "INSERT INTO kv VALUES ('x', 'bad', 'list', 'l5:b1')", nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db, "INSERT INTO kv VALUES ('x', 'bad', 'list', 'l5:b1')", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     cSqliteStore s(path);
-    EXPECT_EQ(s.open("x").keys(), std::vector<std::string> {"good"});
+    EXPECT_EQ(s.open("x").keys(), std::vector<std::string> { "good" });
     EXPECT_TRUE(asideFiles().empty());
 }
 
@@ -307,12 +318,12 @@ TEST(MemoryStore, KeepsValuesAndCountsFlushes)
     EXPECT_EQ(m.find("a"), nullptr);
     m.open("a").set("k", cValue("v"));
     m.open("a").flush();
-    m.open("a").flush();  // nothing changed: not a write
+    m.open("a").flush(); // nothing changed: not a write
     m.open("a").remove("missing");
     m.open("a").flush();
     EXPECT_EQ(m.find("a")->flushes(), 1);
     EXPECT_EQ(m.open("a").get("k")->toText(), "v");
-    EXPECT_EQ(m.names(), std::vector<std::string> {"a"});
+    EXPECT_EQ(m.names(), std::vector<std::string> { "a" });
 }
 
-}  // namespace
+} // namespace

@@ -37,7 +37,7 @@ inline QApplication& testApp()
 {
     static int argc = 1;
     static char name[] = "kolbrin-test";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = { name, nullptr };
     static QApplication* app = [] {
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         // One file per process, gone once the platform has read it: CTest runs many test
@@ -65,7 +65,8 @@ inline QApplication& testApp()
 class AppHarness {
 public:
     explicit AppHarness(std::uint64_t seed = 12345)
-        : random(seed), platform{stores, files, random, clock}
+        : random(seed)
+        , platform { stores, files, random, clock }
     {
         testApp();
         ArtCache::instance().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
@@ -145,22 +146,27 @@ public:
     }
     void touchRelease(int id, QPointF p)
     {
-        QTest::touchEvent(view->viewport(), touch).release(id - 1, at(p), view->viewport()).commit();
+        QTest::touchEvent(view->viewport(), touch)
+            .release(id - 1, at(p), view->viewport())
+            .commit();
         QCoreApplication::processEvents();
     }
     void mousePress(QPointF p) { QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(p)); }
     void mouseMove(QPointF p)
     {
         QMouseEvent e(QEvent::MouseMove, at(p), view->viewport()->mapToGlobal(at(p)), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
+            Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(view->viewport(), &e);
     }
-    void mouseRelease(QPointF p) { QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(p)); }
+    void mouseRelease(QPointF p)
+    {
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(p));
+    }
 
     /// Press at `from`, one tick, then `steps` moves to `to` with a tick after each, then release
     /// (and a tick). With `mouse` the mouse does it, else touch point `id`.
     void drag(QPointF from, QPointF to, int steps = 8, bool mouse = false, int id = 1,
-              bool release = true)
+        bool release = true)
     {
         mouse ? mousePress(from) : touchPress(id, from);
         tick();
@@ -210,4 +216,4 @@ public:
 };
 
 /// gtest fixture: a fresh app per test.
-class AppFixture : public ::testing::Test, public AppHarness {};
+class AppFixture : public ::testing::Test, public AppHarness { };
