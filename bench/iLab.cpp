@@ -1,7 +1,7 @@
 #include "bench/iLab.h"
 
 #include "bench/iDesk.h"
-#include "bench/iDevice.h"
+#include "bench/vessel/iDevice.h"
 #include "chemdb/ui/iFml.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"

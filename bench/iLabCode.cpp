@@ -1,15 +1,15 @@
 // The bench's lab save code: writing the lab as one line, storing it with the running number,
 // the carried report and the desk colour, and reading a stored code back onto the bench.
 
-#include "bench/cLabCode.h"
 #include "bench/iCodeApparatus.h"
 #include "bench/iDesk.h"
-#include "bench/iDevice.h"
 #include "bench/iLab.h"
+#include "bench/vessel/iDevice.h"
 #include "chemdb/cDb.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
+#include "core/cLabCode.h"
 #include "core/cMatter.h"
 #include "platform/iStore.h"
 #include "report/iReport.h"

@@ -4,9 +4,9 @@
 // (bench and model step) and the paint of the whole 1024 x 768 window (the view's own paint
 // path) into an offscreen raster image are timed together.
 
-#include "bench/AirBubble.h"
 #include "bench/ContentsFixture.h"
-#include "bench/cContentsMask.h"
+#include "bench/vessel/AirBubble.h"
+#include "bench/vessel/cContentsMask.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // + store write + flush) on an in-memory and on the SQLite store, converting it for Qt, and
 // opening the viewer on it.
 
+#include "chemdb/ui/cRichText.h"
 #include "platform/cMemoryStore.h"
 #include "platform/cSqliteStore.h"
 #include "platform/iClock.h"
-#include "platform/qt/cRichText.h"
 #include "report/iReport.h"
 #include "report/iReportSettings.h"
 #include "report/ui/iReporter.h"

@@ -28,12 +28,19 @@ function(kolbrin_autogen_on_new_files target)
   endif()
 endfunction()
 
-# kolbrin_library(NAME <target> DIR <folder> [QT] LINKS <libs...>)
-# Every .cpp in the folder (not recursive) goes into the library; new files need no CMake edit.
+# kolbrin_library(NAME <target> [QT] [SUBDIRS <folders...>] LINKS <libs...>)
+# Every .cpp in the folder (not recursive) and in the named subfolders goes into the library;
+# new files need no CMake edit.
 function(kolbrin_library)
-  cmake_parse_arguments(K "QT" "NAME" "LINKS" ${ARGN})
+  cmake_parse_arguments(K "QT" "NAME" "LINKS;SUBDIRS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(sub ${K_SUBDIRS})
+    file(GLOB sub_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+    file(GLOB sub_hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.h)
+    list(APPEND srcs ${sub_srcs})
+    list(APPEND hdrs ${sub_hdrs})
+  endforeach()
   if(NOT srcs)
     # A folder whose code has not landed yet still gives a library to link against.
     set(srcs ${CMAKE_CURRENT_BINARY_DIR}/${K_NAME}_empty.cpp)

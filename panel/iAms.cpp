@@ -1,6 +1,6 @@
 #include "panel/iAms.h"
 
-#include "bench/iDevice.h"
+#include "bench/vessel/iDevice.h"
 #include "chemdb/CGN.h"
 #include "core/cDevice.h"
 #include "core/cGroup.h"

@@ -1,9 +1,10 @@
 #include "panel/iDragger.h"
 
-#include "bench/iDevice.h"
 #include "bench/iLab.h"
+#include "bench/vessel/iDevice.h"
 #include "chemdb/CGN.h"
 #include "chemdb/cDb.h"
+#include "chemdb/ui/cRichText.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
@@ -12,7 +13,6 @@
 #include "panel/iPanelPart.h"
 #include "panel/iShelf.h"
 #include "platform/qt/ArtCache.h"
-#include "platform/qt/cRichText.h"
 
 #include <QPainter>
 #include <QTextDocument>

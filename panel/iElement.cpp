@@ -1,8 +1,8 @@
 #include "panel/iElement.h"
 
+#include "chemdb/ui/cRichText.h"
 #include "panel/PanelArt.h"
 #include "platform/qt/ArtCache.h"
-#include "platform/qt/cRichText.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

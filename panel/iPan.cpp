@@ -1,7 +1,7 @@
 #include "panel/iPan.h"
 
-#include "bench/iDevice.h"
 #include "bench/iLab.h"
+#include "bench/vessel/iDevice.h"
 #include "chemdb/CGN.h"
 #include "chemdb/cDb.h"
 #include "chemdb/iSubscriptor.h"

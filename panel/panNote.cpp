@@ -3,11 +3,11 @@
 #include "bench/iLab.h"
 #include "chemdb/CGN.h"
 #include "chemdb/cDb.h"
+#include "chemdb/ui/cRichText.h"
 #include "panel/PanelArt.h"
 #include "panel/iPan.h"
 #include "panel/iPanelPart.h"
 #include "panel/iShelf.h"
-#include "platform/qt/cRichText.h"
 #include "settings/iLoc.h"
 
 #include <QPainter>

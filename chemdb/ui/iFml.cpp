@@ -1,9 +1,9 @@
 #include "chemdb/ui/iFml.h"
 
 #include "chemdb/cDb.h"
+#include "chemdb/ui/cRichText.h"
 #include "core/cDomain.h"
 #include "platform/qt/PointerRouter.h"
-#include "platform/qt/cRichText.h"
 #include "report/ActionType.h"
 #include "report/iReport.h"
 

@@ -1,6 +1,6 @@
 #include "report/ui/iReporter.h"
 
-#include "platform/qt/cRichText.h"
+#include "chemdb/ui/cRichText.h"
 #include "report/iReport.h"
 #include "settings/iLoc.h"
 

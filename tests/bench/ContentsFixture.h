@@ -2,8 +2,8 @@
 // The headless app with a small chemistry of its own, coloured the way the contents scenarios
 // want to see it, and helpers to put chemicals into vessels as the shelf does.
 
-#include "bench/cLayerLayout.h"
-#include "bench/iSub.h"
+#include "bench/vessel/cLayerLayout.h"
+#include "bench/vessel/iSub.h"
 #include "core/cMatter.h"
 #include "support/AppFixture.h"
 

@@ -4,10 +4,10 @@
 
 #include "ContentsFixture.h"
 
-#include "bench/AirBubble.h"
-#include "bench/Elephant.h"
-#include "bench/iFire.h"
 #include "bench/iPanel.h"
+#include "bench/vessel/AirBubble.h"
+#include "bench/vessel/Elephant.h"
+#include "bench/vessel/iFire.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "ContentsFixture.h"
 
-#include "bench/AirBubble.h"
-#include "bench/AirBubbleIn.h"
-#include "bench/Elephant.h"
-#include "bench/cEffectClips.h"
-#include "bench/iFire.h"
+#include "bench/vessel/AirBubble.h"
+#include "bench/vessel/AirBubbleIn.h"
+#include "bench/vessel/Elephant.h"
+#include "bench/vessel/cEffectClips.h"
+#include "bench/vessel/iFire.h"
 
 namespace {
 

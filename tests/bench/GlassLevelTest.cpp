@@ -1,7 +1,7 @@
 // Where contents lie in a tilted glass: a band keeps its share of the inside, below a level
 // line; the line moves steadily with the share, and an empty or odd glass gives finite answers.
 
-#include "bench/cGlassLevel.h"
+#include "bench/vessel/cGlassLevel.h"
 
 #include <gtest/gtest.h>
 

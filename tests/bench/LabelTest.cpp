@@ -4,9 +4,9 @@
 
 #include "ContentsFixture.h"
 
-#include "bench/iLabel.h"
-#include "bench/iLabelBg.h"
 #include "bench/iPanel.h"
+#include "bench/vessel/iLabel.h"
+#include "bench/vessel/iLabelBg.h"
 
 namespace {
 

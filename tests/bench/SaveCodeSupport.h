@@ -7,8 +7,8 @@
 #include "support/AppFixture.h"
 #include "support/Lab.h"
 
-#include "bench/cLabCode.h"
 #include "bench/iCodeApparatus.h"
+#include "core/cLabCode.h"
 #include "panel/iPan.h"
 #include "report/ActionType.h"
 

@@ -5,9 +5,9 @@
 
 #include "support/Lab.h"
 
-#include "bench/cLabCode.h"
 #include "bench/iLab.h"
 #include "core/cDomain.h"
+#include "core/cLabCode.h"
 #include "platform/cFixedClock.h"
 #include "platform/cMemoryStore.h"
 

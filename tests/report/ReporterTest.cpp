@@ -1,4 +1,3 @@
-#include "QtApp.h"
 #include "ReportTestSupport.h"
 #include "chemdb/cDb.h"
 #include "chemdb/cDbHost.h"
@@ -8,6 +7,7 @@
 #include "report/iReport.h"
 #include "report/ui/iReporter.h"
 #include "settings/iLoc.h"
+#include "support/QtApp.h"
 
 #include <QDir>
 #include <QLabel>

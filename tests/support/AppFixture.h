@@ -5,8 +5,8 @@
 
 #include "app/AppMain.h"
 #include "app/cBenchView.h"
-#include "bench/iDevice.h"
 #include "bench/iLab.h"
+#include "bench/vessel/iDevice.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"

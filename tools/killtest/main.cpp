@@ -6,7 +6,7 @@
 //
 //   killtest --app build/app/kolbrin [--kills 50] [--seed 1] [--min-ms 100] [--max-ms 2000]
 
-#include "bench/cLabCode.h"
+#include "core/cLabCode.h"
 #include "platform/cSqliteStore.h"
 
 #include <fcntl.h>

@@ -7,12 +7,12 @@
 //   echo '$$0$25$1$1$1' | labsim --ticks 60
 
 #include "app/AppMain.h"
-#include "bench/cLabCode.h"
-#include "bench/iDevice.h"
 #include "bench/iLab.h"
+#include "bench/vessel/iDevice.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
+#include "core/cLabCode.h"
 #include "core/cMatter.h"
 #include "platform/cFixedClock.h"
 #include "platform/cMemoryFileReader.h"

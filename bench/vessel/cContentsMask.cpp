@@ -1,4 +1,4 @@
-#include "bench/cContentsMask.h"
+#include "bench/vessel/cContentsMask.h"
 
 #include "platform/qt/ArtCache.h"
 #include "platform/qt/Clip.h"

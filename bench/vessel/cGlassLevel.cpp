@@ -1,4 +1,4 @@
-#include "bench/cGlassLevel.h"
+#include "bench/vessel/cGlassLevel.h"
 
 #include "platform/qt/ArtCache.h"
 

@@ -1,7 +1,7 @@
-#include "bench/iLabelBg.h"
+#include "bench/vessel/iLabelBg.h"
 
-#include "bench/iDevice.h"
 #include "bench/iLab.h"
+#include "bench/vessel/iDevice.h"
 #include "chemdb/iSubscriptor.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"

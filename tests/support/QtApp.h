@@ -6,7 +6,7 @@
 inline QApplication& qtApp()
 {
     static int argc = 1;
-    static char name[] = "test_report";
+    static char name[] = "kolbrin_test";
     static char* argv[] = { name, nullptr };
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

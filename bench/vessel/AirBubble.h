@@ -7,7 +7,7 @@
 // Bubbles are capped: at most kMaxPerVessel live in one vessel and kMaxInLab in the whole lab,
 // so a reaction that asks for bubbles every tick (or thousands at once) keeps the frame flat.
 
-#include "bench/AirBubbleIn.h"
+#include "bench/vessel/AirBubbleIn.h"
 #include "platform/qt/Clip.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/qt/cRingGlyph.h"
+#include "chemdb/ui/cRingGlyph.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "platform/qt/cRichText.h"
+#include "chemdb/ui/cRichText.h"
 
-#include "platform/qt/cRingGlyph.h"
+#include "chemdb/ui/cRingGlyph.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "bench/cLabCode.h"
+#include "core/cLabCode.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "bench/cEffectClips.h"
+#include "bench/vessel/cEffectClips.h"
 
 #include "platform/iRandom.h"
 #include "platform/qt/Clip.h"

@@ -1,4 +1,4 @@
-#include "bench/iFire.h"
+#include "bench/vessel/iFire.h"
 
 #include "platform/iRandom.h"
 

@@ -1,7 +1,7 @@
-#include "QtApp.h"
 #include "chemdb/CGN.h"
-#include "platform/qt/cRichText.h"
-#include "platform/qt/cRingGlyph.h"
+#include "chemdb/ui/cRichText.h"
+#include "chemdb/ui/cRingGlyph.h"
+#include "support/QtApp.h"
 
 #include <QDir>
 #include <QFontMetricsF>

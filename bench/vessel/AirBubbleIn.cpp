@@ -1,4 +1,4 @@
-#include "bench/AirBubbleIn.h"
+#include "bench/vessel/AirBubbleIn.h"
 
 #include "platform/iRandom.h"
 

@@ -1,4 +1,4 @@
-#include "bench/Elephant.h"
+#include "bench/vessel/Elephant.h"
 
 Elephant::Elephant(QGraphicsItem* parent)
     : Clip(parent)

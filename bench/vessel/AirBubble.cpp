@@ -1,6 +1,6 @@
-#include "bench/AirBubble.h"
+#include "bench/vessel/AirBubble.h"
 
-#include "bench/AirBubbleIn.h"
+#include "bench/vessel/AirBubbleIn.h"
 #include "platform/iRandom.h"
 #include "platform/qt/DevicePixels.h"
 #include "platform/qt/iSound.h"

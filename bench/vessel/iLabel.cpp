@@ -1,10 +1,10 @@
-#include "bench/iLabel.h"
+#include "bench/vessel/iLabel.h"
 
-#include "bench/iDevice.h"
 #include "bench/iLab.h"
-#include "bench/iLabelBg.h"
 #include "bench/iLabelChoice.h"
 #include "bench/iPanel.h"
+#include "bench/vessel/iDevice.h"
+#include "bench/vessel/iLabelBg.h"
 #include "core/cGroup.h"
 #include "core/cMatter.h"
 

@@ -2,8 +2,8 @@
 // handle and the tilt it sets, the flow of each frame into the target, a funnel draining through
 // its filter, the pour stream and sound, ending the lift, and stirring by shaking.
 
-#include "bench/iDevice.h"
 #include "bench/iLab.h"
+#include "bench/vessel/iDevice.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
