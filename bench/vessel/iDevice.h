@@ -134,7 +134,7 @@ public:
     /// Body lift in units (0 resting, -10 carried, -150 pouring).
     double lift() const;
 
-    // --- pouring and stirring (bench/iDevicePour.cpp) -----------------------------------------
+    // --- pouring and stirring (bench/vessel/iDevicePour.cpp) ----------------------------------
     /// Lowest place of the pour handle in units; the tilt is 1.1 times the handle's place.
     static constexpr double kHandleMin = -109;
     Clip* movLeakObj = nullptr; ///< the pour stream, frame = state + 1 of what flows
@@ -189,6 +189,8 @@ public:
 
 private:
     void buildParts();
+    /// The effect clip and the foam column at the mouth (bench/vessel/iDeviceEffects.cpp).
+    void buildEffectParts(double w, double h);
     Clip* makePart(Clip* parent, const QString& id, double z);
     void onTouchBegin(const PointerEvent& e);
     void onPointer(const PointerEvent& e);

@@ -1,8 +1,10 @@
 #pragma once
 // A picture of the display tree: numbered and labelled frames, frame scripts, a colour look, named
-// parts and hit tests. Frames advance only when the owner calls advance(), once per tick.
+// parts and hit tests. Frames advance only when the owner calls advance(), once per tick. The
+// frames are a cTimeline; the painting is in ClipPaint.cpp.
 
 #include "platform/qt/ArtCache.h"
+#include "platform/qt/cTimeline.h"
 
 #include <QColor>
 #include <QGraphicsObject>
@@ -50,14 +52,14 @@ public:
     void setMergeNext(Clip* next);
 
     // --- frames ----------------------------------------------------------------------------
-    int currentFrame() const { return mFrame; }
-    int totalFrames() const { return mFrames; }
-    bool isPlaying() const { return mPlaying; }
+    int currentFrame() const { return mTime.currentFrame(); }
+    int totalFrames() const { return mTime.totalFrames(); }
+    bool isPlaying() const { return mTime.isPlaying(); }
     void addLabel(const QString& label, int frame);
     /// Frame of a label, 0 when unknown.
     int frameOf(const QString& label) const;
     void play();
-    void stop() { mPlaying = false; }
+    void stop() { mTime.stop(); }
     void gotoAndPlay(int frame);
     void gotoAndPlay(const QString& label);
     void gotoAndStop(int frame);
@@ -103,7 +105,7 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
-    void enter(int frame);
+    void frameChanged();
     void attachTo(QGraphicsItem* parent);
     void markLive();
     void detach();
@@ -119,12 +121,7 @@ private:
     QString mFile;
     QString mId;
     QString mPrefix;
-    int mFrames = 1;
-    int mFrame = 1;
-    bool mPlaying = false;
-    int mScriptDepth = 0;
-    QHash<QString, int> mLabels;
-    std::map<int, Script> mScripts;
+    cTimeline mTime;
     QHash<QString, Clip*> mParts;
     // The clips directly below this one, in the order they came, and the clip above: the tick
     // walks these instead of asking Qt for a sorted copy of every item's children.

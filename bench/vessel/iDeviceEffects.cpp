@@ -1,0 +1,204 @@
+// The vessel's effects: the effect clip and the foam column in its mouth, the model's one-shot
+// signals turned into effect states, and the explosion.
+
+#include "bench/iLab.h"
+#include "bench/vessel/AirBubble.h"
+#include "bench/vessel/Elephant.h"
+#include "bench/vessel/cLayerLayout.h"
+#include "bench/vessel/iDevice.h"
+#include "bench/vessel/iSub.h"
+#include "core/cDomain.h"
+#include "core/cGroup.h"
+#include "core/cMatter.h"
+#include "platform/iRandom.h"
+#include "platform/qt/ArtCache.h"
+#include "report/ActionType.h"
+
+#include <cmath>
+
+namespace {
+
+// Frames of the effect clip, where the system jumps in it.
+constexpr int kGlow = 2, kGlowLoop = 31, kGlowEnd = 32, kGlowIdle = 43;
+constexpr int kSmoke = 44, kSmokeLoop = 121, kSmokeEnd = 122, kSmokeIdle = 141;
+constexpr int kDet = 142, kDetEnd = 157, kLDet = 158, kLDetEnd = 193;
+constexpr int kE1 = 194, kE1Loop = 224, kE1End = 225, kE1Idle = 236;
+constexpr int kEle = 332;
+
+int randomFrame(cDomain& dm, int from, int to)
+{
+    return static_cast<int>(std::lround(from + dm.random().next() * (to - from)));
+}
+
+} // namespace
+
+void iDevice::buildEffectParts(double w, double h)
+{
+    iEffectClip = new Clip(iD);
+    iEffectClip->setZValue(3);
+    iEffectClip->setAcceptedMouseButtons(Qt::NoButton);
+    iEffectClip->setFrameArt(QStringLiteral("effects/VesselEffect.svg"), QStringLiteral("f"));
+    iEffectClip->setFrameCount(kEle);
+    // The artwork is drawn for a mouth 100 up and a body about 80 wide.
+    const QRectF mouth = ArtCache::instance().has(mFile, QStringLiteral("iMouth"))
+        ? ArtCache::instance().bounds(mFile, QStringLiteral("iMouth"))
+        : QRectF(-w / 2, -h, w, 1);
+    const double fx = std::clamp(w / 80, 0.45, 1.3);
+    const double fy = std::clamp(-mouth.center().y() / 100, 0.5, 1.4);
+    iEffectClip->setTransform(QTransform::fromScale(fx, fy));
+    iEffectClip->setPos(0, mouth.center().y() + 100 * fy);
+    iD->addPart(QStringLiteral("iEffect"), iEffectClip);
+    for (auto [label, frame] : { std::pair { "Glow", kGlow }, { "Smoke", kSmoke }, { "Det", kDet },
+             { "LDet", kLDet }, { "E1", kE1 }, { "Ele", kEle } })
+        iEffectClip->addLabel(QString::fromLatin1(label), frame);
+    cDomain& dm = iLabs->cDm;
+    iEffectClip->setScript(kGlowLoop, [&dm](Clip& c) { c.gotoAndPlay(randomFrame(dm, 15, 29)); });
+    iEffectClip->setScript(kSmokeLoop, [](Clip& c) { c.gotoAndPlay(64); });
+    iEffectClip->setScript(kE1Loop, [&dm](Clip& c) { c.gotoAndPlay(randomFrame(dm, 208, 222)); });
+    for (int idle : { kGlowIdle, kSmokeIdle, kDetEnd, kLDetEnd, kE1Idle })
+        iEffectClip->setScript(idle, [](Clip& c) { c.gotoAndStop(1); });
+    iEffectClip->setScript(kEle - 1, [](Clip& c) { c.gotoAndStop(1); });
+    mEle = new Elephant(iD);
+    mEle->setZValue(3.2);
+    mEle->setPos(mouth.center().x(), mouth.center().y());
+    mEle->setVisible(false);
+    iD->addPart(QStringLiteral("EleEffect"), mEle);
+}
+
+void iDevice::checkExplosion()
+{
+    cGroup* g = group();
+    if (!g)
+        return;
+    if ((g->cIsExp || g->cIsGExp) && iLabs->cDm.sExp) {
+        explode(g->cIsGExp);
+        return;
+    }
+    struct Flag {
+        bool cGroup::*flag;
+        const char* state;
+    };
+    static constexpr Flag kFlags[] = { { &cGroup::cIsDet, "Det" }, { &cGroup::cIsLDet, "LDet" },
+        { &cGroup::cIsEle, "Ele" }, { &cGroup::cIsBB, "BB" }, { &cGroup::cIsE1, "E1" } };
+    for (const Flag& f : kFlags)
+        if (g->*f.flag) {
+            g->*f.flag = false;
+            doEffect(nullptr, f.state);
+            break;
+        }
+}
+
+void iDevice::explode(bool gas)
+{
+    iLife = false;
+    iIsExp = true;
+    iLabs->record(ActionType::EXPLODE, iBase::iUID);
+    if (cGroup* g = group())
+        g->cStopMix();
+    iPans->iStopByExp();
+    iPans->closeAms();
+    iExp->setVisible(true);
+    iExp->gotoAndPlay(gas ? 15 : 2);
+    iLb->setVisible(false);
+    iD->setVisible(false);
+    iShadow->setVisible(false);
+    movLeak->setVisible(false);
+    iPour->setVisible(false);
+    stopSounds();
+    leaveHolder();
+    if (iPotObj)
+        iPotObj->iStopFlash();
+    iPotObj = nullptr;
+    if (leakMeObj)
+        leakMeObj->iPutDown();
+    if (leakToObj && leakToObj->leakMeObj == this)
+        leakToObj->leakMeObj = nullptr;
+    leakToObj = nullptr;
+    iPouring = false;
+    iLabs->cancelAll();
+    iPans->doExp(this);
+    // A vessel exploding under the finger lets go of the touch at once.
+    iLabs->pointer().unfollow(this);
+    stopListening();
+    iTID = -1;
+    mPendingDrag = false;
+    mFlashing = false;
+    isLeging = false;
+    mSinking = false;
+    iMove = false;
+    iLabs->iDrag = false;
+}
+
+void iDevice::stopSounds()
+{
+    mLayers->airBubble().stop();
+    iLabs->stopSound(mFlameSound);
+    mFlameSound = 0;
+    endPour();
+}
+
+void iDevice::doEffect(Clip* layer, const std::string& state)
+{
+    Q_UNUSED(layer);
+    Clip& c = *iEffectClip;
+    auto flameSound = [this](const char* key) {
+        iLabs->stopSound(mFlameSound);
+        mFlameSound = iLabs->playSound(key, iValue, iValueX, true);
+    };
+    auto* sub = qobject_cast<iSub*>(layer);
+    if (state == "Ele") {
+        if (iEffect == "Ele")
+            return;
+        c.gotoAndStop(kEle);
+        if (mEle->currentFrame() == 1)
+            mEle->start(isSmallOpen);
+        c.setOpacity(1);
+    } else if (state == "BB") {
+        if (iEffect == "BB")
+            return;
+        mLayers->airBubble().start();
+        c.setOpacity(1);
+    } else if (state == "E1") {
+        if (iEffect == "E1")
+            return;
+        c.gotoAndPlay(kE1);
+        flameSound("inmFlame2");
+        c.setOpacity(1);
+    } else if (state == "Glow") {
+        if (iEffect == "Glow")
+            return;
+        c.gotoAndPlay(kGlow);
+        if (sub && sub->cM)
+            c.setTint(QColor::fromRgb(static_cast<QRgb>(sub->cM->cIgnCol & 0xFFFFFF)));
+        if (cGroup* g = group())
+            c.setOpacity(std::min(1.0, g->cBurnEng / 10));
+        flameSound("inmFlame");
+    } else if (state == "Det" || state == "LDet") {
+        if (iEffect == state || c.currentFrame() != 1)
+            return;
+        c.gotoAndPlay(state == "Det" ? kDet : kLDet);
+    } else if (state == "Smoke") {
+        if (iEffect == "Glow" || iEffect == "E1" || iEffect == "Smoke" || c.currentFrame() != 1)
+            return;
+        c.gotoAndPlay(kSmoke);
+        c.clearTint();
+        c.setOpacity(sub && sub->cM ? std::min(1.0, 4 * sub->cM->cEva) : 1);
+        iLabs->stopSound(mFlameSound);
+        mFlameSound = 0;
+    } else if (state.empty()) {
+        if (iEffect == "Glow") {
+            c.gotoAndPlay(kGlowEnd);
+            stopSounds();
+        } else if (iEffect == "Smoke") {
+            c.gotoAndPlay(kSmokeEnd);
+        } else if (iEffect == "E1") {
+            c.gotoAndPlay(kE1End);
+            stopSounds();
+        }
+        iEffect.clear();
+        return;
+    } else {
+        return;
+    }
+    iEffect = state;
+}

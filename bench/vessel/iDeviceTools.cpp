@@ -1,0 +1,147 @@
+// What the tools do to the vessel: a tube or lid dropped on it, lids and tube stoppers, the tilt
+// of a holder and its placing, the igniter and the freezer, and the readings of the pH paper and
+// the thermometer.
+
+#include "bench/iLab.h"
+#include "bench/vessel/iDevice.h"
+#include "core/cDevice.h"
+#include "core/cDomain.h"
+#include "core/cGroup.h"
+#include "core/cMatter.h"
+#include "report/ActionType.h"
+
+void iDevice::onToolDrop(const PointerEvent&)
+{
+    if (!iLife)
+        return;
+    auto self = mModel.lock();
+    if (iLabs->iDoLink == 2 && iLabs->iDoLink1 && iLabs->iDoLink1 != this) {
+        auto* first = qobject_cast<iDevice*>(iLabs->iDoLink1.data());
+        auto firstModel = first ? first->device() : nullptr;
+        if (self && firstModel && !firstModel->cHasLink(*self)) {
+            iLabs->iDoLink2 = this;
+            iLabs->iCreateLink();
+            iLabs->iDoLink = 0;
+        }
+    }
+    if (iLabs->iIsTube) {
+        iLabs->iIsTube = false;
+        movLeak->setOpacity(1);
+        if (iBase* tube = iPans->cCreateTube(this)) {
+            iLabs->iTheLink = tube;
+            iLabs->iDoLink1 = this;
+            iLabs->iInitLink();
+        }
+        iLabs->cancelAll();
+    }
+    if (iLabs->iIsLid) {
+        iLabs->record(ActionType::ADDLID, iBase::iUID);
+        iLabs->iIsLid = false;
+        movLeak->setOpacity(1);
+        iLidUp();
+        iLabs->cancelAll();
+    }
+}
+
+void iDevice::iLidUp()
+{
+    iIsLid = true;
+    iIsCap = true;
+    iLid->setVisible(true);
+    iLid->gotoAndStop(1);
+}
+
+void iDevice::iSetLid(bool flag)
+{
+    if (flag) {
+        iIsCap = false;
+        ++iLidNum;
+    } else if (iLidNum > 0) {
+        --iLidNum;
+    }
+    // The vessel stays closed while any stopper is left in its mouth.
+    iIsTube = iLidNum > 0;
+    iIsLid = iIsTube || iIsCap;
+    if (iLidNum == 0) {
+        iCapPic->setVisible(false);
+    } else {
+        iCapPic->setVisible(true);
+        iLid->setVisible(false);
+    }
+}
+
+void iDevice::iRot(bool flag)
+{
+    iD->setRotation(flag ? 30 : 0);
+}
+
+void iDevice::ref(double y)
+{
+    iD->setPos(0, 0);
+    iShadow->setPos(0, 5);
+    changeScale(y);
+}
+
+// --- ignition and freezing ----------------------------------------------------------------------
+
+void iDevice::iDoIgn(bool on)
+{
+    cGroup* g = group();
+    if (!on || !g || !iLife)
+        return;
+    const bool openDish = (iType == "Watch" || iType == "Bowl") && iLabs->cDm.sAtmN != 2;
+    bool burnable = false;
+    for (const auto& p : g->cStackShow)
+        if (p && ((p->cName == "O2" && p->cState == 3) || openDish)) {
+            burnable = true;
+            break;
+        }
+    if (!burnable) {
+        iPans->iStopIgn();
+        return;
+    }
+    for (int d = 0; d <= g->cGetMaxDepth(); ++d)
+        g->cHeat(iLabs->cDm.sIgnTemp, d);
+    g->cFire = true;
+    if (iBlasted)
+        return;
+    bool other = false;
+    for (const auto& p : g->cStackShow) {
+        if (!p || p->cState != 3)
+            continue;
+        if (p->cName == "H2") {
+            iPans->iBlastIgn();
+            iBlasted = true;
+            other = true;
+            break;
+        }
+        if (p->cName != "O2") {
+            other = true;
+            break;
+        }
+    }
+    if (!other)
+        iPans->iMoreIgn();
+}
+
+void iDevice::iDoFrz(bool on)
+{
+    cGroup* g = group();
+    if (!on || !g || !iLife)
+        return;
+    const int n = static_cast<int>(g->cStack.size());
+    for (int d = 0; d < n; ++d)
+        g->cHeat(iLabs->cDm.sFrzTemp, d);
+}
+
+double iDevice::getpH() const
+{
+    auto m = mModel.lock();
+    return m ? m->cGetpH() : 7;
+}
+
+double iDevice::iGetTemp() const
+{
+    auto m = mModel.lock();
+    return m ? m->cGetTemp() : iLabs->cDm.sTemp;
+}
