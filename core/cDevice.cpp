@@ -2,6 +2,7 @@
 
 #include "core/cDomain.h"
 #include "core/cMatter.h"
+#include "core/cTransfer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,34 +142,7 @@ void cDevice::transfer(double totalVol)
     const auto taken = cMt->cPopSubAtPct(0, q);
     const double share = 1.0 / static_cast<double>(receivers.size());
     for (cDevice* r : receivers)
-        handOver(taken, *r, share);
-}
-
-void cDevice::handOver(const std::vector<cGroup::cTaken>& taken, cDevice& to, double share)
-{
-    for (const auto& t : taken) {
-        if (t.portion->cState != 3)
-            continue;
-        const double m2 = t.mass * share;
-        if (!(m2 > 0))
-            continue;
-        cMatter* have = nullptr;
-        for (const auto& p : to.cMt->cStack)
-            if (p->cLife && p->cName == t.portion->cName) {
-                have = p.get();
-                break;
-            }
-        if (have) {
-            // The receiver takes the mass that left, at the mass-weighted mean temperature.
-            const double m1 = std::max(have->cMass, 0.0);
-            have->cTemp = (have->cTemp * m1 + t.temp * m2) / (m1 + m2);
-            have->cMass = m1 + m2;
-            have->flowVol(0);
-        } else {
-            auto key = cFather->cCreatMatter(t.portion->cName, m2, t.temp);
-            to.cMt->cAddSub(cFather->matter(key), 1);
-        }
-    }
+        cTransfer::handOver(taken, *r->cMt, share);
 }
 
 void cDevice::cHeat(double t)

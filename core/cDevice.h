@@ -60,5 +60,4 @@ private:
     void pushAir(double freeSpace);
     void overflow(double totalVol);
     void transfer(double totalVol);
-    void handOver(const std::vector<cGroup::cTaken>& taken, cDevice& to, double share);
 };

@@ -13,6 +13,7 @@
 #include "core/cDomain.h"
 #include "core/cGroup.h"
 #include "core/cMatter.h"
+#include "core/cTransfer.h"
 #include "panel/PanelArt.h"
 #include "panel/iAms.h"
 #include "panel/iDragger.h"
@@ -371,40 +372,28 @@ void iPan::AmsShowVolume(iDevice* vessel)
 
 void iPan::AddChem(iDevice* vessel, double mass)
 {
-    if (!vessel || !vessel->iLife || !std::isfinite(mass) || mass <= 0)
+    if (!vessel || !vessel->iLife)
         return;
-    cGroup* g = vessel->group();
+    auto dev = vessel->device();
+    if (!dev)
+        return;
     const std::string key = iTapper->key();
-    if (!g || key.empty())
+    const cTransfer::cAdded added = cTransfer::addFromShelf(*dev, myDb, key, mass);
+    if (!added.portion)
         return;
-    std::string name = myDb.cLoadText(key, "fnm");
-    if (name.empty())
-        name = key;
-    const double t = myDomain.sTemp;
-    auto portion = myDomain.matter(myDomain.cCreatMatter(name, mass, t));
-    if (!portion)
-        return;
+    const cMatter& portion = *added.portion;
     std::string amount;
-    if (portion->cState == 1) {
+    if (portion.cState == 1) {
         playSound("Solid");
         amount = CGN::NumText(mass) + "g";
-    } else if (portion->cState == 2) {
+    } else if (portion.cState == 2) {
         playSound("Liquid");
-        const double rho = portion->cDensity > 0 ? portion->cDensity : 1;
+        const double rho = portion.cDensity > 0 ? portion.cDensity : 1;
         amount = CGN::NumText(mass / rho) + "ml";
     } else {
         amount = CGN::NumText(mass) + "g";
     }
-    if (myDb.cLoadText(key, "tp") == "Solution") {
-        // The solvent comes with the chemical, and always adds to the vessel's water: a solution
-        // poured into water never takes water away.
-        const double ratio = key == "H2SO4" ? 0.9 : 0.1;
-        auto water = myDomain.matter(myDomain.cCreatMatter("H2O", mass * ratio, t));
-        if (water)
-            g->cAddSub(water, 1, true);
-    }
-    g->cAddSub(portion, 1, true);
-    ReportSub(amount, iSubscriptor::iSub(key), portion->cState, vessel->iBase::iUID);
+    ReportSub(amount, iSubscriptor::iSub(key), portion.cState, vessel->iBase::iUID);
     vessel->iSubRefresh();
 }
 

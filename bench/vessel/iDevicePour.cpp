@@ -8,6 +8,7 @@
 #include "core/cDomain.h"
 #include "core/cGroup.h"
 #include "core/cMatter.h"
+#include "core/cTransfer.h"
 #include "platform/qt/ArtCache.h"
 #include "report/ActionType.h"
 
@@ -20,21 +21,9 @@ namespace {
 
 /// The stream picture is drawn this long (units below the lip).
 constexpr double kStreamLength = 140;
-/// The tilt beyond which substance flows, in degrees.
-constexpr double kFlowTilt = -80;
-
 QColor rgb(std::uint32_t c)
 {
     return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-}
-
-/// The portion of the same chemical in the same state that a pour merges into, or null.
-cMatter* receiverFor(const cGroup& target, const cMatter& poured)
-{
-    for (const auto& q : target.cG())
-        if (q && q->cLife && q->cMass > 0 && q->cState == poured.cState && q->sameChemical(poured))
-            return q.get();
-    return nullptr;
 }
 
 } // namespace
@@ -257,7 +246,8 @@ void iDevice::iLeak()
     if (model)
         model->cIsLeak = iIsLeak;
     const bool drain = draining();
-    if (!(iTilt() < kFlowTilt || drain) || !leakToObj) {
+    const double rate = drain ? cTransfer::kDrainRate : cTransfer::pourRate(iTilt());
+    if (!(rate > 0) || !leakToObj) {
         stopLeak();
         return;
     }
@@ -266,10 +256,9 @@ void iDevice::iLeak()
         iLabs->record(ActionType::POUR, iBase::iUID, t->iBase::iUID);
         iPouringReported = true;
     }
-    const double rate = drain ? 10 : -iTilt() + kFlowTilt;
     if (g && g->cGetTotalMVol() > 0) {
         if (t->iLife) {
-            iLeakTo(rate / 50);
+            iLeakTo(rate);
         } else {
             stopLeak();
             if (drain)
@@ -292,50 +281,8 @@ void iDevice::iLeakTo(double volume)
         return;
     }
     const bool filter = draining();
-    cDomain& dm = iLabs->cDm;
-    const cMatter* passed = nullptr;
-    // A solute leaves with its water: the share of the water that flows this frame takes the
-    // same share of every dissolved portion, so what arrives has the source's concentration.
-    const cMatter* water = g->cGetWater();
-    const double waterShare
-        = water && water->cMass > 0 ? std::min(1.0, water->cDensity * volume / water->cMass) : 1.0;
-    // The published stack is walked by value: the flows below change masses, not the list.
-    const std::vector<std::shared_ptr<cMatter>> shown = g->cG();
-    for (const auto& sp : shown) {
-        if (!sp || !sp->cLife || !(sp->cMass > 0) || !(sp->cDensity > 0))
-            continue;
-        cMatter& p = *sp;
-        const bool passes = filter ? (p.cState == 2 || p.cState == 4) : p.cState != 3;
-        if (!passes)
-            continue;
-        const double moved = p.cState == 4 && water ? p.cMass * waterShare
-                                                    : std::min(p.cMass, p.cDensity * volume);
-        if (!(moved > 0))
-            continue;
-        if (cMatter* r = receiverFor(*tg, p); r && r->cDensity > 0) {
-            // Energy is conserved: the two amounts end at their heat-capacity weighted mean, so
-            // cold poured into hot cools it.
-            const double c1 = std::max(r->cMass, 0.0) * r->heatCapacity();
-            const double c2 = moved * p.heatCapacity();
-            if (c1 + c2 > 0)
-                r->cTemp = (c1 * r->cTemp + c2 * p.cTemp) / (c1 + c2);
-            p.flowVol(moved / p.cDensity);
-            // The same mass arrives whatever the two densities are.
-            r->flowVol(-moved / r->cDensity);
-        } else {
-            auto np = dm.matter(dm.cCreatMatter(p.cName, moved, p.cTemp));
-            if (!np)
-                continue;
-            // A solute arrives as a solute; without water there the target's step frees it.
-            if (p.cState == 4)
-                np->flowSolu(true);
-            tg->cAddSub(np, 1);
-            p.flowVol(moved / p.cDensity);
-        }
-        // The stream shows a solution when one passes, else the last thing that passed.
-        if (!passed || passed->cState != 4)
-            passed = &p;
-    }
+    const cMatter* passed = cTransfer::pour(
+        *g, *tg, volume, filter ? cTransfer::cPass::Filtered : cTransfer::cPass::NonGas);
     if (!passed) {
         stopLeak();
         return;
@@ -344,7 +291,7 @@ void iDevice::iLeakTo(double volume)
 
     iPans->AmsShowVolume(t);
 
-    const double volumeNow = std::max(0.0, (-iTilt() + kFlowTilt) / 50) * iValue;
+    const double volumeNow = cTransfer::pourRate(iTilt()) * iValue;
     if (!iIsLeak) {
         iIsLeak = true;
         const auto& last = g->cG().empty() ? nullptr : g->cG().back();

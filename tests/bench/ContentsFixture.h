@@ -5,6 +5,7 @@
 #include "bench/vessel/cLayerLayout.h"
 #include "bench/vessel/iSub.h"
 #include "core/cMatter.h"
+#include "core/cTransfer.h"
 #include "support/AppFixture.h"
 
 #include <string>
@@ -134,9 +135,7 @@ protected:
     /// A portion added as the shelf does: new, at position 1, at room temperature.
     std::shared_ptr<cMatter> add(iDevice* v, const std::string& id, double mass, double temp = 25)
     {
-        auto p = domain().matter(domain().cCreatMatter(id, mass, temp));
-        v->group()->cAddSub(p, 1, true);
-        return p;
+        return cTransfer::add(*v->device(), id, mass, temp);
     }
     /// The live layer of a portion, or null.
     iSub* layerOf(iDevice* v, const std::shared_ptr<cMatter>& p)

@@ -9,6 +9,7 @@
 
 #include "bench/iCodeApparatus.h"
 #include "core/cLabCode.h"
+#include "core/cTransfer.h"
 #include "panel/iPan.h"
 #include "report/ActionType.h"
 
@@ -68,7 +69,7 @@ public:
     /// A chemical from the shelf, queued at position 1.
     void add(iDevice* v, const std::string& id, double mass, double temp = 25)
     {
-        v->device()->cMt->cAddSub(domain().matter(domain().cCreatMatter(id, mass, temp)), 1, true);
+        cTransfer::add(*v->device(), id, mass, temp);
     }
 
     cMemoryFileReader files;

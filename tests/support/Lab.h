@@ -7,6 +7,7 @@
 #include "core/cDomain.h"
 #include "core/cGroup.h"
 #include "core/cMatter.h"
+#include "core/cTransfer.h"
 #include "core/iDeviceView.h"
 #include "platform/iRandom.h"
 #include "support/MemoryFiles.h"
@@ -271,13 +272,11 @@ public:
         return std::dynamic_pointer_cast<cDevice>(domain.cCreate("d" + n, "cDevice", g, type));
     }
 
-    /// A chemical added from the shelf: created at `temp` and queued at position 1.
+    /// A chemical added as the shelf adds it, but at `temp` (the model's own adding).
     std::shared_ptr<cMatter> add(
         cDevice& vessel, const std::string& chemical, double mass, double temp)
     {
-        auto p = domain.matter(domain.cCreatMatter(chemical, mass, temp));
-        vessel.cMt->cAddSub(p, 1, true);
-        return p;
+        return cTransfer::add(vessel, chemical, mass, temp);
     }
 
     /// A chemical added already dissolved, as a solution from the shelf brings it (a gas such as
@@ -285,10 +284,7 @@ public:
     std::shared_ptr<cMatter> addDissolved(
         cDevice& vessel, const std::string& chemical, double mass, double temp)
     {
-        auto p = domain.matter(domain.cCreatMatter(chemical, mass, temp));
-        p->flowSolu(true);
-        vessel.cMt->cAddSub(p, 1, true);
-        return p;
+        return cTransfer::add(vessel, chemical, mass, temp, true);
     }
 
     void simulate(int ticks)

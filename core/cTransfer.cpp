@@ -1,0 +1,149 @@
+#include "core/cTransfer.h"
+
+#include "chemdb/cDb.h"
+#include "core/cDevice.h"
+#include "core/cDomain.h"
+#include "core/cMatter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// The tilt beyond which substance flows, in degrees.
+constexpr double kFlowTilt = -80;
+
+/// The portion of the same chemical in the same state that a pour joins, or null.
+cMatter* receiverFor(const cGroup& target, const cMatter& poured)
+{
+    for (const auto& q : target.cG())
+        if (q && q->cLife && q->cMass > 0 && q->cState == poured.cState && q->sameChemical(poured))
+            return q.get();
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<cMatter> cTransfer::add(
+    cDevice& to, const std::string& chemical, double mass, double temp, bool dissolved)
+{
+    if (!to.cMt)
+        return nullptr;
+    cDomain& dm = *to.cFather;
+    auto p = dm.matter(dm.cCreatMatter(chemical, mass, temp));
+    if (!p)
+        return nullptr;
+    if (dissolved)
+        p->flowSolu(true);
+    to.cMt->cAddSub(p, 1, true);
+    return p;
+}
+
+double cTransfer::solventShare(const std::string& key)
+{
+    return key == "H2SO4" ? 0.9 : 0.1;
+}
+
+cTransfer::cAdded cTransfer::addFromShelf(
+    cDevice& to, const cDb& db, const std::string& key, double mass)
+{
+    cAdded out;
+    if (!to.cMt || key.empty() || !std::isfinite(mass) || mass <= 0)
+        return out;
+    std::string name = db.cLoadText(key, "fnm");
+    if (name.empty())
+        name = key;
+    cDomain& dm = *to.cFather;
+    const double t = dm.sTemp;
+    auto portion = dm.matter(dm.cCreatMatter(name, mass, t));
+    if (!portion)
+        return out;
+    if (db.cLoadText(key, "tp") == "Solution")
+        out.solvent = add(to, "H2O", mass * solventShare(key), t);
+    to.cMt->cAddSub(portion, 1, true);
+    out.portion = std::move(portion);
+    return out;
+}
+
+double cTransfer::pourRate(double tilt)
+{
+    return tilt < kFlowTilt ? (-tilt + kFlowTilt) / 50 : 0;
+}
+
+const cMatter* cTransfer::pour(cGroup& from, cGroup& to, double volume, cPass pass)
+{
+    if (!(volume > 0) || &from == &to)
+        return nullptr;
+    cDomain& dm = *to.cFather;
+    const cMatter* passed = nullptr;
+    const cMatter* water = from.cGetWater();
+    const double waterShare
+        = water && water->cMass > 0 ? std::min(1.0, water->cDensity * volume / water->cMass) : 1.0;
+    // The published stack is walked by value: the flows below change masses, not the list.
+    const std::vector<std::shared_ptr<cMatter>> shown = from.cG();
+    for (const auto& sp : shown) {
+        if (!sp || !sp->cLife || !(sp->cMass > 0) || !(sp->cDensity > 0))
+            continue;
+        cMatter& p = *sp;
+        const bool passes
+            = pass == cPass::Filtered ? (p.cState == 2 || p.cState == 4) : p.cState != 3;
+        if (!passes)
+            continue;
+        const double moved = p.cState == 4 && water ? p.cMass * waterShare
+                                                    : std::min(p.cMass, p.cDensity * volume);
+        if (!(moved > 0))
+            continue;
+        if (cMatter* r = receiverFor(to, p); r && r->cDensity > 0) {
+            join(*r, moved, p.cTemp, p.heatCapacity());
+            p.flowVol(moved / p.cDensity);
+        } else {
+            auto np = dm.matter(dm.cCreatMatter(p.cName, moved, p.cTemp));
+            if (!np)
+                continue;
+            // A solute arrives as a solute; without water there the target's step frees it.
+            if (p.cState == 4)
+                np->flowSolu(true);
+            to.cAddSub(np, 1);
+            p.flowVol(moved / p.cDensity);
+        }
+        if (!passed || passed->cState != 4)
+            passed = &p;
+    }
+    return passed;
+}
+
+void cTransfer::handOver(const std::vector<cGroup::cTaken>& taken, cGroup& to, double share)
+{
+    cDomain& dm = *to.cFather;
+    for (const auto& t : taken) {
+        if (!t.portion || t.portion->cState != 3)
+            continue;
+        const double m2 = t.mass * share;
+        if (!(m2 > 0))
+            continue;
+        cMatter* have = nullptr;
+        for (const auto& p : to.cStack)
+            if (p->cLife && p->cName == t.portion->cName) {
+                have = p.get();
+                break;
+            }
+        if (have)
+            join(*have, m2, t.temp, t.portion->heatCapacity());
+        else
+            to.cAddSub(dm.matter(dm.cCreatMatter(t.portion->cName, m2, t.temp)), 1);
+    }
+}
+
+void cTransfer::join(cMatter& receiver, double mass, double temp, double heatCapacity)
+{
+    if (!(mass > 0))
+        return;
+    const double m1 = std::max(receiver.cMass, 0.0);
+    const double c1 = m1 * receiver.heatCapacity();
+    const double c2 = mass * heatCapacity;
+    if (c1 + c2 > 0)
+        receiver.cTemp = (c1 * receiver.cTemp + c2 * temp) / (c1 + c2);
+    receiver.cMass = m1 + mass;
+    // The state, and with it density and colour, does not change here.
+    receiver.flowVol(0);
+}

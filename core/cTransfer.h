@@ -1,0 +1,63 @@
+#pragma once
+// Moving matter and heat into and between vessels: a chemical added from the shelf, a pour from a
+// tilted glass or through a funnel's filter, and the gas handed over through a tube. Every view
+// and tool that moves matter calls these, so energy and mass are kept by one rule everywhere:
+// what meets a portion of the same chemical in the same state joins it at the two amounts'
+// heat-capacity weighted mean temperature.
+
+#include "core/cGroup.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class cDb;
+class cDevice;
+class cMatter;
+
+class cTransfer {
+public:
+    // --- adding ---------------------------------------------------------------------------------
+    /// Queues `mass` g of `chemical` at `temp` °C into the vessel, to join above its bottom layer
+    /// at its next step (marked new). `dissolved`: it arrives as a solute. Null when it cannot be
+    /// made.
+    static std::shared_ptr<cMatter> add(
+        cDevice& to, const std::string& chemical, double mass, double temp, bool dissolved = false);
+
+    /// What a chemical from the shelf brought into the vessel.
+    struct cAdded {
+        std::shared_ptr<cMatter> portion; ///< the chemical; null when nothing was added
+        std::shared_ptr<cMatter> solvent; ///< the water a "Solution" brings, else null
+    };
+    /// `mass` g of the shelf's chemical `key` at room temperature. A chemical of type "Solution"
+    /// brings its water with it (a tenth of its mass, nine tenths for sulfuric acid), which
+    /// always adds to the vessel's water: a solution poured into water never takes water away.
+    static cAdded addFromShelf(cDevice& to, const cDb& db, const std::string& key, double mass);
+    /// The water share of a "Solution" chemical's mass.
+    static double solventShare(const std::string& key);
+
+    // --- pouring --------------------------------------------------------------------------------
+    /// What leaves a vessel: a tilted glass lets everything but gas out, a funnel's filter only
+    /// liquids and solutions.
+    enum class cPass { NonGas, Filtered };
+    /// mL per tick that a glass tilted `tilt` degrees (0 upright, -119.9 the most) pours: nothing
+    /// until it leans past -80 degrees, then a fiftieth of a mL for every degree beyond.
+    static double pourRate(double tilt);
+    /// mL per tick that a funnel drains through its filter.
+    static constexpr double kDrainRate = 0.2;
+    /// Moves `volume` mL of every passing portion of `from` into `to`: each non-dissolved portion
+    /// gives up to `volume` mL, and a solute leaves with its water, the share of the water that
+    /// flows taking the same share of it, so that what arrives has the source's strength. Returns
+    /// the portion the stream shows (a solution when one passed, else the last that passed), null
+    /// when nothing passed.
+    static const cMatter* pour(cGroup& from, cGroup& to, double volume, cPass pass);
+
+    // --- through tubes --------------------------------------------------------------------------
+    /// Hands `share` (0 ... 1) of every gas in `taken` (taken out of another vessel) into `to`.
+    static void handOver(const std::vector<cGroup::cTaken>& taken, cGroup& to, double share);
+
+    // --- the one rule ---------------------------------------------------------------------------
+    /// `receiver` takes `mass` g at `temp` °C of a substance of specific heat `heatCapacity`
+    /// (J/(kg °C)): its temperature becomes the heat-capacity weighted mean, its mass the sum.
+    static void join(cMatter& receiver, double mass, double temp, double heatCapacity);
+};

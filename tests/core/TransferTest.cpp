@@ -1,0 +1,242 @@
+// Moving matter into and between vessels: the pour rate of a tilt, what a pour or a funnel lets
+// through and at what strength, the one temperature rule, the gas hand-over through tubes, and
+// a chemical from the shelf with its solvent.
+
+#include "support/LabFixture.h"
+
+#include "core/cTransfer.h"
+
+#include <cmath>
+
+namespace {
+
+class TransferFixture : public LabFixture {
+protected:
+    /// A vessel with these chemicals, stepped until what dissolves has dissolved.
+    std::shared_ptr<cDevice> vesselWith(
+        std::initializer_list<std::pair<const char*, double>> contents, double temp = 25)
+    {
+        auto v = makeVessel("Beaker1");
+        for (const auto& [id, mass] : contents)
+            cTransfer::add(*v, id, mass, temp);
+        simulate(contents.size() > 1 ? 600 : 1);
+        return v;
+    }
+    /// Mass in g of that chemical in that state, queued portions included.
+    static double massIn(const cDevice& v, const std::string& id, int state = 0)
+    {
+        double m = 0;
+        auto count = [&](const std::shared_ptr<cMatter>& p) {
+            if (p && p->cLife && p->cName == id && (state == 0 || p->cState == state))
+                m += p->cMass;
+        };
+        for (const auto& p : v.cMt->cStack)
+            count(p);
+        for (const auto& [pos, p] : v.cMt->cAddSubList)
+            count(p);
+        return m;
+    }
+};
+
+// --- the rate of a tilt -------------------------------------------------------------------------
+
+struct TiltRow {
+    const char* name;
+    double tilt; ///< degrees, 0 upright
+    double rate; ///< mL per tick
+};
+
+void PrintTo(const TiltRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class PourRate : public TransferFixture, public ::testing::WithParamInterface<TiltRow> { };
+
+TEST_P(PourRate, TiltSetsTheFlowAndThePourMovesIt)
+{
+    const TiltRow& r = GetParam();
+    EXPECT_NEAR(cTransfer::pourRate(r.tilt), r.rate, 1e-12);
+    auto from = vesselWith({ { "H2O", 100 } });
+    auto to = makeVessel("Beaker1");
+    for (int i = 0; i < 30; ++i)
+        cTransfer::pour(
+            *from->cMt, *to->cMt, cTransfer::pourRate(r.tilt), cTransfer::cPass::NonGas);
+    // Water's density is 1: 30 ticks at the rate move 30 times that many grams, none made or lost.
+    EXPECT_NEAR(massIn(*to, "H2O"), 30 * r.rate, 1e-9);
+    EXPECT_NEAR(massIn(*from, "H2O") + massIn(*to, "H2O"), 100, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tilts, PourRate,
+    ::testing::Values(TiltRow { "Upright", 0, 0 }, TiltRow { "AtTheEdge", -80, 0 },
+        TiltRow { "JustPast", -85, 0.1 }, TiltRow { "Steep", -110, 0.6 },
+        TiltRow { "Steepest", -119.9, 0.798 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- what passes --------------------------------------------------------------------------------
+
+struct PassRow {
+    const char* name;
+    cTransfer::cPass pass;
+    const char* chemical;
+    int state; ///< the state it stands in before the pour
+    bool passes;
+};
+
+void PrintTo(const PassRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class PourPasses : public TransferFixture, public ::testing::WithParamInterface<PassRow> { };
+
+TEST_P(PourPasses, AGlassKeepsItsGasAndAFilterItsSolids)
+{
+    const PassRow& r = GetParam();
+    auto from = vesselWith({ { "H2O", 50 }, { r.chemical, 5 } });
+    ASSERT_GT(massIn(*from, r.chemical, r.state), 0) << "the setting is not as the row says";
+    auto to = makeVessel("Beaker1");
+    const double before = massIn(*to, r.chemical);
+    cTransfer::pour(*from->cMt, *to->cMt, 1, r.pass);
+    EXPECT_EQ(massIn(*to, r.chemical) > before, r.passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, PourPasses,
+    ::testing::Values(PassRow { "GlassPoursASolid", cTransfer::cPass::NonGas, "Zn", 1, true },
+        PassRow { "GlassKeepsItsGas", cTransfer::cPass::NonGas, "O2", 3, false },
+        PassRow { "GlassPoursASolution", cTransfer::cPass::NonGas, "NaCl", 4, true },
+        PassRow { "FilterKeepsASolid", cTransfer::cPass::Filtered, "Zn", 1, false },
+        PassRow { "FilterPassesASolution", cTransfer::cPass::Filtered, "NaCl", 4, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransferFixture, ASolutionArrivesAtItsStrengthAsASolution)
+{
+    auto from = vesselWith({ { "H2O", 100 }, { "NaCl", 10 } });
+    ASSERT_NEAR(massIn(*from, "NaCl", 4), 10, 1e-9);
+    auto to = makeVessel("Beaker1");
+    const cMatter* shown = cTransfer::pour(*from->cMt, *to->cMt, 20, cTransfer::cPass::NonGas);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->cName, "NaCl"); // the stream shows the solution
+    EXPECT_NEAR(massIn(*to, "H2O"), 20, 1e-9);
+    EXPECT_NEAR(massIn(*to, "NaCl", 4), 2, 1e-9); // a fifth of the water takes a fifth of the salt
+    EXPECT_NEAR(massIn(*from, "NaCl") + massIn(*to, "NaCl"), 10, 1e-9);
+    EXPECT_EQ(cTransfer::pour(*from->cMt, *from->cMt, 5, cTransfer::cPass::NonGas), nullptr);
+}
+
+// --- the one temperature rule -------------------------------------------------------------------
+
+struct JoinRow {
+    const char* name;
+    double mass1, temp1; ///< the receiver (water, 4120 J/(kg °C) in the small tables)
+    double mass2, temp2, heat2; ///< what arrives and its specific heat
+    double temp; ///< the result
+};
+
+void PrintTo(const JoinRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class Join : public TransferFixture, public ::testing::WithParamInterface<JoinRow> { };
+
+TEST_P(Join, ArrivingMatterMeetsAtTheHeatCapacityWeightedMean)
+{
+    const JoinRow& r = GetParam();
+    auto p = domain.matter(domain.cCreatMatter("H2O", r.mass1, r.temp1));
+    cTransfer::join(*p, r.mass2, r.temp2, r.heat2);
+    EXPECT_NEAR(p->cTemp, r.temp, 1e-9);
+    EXPECT_NEAR(p->cMass, r.mass1 + r.mass2, 1e-12);
+    EXPECT_NEAR(p->cVol, p->cMass / p->cDensity, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Join,
+    ::testing::Values(JoinRow { "ColdIntoHotCools", 50, 80, 50, 20, 4120, 50 },
+        JoinRow { "ALittleChangesLittle", 90, 20, 10, 100, 4120, 28 },
+        // 10 g at 4120 J/(kg °C) outweigh 10 g at 1000 about four to one.
+        JoinRow { "HeatCapacityWeighs", 10, 80, 10, 20, 1000, (4120 * 80 + 1000 * 20) / 5120.0 },
+        JoinRow { "NothingArrives", 10, 80, 0, 20, 4120, 80 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransferFixture, PouringColdIntoHotCoolsIt)
+{
+    auto hot = vesselWith({ { "H2O", 50 } }, 80);
+    auto cold = vesselWith({ { "H2O", 50 } }, 20);
+    cTransfer::pour(*cold->cMt, *hot->cMt, 50, cTransfer::cPass::NonGas);
+    auto water = find(*hot, "H2O", 2);
+    ASSERT_NE(water, nullptr);
+    EXPECT_NEAR(water->cMass, 100, 1e-9);
+    EXPECT_NEAR(water->cTemp, 50, 0.5); // one tick of cooling toward the room has passed
+}
+
+// --- through tubes ------------------------------------------------------------------------------
+
+TEST_F(TransferFixture, TheGasHandOverJoinsOrQueuesAndLeavesTheRestAlone)
+{
+    auto to = vesselWith({});
+    auto o2 = find(*to, "O2", 3);
+    ASSERT_NE(o2, nullptr);
+    const double m1 = o2->cMass, t1 = o2->cTemp;
+    auto hotO2 = domain.matter(domain.cCreatMatter("O2", 0.2, 200));
+    auto h2 = domain.matter(domain.cCreatMatter("H2", 0.02, 200));
+    auto water = domain.matter(domain.cCreatMatter("H2O", 5, 50));
+    ASSERT_EQ(hotO2->cState, 3);
+    ASSERT_EQ(water->cState, 2);
+    const std::vector<cGroup::cTaken> taken { { hotO2, 140, 200, 0.2 }, { h2, 220, 200, 0.02 },
+        { water, 5, 50, 5 } };
+    cTransfer::handOver(taken, *to->cMt, 0.5);
+    // Same substance: the heat-capacity weighted mean is the mass-weighted one.
+    EXPECT_NEAR(o2->cMass, m1 + 0.1, 1e-12);
+    EXPECT_NEAR(o2->cTemp, (m1 * t1 + 0.1 * 200) / (m1 + 0.1), 1e-9);
+    // A gas the vessel lacks waits in the queue; a liquid never goes through a tube.
+    EXPECT_NEAR(massIn(*to, "H2"), 0.01, 1e-12);
+    EXPECT_EQ(massIn(*to, "H2O"), 0);
+}
+
+// --- from the shelf -----------------------------------------------------------------------------
+
+struct ShelfRow {
+    const char* name;
+    const char* key;
+    double water; ///< g of water in the vessel before
+    double solvent; ///< g of water the chemical brings
+};
+
+void PrintTo(const ShelfRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class FromShelf : public TransferFixture, public ::testing::WithParamInterface<ShelfRow> { };
+
+TEST_P(FromShelf, ASolutionBringsItsWaterAndNeverTakesWaterAway)
+{
+    const ShelfRow& r = GetParam();
+    domain.sTemp = 18;
+    auto v = r.water > 0 ? vesselWith({ { "H2O", r.water } }, 18) : makeVessel("Beaker1");
+    const cTransfer::cAdded added = cTransfer::addFromShelf(*v, *db, r.key, 10);
+    ASSERT_NE(added.portion, nullptr);
+    EXPECT_EQ(added.portion->cName, r.key);
+    EXPECT_EQ(added.portion->cTemp, 18); // at room temperature
+    EXPECT_EQ(added.solvent != nullptr, r.solvent > 0);
+    EXPECT_NEAR(massIn(*v, "H2O"), r.water + r.solvent, 1e-9);
+    simulate(5);
+    EXPECT_GE(massIn(*v, "H2O") + 1e-9, r.water + r.solvent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FromShelf,
+    ::testing::Values(ShelfRow { "SolutionIntoWater", "HCl", 100, 1 },
+        ShelfRow { "SolutionIntoAnEmptyVessel", "HCl", 0, 1 },
+        ShelfRow { "SolidBringsNothing", "NaCl", 100, 0 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransferFixture, NothingIsAddedOfNoAmountOrNoChemical)
+{
+    auto v = makeVessel("Beaker1");
+    for (double bad : { 0.0, -1.0, std::nan("") })
+        EXPECT_EQ(cTransfer::addFromShelf(*v, *db, "NaCl", bad).portion, nullptr) << bad;
+    EXPECT_EQ(cTransfer::addFromShelf(*v, *db, "", 5).portion, nullptr);
+    EXPECT_EQ(cTransfer::solventShare("H2SO4"), 0.9);
+    EXPECT_EQ(cTransfer::solventShare("HCl"), 0.1);
+}
+
+} // namespace
