@@ -1,5 +1,7 @@
 #include "chemdb/CGN.h"
 
+#include "chemdb/iSubscriptor.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -25,15 +27,20 @@ std::string CGN::Ch2(std::string_view t, int small)
     std::string out = base;
     out.reserve(t.size() * 8 + 32);
     bool inDigits = false;
+    bool count = false; // in the digits that follow a hydrate dot: a molecule count, full size
     std::size_t since = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
-        const bool d = digitLike(t[i]);
-        if (d == inDigits)
-            continue;
-        out += Escape(t.substr(since, i - since));
-        out += d ? digit : base;
-        since = i;
-        inDigits = d;
+        const std::size_t dot = iSubscriptor::hydrateDot(t, i);
+        count = dot > 0 || (count && digitLike(t[i]));
+        const bool d = !count && digitLike(t[i]);
+        if (d != inDigits) {
+            out += Escape(t.substr(since, i - since));
+            out += d ? digit : base;
+            since = i;
+            inDigits = d;
+        }
+        if (dot > 0)
+            i += dot - 1;
     }
     out += Escape(t.substr(since));
     out += "</font>";

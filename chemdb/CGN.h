@@ -12,7 +12,8 @@ public:
     /// digit size 13 + small. The elements opened at each switch stay open; one closing tag ends
     /// the text. "H2O" gives "<font size='17'>H<font size='13'>2<font size='17'>O</font>".
     /// The text is plain text (a mixture name may come from the user): & < > and quotes are
-    /// escaped.
+    /// escaped. The count of water molecules after a hydrate dot keeps the base size:
+    /// "CuSO4·5H2O" keeps the 5 large.
     static std::string Ch2(std::string_view text, int small = 0);
 
     /// A number as the texts show it: shortest form that reads back the same, no exponent between

@@ -393,7 +393,11 @@ void iPan::AddChem(iDevice* vessel, double mass)
     } else {
         amount = CGN::NumText(mass) + "g";
     }
-    ReportSub(amount, iSubscriptor::iSub(key), portion.cState, vessel->iBase::iUID);
+    // The display formula, not the identifier: a hydrate's water count shows as "·5", which the
+    // identifier "CuSO45H2O" cannot tell from a subscript.
+    const std::string shown = myDb.cLoadText(key, "htmlnm");
+    ReportSub(amount, iSubscriptor::iSub(shown.empty() ? key : shown), portion.cState,
+        vessel->iBase::iUID);
     vessel->iSubRefresh();
 }
 

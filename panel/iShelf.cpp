@@ -676,8 +676,11 @@ std::string iShelf::getFml(const std::string& key) const
             out += " (Shock)";
         else if (r.tLow > mPan.myDomain.sTemp)
             out += " (Heat)";
-        if (!r.cata.empty())
-            out += " (" + iSubscriptor::iSub(r.cata) + ")";
+        if (!r.cata.empty()) {
+            const cChem* cata = db.chem(r.cata);
+            const std::string& shown = cata && !cata->htmlnm.empty() ? cata->htmlnm : r.cata;
+            out += " (" + iSubscriptor::iSub(shown) + ")";
+        }
         out += "\n";
     }
     return out;

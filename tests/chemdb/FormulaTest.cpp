@@ -31,7 +31,12 @@ TEST_P(SubTest, ReplacesDigitsOnly)
 INSTANTIATE_TEST_SUITE_P(Formulas, SubTest,
     testing::Values(Case { "AluminiumSulfate", "Al2(SO4)3", "Al₂(SO₄)₃" },
         Case { "AllDigits", "0123456789", "₀₁₂₃₄₅₆₇₈₉" }, Case { "NoDigits", "NaCl", "NaCl" },
-        Case { "Empty", "", "" }, Case { "NonAsciiKept", "[Ag(NH3)2]Cl ℃", "[Ag(NH₃)₂]Cl ℃" }),
+        Case { "Empty", "", "" }, Case { "NonAsciiKept", "[Ag(NH3)2]Cl ℃", "[Ag(NH₃)₂]Cl ℃" },
+        // The number after a hydrate dot counts water molecules: it stays full size.
+        Case { "HydrateKeepsItsWaterCount", "CuSO4·5H2O", "CuSO₄·5H₂O" },
+        Case { "HydrateAfterABracket", "Ba(OH)2·8H2O", "Ba(OH)₂·8H₂O" },
+        Case { "HydrateWithTwoDigitCount", "Na2CO3·10H2O", "Na₂CO₃·10H₂O" },
+        Case { "HydrateDotWrittenAsAStar", "CoCl2*6H2O", "CoCl₂*6H₂O" }),
     caseName);
 
 struct Ch2Case {
@@ -58,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Markup, Ch2Test,
             "<font size='17'>)<font size='13'>3</font>" },
         Ch2Case { "SpaceCountsAsDigit", "C 12", 0, "<font size='17'>C<font size='13'> 12</font>" },
         Ch2Case { "OrganicSmall", "CH4", -3, "<font size='14'>CH<font size='10'>4</font>" },
+        Ch2Case { "HydrateCountAtBaseSize", "CuSO4·5H2O", 0,
+            "<font size='17'>CuSO<font size='13'>4<font size='17'>·5H<font size='13'>2"
+            "<font size='17'>O</font>" },
         Ch2Case { "Empty", "", 0, "<font size='17'></font>" },
         Ch2Case { "PlainTextIsEscaped", "A<2&", 0,
             "<font size='17'>A&lt;<font size='13'>2<font size='17'>&amp;</font>" }),
@@ -97,7 +105,8 @@ protected:
         for (auto [id, shown] : { std::pair { "AgNO3", "AgNO3" }, { "NaCl", "NaCl" },
                  { "AgCl", "AgCl" }, { "NaNO3", "NaNO3" }, { "Al2SO43", "Al2(SO4)3" },
                  { "H2O", "H2O" }, { "C6H6", "C6H6" }, { "Br2", "Br2" }, { "C6H5Br", "C6H5Br" },
-                 { "HBr", "HBr" }, { "FeBr3", "FeBr3" }, { "H2", "H2" }, { "O2", "O2" } })
+                 { "HBr", "HBr" }, { "FeBr3", "FeBr3" }, { "H2", "H2" }, { "O2", "O2" },
+                 { "CuSO45H2O", "CuSO4·5H2O" }, { "CuSO4", "CuSO4" } })
             db.cAddChem(row(id, shown), 0);
         // id, speed, reactants, products, coefficients, temp, states, effect, heat, colour, cata
         db.cAddReaction(
@@ -110,6 +119,7 @@ protected:
             { "Cat2", "1", "NaCl", "NaCl", "1-1-2", "0-100", "4", "", "0", "", "FeBr3" });
         db.cAddReaction({ "Half", "1", "H2O", "H2-O2", "1-1-0.5", "0-100", "2" });
         db.cAddReaction({ "Al2SO43", "1", "Al2SO43", "Missing", "1-3", "0-100", "1" });
+        db.cAddReaction({ "CuSO45H2O", "1", "CuSO45H2O", "CuSO4-H2O", "1-1-5", "110-1600", "1" });
     }
     static CsvRecord row(const std::string& id, const std::string& shown)
     {
@@ -149,6 +159,7 @@ TEST_F(FmlTest, Equations)
         { "Al2SO43", false, "Al₂(SO₄)₃ = 3Missing" },
         // A chemical paired with itself is the lone chemical's reaction.
         { "Al2SO43_Al2SO43", false, "Al₂(SO₄)₃ = 3Missing" },
+        { "CuSO45H2O", false, "CuSO₄·5H₂O = CuSO₄ + 5H₂O" },
         { "NoSuch", false, "" },
         { "NaCl_NaCl_NaCl", false, "" },
     };

@@ -61,6 +61,16 @@ TEST_F(CarrierTest, TheBubbleSwitchesItsLookOnceEachWayAcrossTen)
     EXPECT_EQ(sound.count("Solid"), 1);
 }
 
+TEST_F(CarrierTest, TheReportWritesAHydrateWithItsWaterCountFullSize)
+{
+    ASSERT_TRUE(carry("CuSO45H2O", beaker, 10));
+    touchRelease(1, dialPoint(beaker, 30));
+    tick(3);
+    const iReportQuery* q = lastAction(ActionType::ADDSUB);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->b.text(), "CuSO₄·5H₂O");
+}
+
 struct Solution {
     const char* name;
     const char* key;

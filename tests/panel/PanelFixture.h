@@ -34,7 +34,8 @@ inline std::string organics()
     return t;
 }
 
-/// Rows that test the shelf's edges: unavailable, no density, no colour, an acid solution.
+/// Rows that test the shelf's edges: unavailable, no density, no colour, an acid solution, a
+/// hydrate.
 inline std::string extras()
 {
     std::string t;
@@ -43,6 +44,8 @@ inline std::string extras()
     t += "Qz,Solid,0,1,Quartzite,Qz,Qz,,,,60,0,1700,2230,700,,,,,,,,,,,,,,,0,,,,,1\r\n";
     t += "H2SO4,Solution,0,1,Sulfuric "
          "acid,H2SO4,H2SO4,,1.83,,98.08,10000,10,337,1400,,,0xFFFFFF,0.3,,,,,,,,,,,0,,,2,,1\r\n";
+    t += "CuSO45H2O,Solid,0,1,Copper(II) sulfate pentahydrate,CuSO45H2O,CuSO4·"
+         "5H2O,2.29,,,249.69,32,99999,99999,1130,0x1F5FD8,1,,,,,0x2B7BE0,0.5,,,,,,,0,,,,,1\r\n";
     return t;
 }
 
