@@ -643,31 +643,15 @@ std::string cGroup::cShow(int index, const std::string& field) const
     if (index < 0 || static_cast<std::size_t>(index) >= cStackShow.size())
         return {};
     const cMatter& p = *cStackShow[static_cast<std::size_t>(index)];
-    double v;
-    if (field == "cMass")
-        v = p.cMass;
-    else if (field == "cVol")
-        v = p.cVol;
-    else if (field == "cMolar")
-        v = p.cMolar;
-    else if (field == "cMol")
-        v = p.cMol;
-    else if (field == "cTemp")
-        v = p.cTemp;
-    else if (field == "cDensity")
-        v = p.cDensity;
-    else if (field == "cState")
-        v = p.cState;
-    else if (field == "cDepth")
-        v = p.cDepth;
-    else if (field == "cName")
-        return p.cName;
-    else if (field == "cRName")
-        return p.cRName;
-    else if (field == "cSign")
-        return p.cSign;
-    else
+    const cMatter::cValue value = p.cField(field);
+    if (const std::string* text = std::get_if<std::string>(&value))
+        return *text;
+    if (const bool* flag = std::get_if<bool>(&value))
+        return *flag ? "true" : "false";
+    const double* number = std::get_if<double>(&value);
+    if (!number)
         return {};
+    const double v = *number;
     if (v > 0) {
         if (field == "cMass")
             return v < 0.1 ? "<0.1" : rounded(v, 1);

@@ -5,7 +5,10 @@
 #include "core/cGroup.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -175,8 +178,137 @@ void cMatter::cFlow(double value, const std::string& kind)
         flowEnergy(value);
     else if (kind == "cIsSolu")
         flowSolu(value != 0);
-    else
+    else {
+        setField(kind, value);
         readStateLook();
+    }
+}
+
+namespace {
+
+/// Every field of a portion that a label can show or cFlow can set, by the name the texts use.
+/// The domain and the group are no values and are left out.
+struct FieldRef {
+    std::string_view name;
+    std::variant<double cMatter::*, int cMatter::*, bool cMatter::*, std::uint32_t cMatter::*,
+        std::string cMatter::*>
+        member;
+};
+
+const std::array<FieldRef, 48>& fields()
+{
+    static const std::array<FieldRef, 48> table { {
+        { "cName", &cMatter::cName },
+        { "cSign", &cMatter::cSign },
+        { "cRName", &cMatter::cRName },
+        { "cLife", &cMatter::cLife },
+        { "cNumber", &cMatter::cNumber },
+        { "cDepth", &cMatter::cDepth },
+        { "cMass", &cMatter::cMass },
+        { "cVol", &cMatter::cVol },
+        { "cTemp", &cMatter::cTemp },
+        { "cState", &cMatter::cState },
+        { "cStateInit", &cMatter::cStateInit },
+        { "cIsSolu", &cMatter::cIsSolu },
+        { "cMm", &cMatter::cMm },
+        { "cMp", &cMatter::cMp },
+        { "cBp", &cMatter::cBp },
+        { "cDensity", &cMatter::cDensity },
+        { "cColor", &cMatter::cColor },
+        { "cSolu", &cMatter::cSolu },
+        { "cDisHeat", &cMatter::cDisHeat },
+        { "cSoluColor", &cMatter::cSoluColor },
+        { "cAlp", &cMatter::cAlp },
+        { "cAlp2", &cMatter::cAlp2 },
+        { "cAlp4", &cMatter::cAlp4 },
+        { "cPtn1", &cMatter::cPtn1 },
+        { "cPtn2", &cMatter::cPtn2 },
+        { "cH_C", &cMatter::cH_C },
+        { "cH_R", &cMatter::cH_R },
+        { "cMOH", &cMatter::cMOH },
+        { "cKOH", &cMatter::cKOH },
+        { "cMH", &cMatter::cMH },
+        { "cKH", &cMatter::cKH },
+        { "cMolar", &cMatter::cMolar },
+        { "cMol", &cMatter::cMol },
+        { "cAppx", &cMatter::cAppx },
+        { "cPower", &cMatter::cPower },
+        { "cEva", &cMatter::cEva },
+        { "cIsSurf", &cMatter::cIsSurf },
+        { "cIsMix", &cMatter::cIsMix },
+        { "cMix", &cMatter::cMix },
+        { "cNew", &cMatter::cNew },
+        { "cBubbleD", &cMatter::cBubbleD },
+        { "cPrec", &cMatter::cPrec },
+        { "cPrecColor", &cMatter::cPrecColor },
+        { "cMist", &cMatter::cMist },
+        { "cMistColor", &cMatter::cMistColor },
+        { "cIsIgn", &cMatter::cIsIgn },
+        { "cIgnCol", &cMatter::cIgnCol },
+        { "cIgnAlp", &cMatter::cIgnAlp },
+    } };
+    return table;
+}
+
+const FieldRef* fieldNamed(std::string_view name)
+{
+    for (const FieldRef& f : fields())
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+} // namespace
+
+cMatter::cValue cMatter::cField(std::string_view name) const
+{
+    const FieldRef* f = fieldNamed(name);
+    if (!f)
+        return std::monostate {};
+    return std::visit(
+        [this](auto member) -> cValue {
+            const auto& v = this->*member;
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>)
+                return v;
+            else
+                return static_cast<double>(v);
+        },
+        f->member);
+}
+
+void cMatter::setField(std::string_view name, double value)
+{
+    const FieldRef* f = fieldNamed(name);
+    if (!f || !cLife || std::isnan(value))
+        return;
+    if (name == "cLife") {
+        // Setting a portion dead is its death; a dead portion is never revived.
+        if (value == 0)
+            cDie();
+        return;
+    }
+    std::visit(
+        [this, value](auto member) {
+            auto& v = this->*member;
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                v = value != 0;
+            } else if constexpr (std::is_same_v<T, int>) {
+                constexpr double lim = std::numeric_limits<int>::max();
+                v = static_cast<int>(std::round(std::clamp(value, -lim, lim)));
+            } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+                v = static_cast<std::uint32_t>(std::round(std::clamp(value, 0.0, 16777215.0)));
+            } else if constexpr (std::is_same_v<T, double>) {
+                // An infinite mass or temperature would reach every neighbour of the portion.
+                if (std::isfinite(value))
+                    v = value;
+            }
+            // A text field takes no number.
+        },
+        f->member);
+    decideState();
+    keepFinite();
 }
 
 void cMatter::flowMmol(double mmol)

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <variant>
 
 class cDomain;
 class cGroup;
@@ -102,6 +104,11 @@ public:
     /// Removes the portion's key from the domain registry.
     void Dispose();
 
+    /// A field by its name, as the labels and cFlow name them: a number (colours and counts
+    /// too), a flag or a text. Nothing for a name that is no field of a portion.
+    using cValue = std::variant<std::monostate, double, bool, std::string>;
+    cValue cField(std::string_view name) const;
+
     // Typed forms of cFlow for the simulation's own hot paths.
     void flowMmol(double mmol);
     void flowVol(double mL);
@@ -124,6 +131,8 @@ public:
     const cChem* chem() const { return mChem; }
 
 private:
+    /// cFlow of a field by name: sets a number or flag field and decides the state again.
+    void setField(std::string_view name, double value);
     void decideState();
     void readStateLook();
     void phaseChange(cGroup& group);

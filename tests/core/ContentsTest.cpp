@@ -326,7 +326,19 @@ INSTANTIATE_TEST_SUITE_P(Fields, Label,
         ShowCase { "FewMoles", "Zn", 3.2, 25, "cMolar", "≈0" },
         ShowCase { "Moles", "Zn", 65.38, 25, "cMolar", "1" },
         ShowCase { "NotDissolved", "Zn", 5, 25, "cMol", "-" },
-        ShowCase { "Name", "Zn", 5, 25, "cName", "Zn" }),
+        ShowCase { "Name", "Zn", 5, 25, "cName", "Zn" },
+        // Every field of a portion shows, not only the label's five quantities.
+        ShowCase { "DisplayName", "Zn", 5, 25, "cRName", "Zn" },
+        ShowCase { "BoilingPoint", "Zn", 5, 25, "cBp", "907" },
+        ShowCase { "SpecificHeat", "Zn", 5, 25, "cH_C", "390" },
+        ShowCase { "MolarMass", "Zn", 5, 25, "cMm", "65.4" },
+        ShowCase { "Solubility", "ZnCl2", 5, 25, "cSolu", "432" },
+        ShowCase { "TopDepth", "Zn", 5, 25, "cDepth", "0" },
+        ShowCase { "StateCode", "Zn", 5, 25, "cState", "1" },
+        ShowCase { "SmallExchangeRate", "Zn", 5, 25, "cH_R", "≈0" },
+        ShowCase { "Flag", "Zn", 5, 25, "cIsSolu", "false" },
+        ShowCase { "SurfaceFlag", "Zn", 5, 25, "cIsSurf", "true" },
+        ShowCase { "NoSuchField", "Zn", 5, 25, "cWeight", "" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

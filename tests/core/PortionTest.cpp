@@ -3,6 +3,7 @@
 #include "support/LabFixture.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -186,6 +187,62 @@ TEST_F(PortionFixture, EnergyFlowsWarmTheRealMassAndGasTakesTenfoldHeat)
     auto cold = domain.matter(domain.cCreatMatter("H2O", 1, 20));
     hot->cPreFlow(-1e6, *cold);
     EXPECT_NEAR(hot->cTemp, 50, 1e-9);
+}
+
+struct FieldCase {
+    const char* name;
+    const char* field;
+    double value;
+    std::function<bool(const cMatter&)> holds;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FlowByName : public PortionFixture, public ::testing::WithParamInterface<FieldCase> { };
+
+TEST_P(FlowByName, SetsTheFieldAndDecidesTheStateAgain)
+{
+    auto v = emptyVessel();
+    auto p = add(*v, "H2O", 10, 25);
+    simulate(1);
+    p->cFlow(GetParam().value, GetParam().field);
+    EXPECT_TRUE(GetParam().holds(*p));
+    EXPECT_DOUBLE_EQ(p->cVol, p->cMass / p->cDensity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FlowByName,
+    ::testing::Values(
+        FieldCase { "TemperatureDecidesTheState", "cTemp", 150,
+            [](const cMatter& p) { return p.cTemp == 150 && p.cState == 3 && p.cDensity < 0.01; } },
+        FieldCase { "DissolvedFlag", "cIsSolu", 1,
+            [](const cMatter& p) { return p.cIsSolu && p.cState == 4; } },
+        FieldCase { "Constant", "cKOH", 1e-5, [](const cMatter& p) { return p.cKOH == 1e-5; } },
+        FieldCase { "Colour", "cPrecColor", 0xFF00FF,
+            [](const cMatter& p) { return p.cPrecColor == 0xFF00FFu; } },
+        FieldCase { "OneShotFlag", "cBubbleD", 1, [](const cMatter& p) { return p.cBubbleD; } },
+        FieldCase { "Depth", "cDepth", 3.4, [](const cMatter& p) { return p.cDepth == 3; } },
+        FieldCase {
+            "DeathIsFinal", "cLife", 0, [](const cMatter& p) { return !p.cLife && p.cMass == 0; } },
+        FieldCase { "TextTakesNoNumber", "cName", 5,
+            [](const cMatter& p) { return p.cName == "H2O" && p.cState == 2; } },
+        FieldCase { "InfinityIsRefused", "cTemp", INFINITY,
+            [](const cMatter& p) { return p.cTemp == 25 && p.cState == 2; } },
+        FieldCase { "UnknownNameChangesNothing", "cWeight", 7,
+            [](const cMatter& p) { return p.cMass == 10 && p.cTemp == 25; } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PortionFixture, ADeadPortionTakesNoField)
+{
+    auto v = emptyVessel();
+    auto p = add(*v, "H2O", 10, 25);
+    simulate(1);
+    p->cDie();
+    p->cFlow(80, "cTemp");
+    EXPECT_EQ(p->cTemp, 25);
+    EXPECT_FALSE(p->cLife);
 }
 
 TEST_F(PortionFixture, UnknownChemicalsAndExactTransitionPointsGetAFiniteVolume)
