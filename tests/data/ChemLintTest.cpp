@@ -143,6 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
                "catalyst 'Pt'"},
         Damage{"TooFewCoefficients", set("rdb.csv", 2, 5, "1-1-1"), "rdb.csv", 2, 5,
                "3 coefficients"},
+        // A reactant that cannot be taken by its coefficient would never let the row match.
+        Damage{"ReactantCoefficientOfZero", set("rdb.csv", 2, 5, "0-1-1-1"), "rdb.csv", 2, 5,
+               "coefficient '0' must be a number above 0"},
+        Damage{"ReactantCoefficientThatIsText", set("rdb.csv", 2, 5, "1-one-1-1"), "rdb.csv", 2,
+               5, "coefficient 'one' must be a number above 0"},
+        Damage{"ReactantCoefficientLeftEmpty", set("rdb.csv", 3, 5, "--1"), "rdb.csv", 3, 5,
+               "coefficient '' must be a number above 0"},
         Damage{"ColourWithFiveDigits", set("cdb.csv", 3, 16, "0xFFFFF"), "cdb.csv", 3, 16,
                "six hex digits"},
         Damage{"OpacityAboveOne", set("cdb.csv", 3, 17, "1.5"), "cdb.csv", 3, 17,

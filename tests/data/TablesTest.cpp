@@ -207,10 +207,17 @@ TEST(ShippedTables, EveryReactionIsFoundByTheMatcherUnderItsCondition)
             group.cStack.push_back(lab.domain.matter(lab.domain.cCreatMatter(r.cata, 1.0, 25)));
         const bool fire = r.cond == cRct::Cond::Ignite;
         const bool shock = r.cond == cRct::Cond::Shock;
+        // The match takes each reactant by the coefficient the linter balanced.
+        const auto takesItsCoefficients = [&r](const cReaction& m) {
+            for (int k = 0; k < 2; ++k)
+                EXPECT_TRUE(m.cN[k] > 0 && m.cN[k] == r.coefOf(m.cS[k]->cName))
+                    << m.cS[k]->cName << " " << m.cN[k];
+        };
         if (portions.size() == 1) {
             auto m = cTry(*lab.db, *portions[0], nullptr, 0, group, fire, shock);
             ASSERT_TRUE(m.has_value());
             EXPECT_EQ(m->cId, id);
+            takesItsCoefficients(*m);
         } else {
             for (int order = 0; order < 2; ++order) {
                 cMatter& upper = *portions[order];
@@ -218,6 +225,7 @@ TEST(ShippedTables, EveryReactionIsFoundByTheMatcherUnderItsCondition)
                 auto m = cTry(*lab.db, upper, &lower, 0, group, fire, shock);
                 ASSERT_TRUE(m.has_value()) << "upper " << upper.cName;
                 EXPECT_EQ(m->cId, id);
+                takesItsCoefficients(*m);
             }
         }
         ++checked;
