@@ -59,6 +59,9 @@ public:
     /// a font element of 60 × factor points (11 × factor when `small`) holding the glyph; "" when
     /// RDb holds no such reaction.
     std::string iGetFml(const std::string& id, bool small = false) const;
+    /// The equation, or, for a reaction the tables cannot write out, its reactants as the id
+    /// names them ("AgNO₃ + NaCl"), so that a started reaction always has a readable line.
+    std::string iFmlText(const std::string& id, bool small = false) const;
     // ---- end of formula texts ----
 
     /// Star store (Tubrax_star): writes one key at once.

@@ -44,9 +44,11 @@ std::string coefText(double k)
 
 std::string cDb::iGetFml(const std::string& rawId, bool small) const
 {
+    // A record kept under a chemical paired with itself is written as it is; without one, the
+    // pair stands for the lone chemical's reaction.
     std::string id = rawId;
     const std::size_t cut = id.find('_');
-    if (cut != std::string::npos && id.find('_', cut + 1) == std::string::npos
+    if (!reaction(id) && cut != std::string::npos && id.find('_', cut + 1) == std::string::npos
         && id.compare(0, cut, id, cut + 1, std::string::npos) == 0)
         id.resize(cut);
     const cRct* x = reaction(id);
@@ -74,6 +76,26 @@ std::string cDb::iGetFml(const std::string& rawId, bool small) const
             out += " + ";
         const std::string& p = x->cP[k];
         out += coefText(x->coefOf(p)) + term(*this, p, small);
+    }
+    return out;
+}
+
+std::string cDb::iFmlText(const std::string& id, bool small) const
+{
+    std::string out = iGetFml(id, small);
+    if (!out.empty())
+        return out;
+    std::size_t from = 0;
+    while (from < id.size()) {
+        std::size_t cut = id.find('_', from);
+        if (cut == std::string::npos)
+            cut = id.size();
+        if (cut > from) {
+            if (!out.empty())
+                out += " + ";
+            out += term(*this, id.substr(from, cut - from), small);
+        }
+        from = cut + 1;
     }
     return out;
 }

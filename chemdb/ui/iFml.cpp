@@ -1,5 +1,6 @@
 #include "chemdb/ui/iFml.h"
 
+#include "chemdb/CGN.h"
 #include "chemdb/cDb.h"
 #include "chemdb/ui/cRichText.h"
 #include "core/cDomain.h"
@@ -111,9 +112,9 @@ iFml::~iFml()
 
 void iFml::iShowFml(const std::string& id, const std::string& uid)
 {
-    const std::string t = mDomain.cDbs ? mDomain.cDbs->iGetFml(id, false) : std::string();
-    // A reaction the tables cannot write out adds an empty line to neither the panel nor the
-    // report.
+    // A reaction the tables cannot write out still gets its line, named by its reactants, in the
+    // panel and in the report alike.
+    const std::string t = mDomain.cDbs ? mDomain.cDbs->iFmlText(id, false) : CGN::Escape(id);
     if (t.empty())
         return;
     mReport.NewAction(ActionType::REACTION, cReportArg::Markup(t), cReportArg(uid));

@@ -103,6 +103,18 @@ TEST_F(FmlTest, TheMailboxNeverShowsTheSameReactionTwiceInARow)
     EXPECT_TRUE(domain().cFmlBoxId.empty());
 }
 
+TEST_F(FmlTest, AReactionTheTablesCannotWriteStillGetsItsLine)
+{
+    fml().iShowFml("Zn_NaCl", "Beaker(250mL)1");
+    const auto r = reactions();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]->a.text(), "Zn + NaCl");
+    EXPECT_EQ(r[0]->b.text(), "Beaker(250mL)1");
+    EXPECT_EQ(fml().iGetFml(), "Zn_NaCl");
+    EXPECT_EQ(fml().iFmlN, 1);
+    EXPECT_EQ(fml().pFml()->document()->toPlainText().toStdString(), "Zn + NaCl");
+}
+
 TEST_F(FmlTest, LoadAndClear)
 {
     fml().iLoad("HCl_NaOH,H2_O2", 2);

@@ -120,6 +120,7 @@ protected:
         db.cAddReaction({ "Half", "1", "H2O", "H2-O2", "1-1-0.5", "0-100", "2" });
         db.cAddReaction({ "Al2SO43", "1", "Al2SO43", "Missing", "1-3", "0-100", "1" });
         db.cAddReaction({ "CuSO45H2O", "1", "CuSO45H2O", "CuSO4-H2O", "1-1-5", "110-1600", "1" });
+        db.cAddReaction({ "H2O_H2O", "1", "H2O-H2O", "H2-O2", "1-1-2-1", "0-100", "2-3" });
     }
     static CsvRecord row(const std::string& id, const std::string& shown)
     {
@@ -160,11 +161,22 @@ TEST_F(FmlTest, Equations)
         // A chemical paired with itself is the lone chemical's reaction.
         { "Al2SO43_Al2SO43", false, "Al₂(SO₄)₃ = 3Missing" },
         { "CuSO45H2O", false, "CuSO₄·5H₂O = CuSO₄ + 5H₂O" },
+        // A record kept under a chemical paired with itself is its own.
+        { "H2O_H2O", false, "H₂O + H₂O = 2H₂ + O₂" },
         { "NoSuch", false, "" },
         { "NaCl_NaCl_NaCl", false, "" },
     };
     for (const auto& r : rows)
         EXPECT_EQ(db.iGetFml(r.id, r.small), r.text) << r.id << " small " << r.small;
+}
+
+TEST_F(FmlTest, AReactionTheTablesCannotWriteIsNamedByItsReactants)
+{
+    EXPECT_EQ(db.iFmlText("AgNO3_NaCl"), db.iGetFml("AgNO3_NaCl"));
+    EXPECT_EQ(db.iFmlText("Al2SO43_NaCl"), "Al₂(SO₄)₃ + NaCl");
+    EXPECT_EQ(db.iFmlText("NoSuch_C6H6", true), "NoSuch + <font size='11'>⏣</font>");
+    EXPECT_EQ(db.iFmlText("A<b"), "A&lt;b");
+    EXPECT_EQ(db.iFmlText(""), "");
 }
 
 TEST_F(FmlTest, RingGlyphsAndFactors)
