@@ -590,31 +590,48 @@ double cGroup::cGetTemp() const
 
 double cGroup::cGetpH() const
 {
-    // Net proton balance: strong acids give c*n, weak ones sqrt(c*Ka); bases alike for OH-.
-    double acid = 0;
-    double base = 0;
-    for (const auto& p : cStack) {
-        if (!p->cLife || p->cState != 4)
-            continue;
-        const double c = p->cMol;
-        if (!(std::isfinite(c) && c > 0))
-            continue;
-        if (p->cKOH != 0)
-            base += std::sqrt(c * p->cKOH);
-        else if (p->cKH != 0)
-            acid += std::sqrt(c * p->cKH);
-        else if (p->cMOH != 0)
-            base += c * p->cMOH;
-        else if (p->cMH != 0)
-            acid += c * p->cMH;
-    }
-    const double d = acid - base;
-    if (!std::isfinite(d))
+    // The proton balance of the water and every dissolved acid and base: the protons given off
+    // equal the protons taken up. Strong acids and bases count whole (c × n); a weak acid of Ka
+    // gives off c Ka / (Ka + [H+]); a weak base of Kb (a salt of a weak acid too, its anion the
+    // base) takes up c [H+] / ([H+] + Kw / Kb); an amphiprotic salt such as a hydrogencarbonate
+    // does both. The balance grows with [H+], so it has one root, found by halving in pH.
+    bool any = false;
+    for (const auto& p : cStack)
+        if (p->cLife && p->cState == 4 && std::isfinite(p->cMol) && p->cMol > 0
+            && (p->cKOH > 0 || p->cKH > 0 || p->cMOH > 0 || p->cMH > 0))
+            any = true;
+    if (!any)
         return 7;
-    // [H+] - [OH-] = d with [H+][OH-] = Kw; the form is chosen so neither side cancels away.
-    const double root = std::sqrt(d * d / 4 + kKw);
-    const double h = d >= 0 ? d / 2 + root : kKw / (-d / 2 + root);
-    return -std::log10(h);
+    const auto balance = [this](double h) {
+        double up = h; // protons taken up, with the free ones
+        double off = kKw / h; // protons given off, with water's hydroxide
+        for (const auto& p : cStack) {
+            if (!p->cLife || p->cState != 4)
+                continue;
+            const double c = p->cMol;
+            if (!(std::isfinite(c) && c > 0))
+                continue;
+            up += c * p->cMOH;
+            off += c * p->cMH;
+            if (p->cKOH > 0)
+                up += c * h / (h + kKw / p->cKOH);
+            if (p->cKH > 0)
+                off += c * p->cKH / (p->cKH + h);
+        }
+        return up - off;
+    };
+    // pH from -3 to 17 covers every concentration a vessel can hold.
+    double acidSide = -3; // pH at which the balance is positive (too many protons)
+    double baseSide = 17;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (acidSide + baseSide) / 2;
+        if (balance(std::pow(10.0, -mid)) > 0)
+            acidSide = mid;
+        else
+            baseSide = mid;
+    }
+    const double pH = (acidSide + baseSide) / 2;
+    return std::isfinite(pH) ? pH : 7;
 }
 
 namespace {

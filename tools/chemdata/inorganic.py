@@ -385,12 +385,14 @@ CHEMICALS = [
     # ---- Carbonates and hydrogencarbonates --------------------------------------------------
     salt("Na2CO3", "Sodium carbonate", "Na2CO3", 851, NONE, 112.3, 2.54, 30.7, -1130.7, -26.7,
          koh=2.1e-4),
+    # Hydrogencarbonate is amphiprotic: a base (Kb = Kw / Ka1 of carbonic acid) and an acid
+    # (Ka2), so its solution sits near pH 8.3.
     salt("NaHCO3", "Sodium hydrogencarbonate", "NaHCO3", NONE, NONE, 87.6, 2.20, 10.3, -950.8,
-         16.7, koh=2.2e-8),
+         16.7, koh=2.2e-8, kh=4.7e-11),
     salt("K2CO3", "Potassium carbonate", "K2CO3", 891, NONE, 114.4, 2.29, 111, -1151.0, -30.9,
          koh=2.1e-4),
     salt("KHCO3", "Potassium hydrogencarbonate", "KHCO3", NONE, NONE, 87.0, 2.17, 36.2,
-         -963.2, 21.6, koh=2.2e-8, est=("Cp",)),
+         -963.2, 21.6, koh=2.2e-8, kh=4.7e-11, est=("Cp",)),
     salt("CaCO3", "Calcium carbonate (marble)", "CaCO3", NONE, NONE, 83.47, 2.71, 0, -1207.6,
          ptn=4),
     salt("MgCO3", "Magnesium carbonate", "MgCO3", NONE, NONE, 75.5, 2.958, 0, -1095.8),
