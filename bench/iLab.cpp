@@ -1,6 +1,7 @@
 #include "bench/iLab.h"
 
 #include "bench/iDesk.h"
+#include "bench/iNotice.h"
 #include "bench/vessel/iDevice.h"
 #include "chemdb/ui/iFml.h"
 #include "core/cDevice.h"
@@ -114,6 +115,7 @@ iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& c
         mOwnStore = std::make_unique<cMemoryStore>();
         store = mOwnStore.get();
     }
+    mStore = store;
     LabSo = &store->open("Kolbrin_Lab50");
     mSettings = std::make_unique<Settings>(cDm);
     mCounters = std::make_unique<Counters>(*this);
@@ -129,6 +131,8 @@ iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& c
     codeHooks.iGetFml = [this] { return iFmls->iGetFml(); };
     codeHooks.iGetFmlN = [this] { return iFmls->iFmlN; };
     codeHooks.iLoadFml = [this](const std::string& ids, int n) { iFmls->iLoad(ids, n); };
+    iNote = new iNotice(mPointer, this);
+    iNote->setZValue(10);
 
     // A tap on the bare table clears the selection.
     mPointer.onBegin(iDsk->hitArea(), [this](const PointerEvent& e) {
@@ -478,8 +482,28 @@ void iLab::iProg()
     if (++iStoreTime > 30) {
         iStore();
         iStoreTime = 0;
+        storeNotices();
+    } else if (mFrame == 1) {
+        storeNotices();
+        if (const std::string aside = mStore->movedAside(); !aside.empty())
+            iNote->show(
+                "damaged", [aside] { return iNotice::movedText(aside); }, true);
     }
+    iNote->iProg();
     sweepDead();
+}
+
+void iLab::storeNotices()
+{
+    const cStoreProblem p = mStore->problem();
+    if (p == mNoticed)
+        return;
+    mNoticed = p;
+    if (p)
+        iNote->show(
+            "store", [p] { return iNotice::storeText(p); }, false);
+    else
+        iNote->hide("store");
 }
 
 void iLab::sweepDead()

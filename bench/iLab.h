@@ -7,6 +7,7 @@
 #include "bench/iBase.h"
 #include "bench/iNoPanel.h"
 #include "chemdb/ui/iFml.h"
+#include "platform/iStore.h"
 #include "platform/qt/Clip.h"
 #include "platform/qt/PointerRouter.h"
 
@@ -25,6 +26,7 @@ class iClock;
 class iReport;
 class iDesk;
 class iDevice;
+class iNotice;
 class iKeyStore;
 class iSound;
 class iStoreService;
@@ -45,6 +47,7 @@ public:
     Clip* iDeviceBox; ///< the apparatus layer; every apparatus view is its child
     Clip* iCtrl; ///< place of the device popup (hidden at start)
     iFml* iFmls; ///< the formula notebook (chemdb/ui/iFml), at (512, 220)
+    iNotice* iNote; ///< notices at the foot of the bench (the lab cannot be saved, ...)
 
     iKeyStore* LabSo = nullptr; ///< the lab store "Kolbrin_Lab50"
     std::unique_ptr<iReport> myReport; ///< the lab report recorder
@@ -180,6 +183,9 @@ public:
 
 private:
     void sweepDead();
+    /// Shows what the store says about the disk: a cause that keeps the lab from being saved,
+    /// a damaged file moved aside at start.
+    void storeNotices();
     class Settings;
     class Counters;
 
@@ -191,6 +197,8 @@ private:
     iNoPanel mNoPanel;
     iPanel* mPanel;
     std::unique_ptr<cMemoryStore> mOwnStore;
+    iStoreService* mStore = nullptr;
+    cStoreProblem mNoticed; ///< the store's problem the notice shows
     std::unique_ptr<Settings> mSettings;
     std::unique_ptr<Counters> mCounters;
     long mFrame = 0;

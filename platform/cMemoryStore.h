@@ -13,6 +13,14 @@ public:
     /// The store if it was opened, else nullptr (tests look without creating).
     cMapStore* find(const std::string& name) const;
 
+    cStoreProblem problem() const override { return mProblem; }
+    std::string movedAside() const override { return mMovedAside; }
+    /// Lets a test run the app as if its store file could not be written or had been damaged.
+    void setProblem(cStoreProblem p) { mProblem = std::move(p); }
+    void setMovedAside(std::string path) { mMovedAside = std::move(path); }
+
 private:
+    cStoreProblem mProblem;
+    std::string mMovedAside;
     std::map<std::string, std::unique_ptr<cMapStore>> mStores;
 };

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -310,6 +315,289 @@ TEST_F(SqliteStoreTest, UnopenablePlaceRunsInMemory)
     s.open("x").flush();
     EXPECT_NE(s.open("x").get("k"), nullptr);
     EXPECT_TRUE(fs::is_directory(path));
+}
+
+/// Bytes of a write-ahead journal that holds a committed change not yet copied into its file,
+/// as a kill leaves it.
+std::string liveJournal()
+{
+    const fs::path p
+        = fs::temp_directory_path() / ("kolbrin-wal-src-" + std::to_string(::getpid()));
+    fs::remove(p);
+    sqlite3* db = nullptr;
+    sqlite3_open(p.c_str(), &db);
+    sqlite3_exec(db,
+        "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE kv (a); "
+        "INSERT INTO kv VALUES ('the lab')",
+        nullptr, nullptr, nullptr);
+    std::ifstream in(p.string() + "-wal", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    sqlite3_close(db);
+    for (const char* suffix : { "", "-wal", "-shm" })
+        fs::remove(p.string() + suffix);
+    return s.str();
+}
+
+TEST_F(SqliteStoreTest, EmptyFileBesideItsJournalIsDamagedAndMovedAsideWithIt)
+{
+    const std::string journal = liveJournal();
+    ASSERT_FALSE(journal.empty());
+    writeFile("");
+    std::ofstream(path + "-wal", std::ios::binary) << journal;
+    testing::internal::CaptureStderr();
+    std::string aside;
+    {
+        cSqliteStore s(path);
+        EXPECT_TRUE(s.persistent());
+        aside = s.movedAside();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("damaged"), std::string::npos) << err;
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(readFile(aside), "");
+    EXPECT_TRUE(readFile(aside + "-wal") == journal) << "the journal that held the lab is kept";
+}
+
+/// Runs `body` in a child process as a user who may not write what root made, so that file
+/// permissions hold when the tests run as root. Returns what the child wrote to its pipe.
+std::string asUnprivileged(const std::function<std::string()>& body)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        const std::string out = body();
+        const ssize_t n = ::write(fds[1], out.data(), out.size());
+        ::_exit(n == static_cast<ssize_t>(out.size()) ? 0 : 3);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child failed with status " + std::to_string(status);
+    return out;
+}
+
+struct ReadOnlyCase {
+    const char* name;
+    fs::perms folder; ///< the folder's permissions
+    fs::perms file; ///< the store file's (and its journals')
+    bool killed; ///< the last run was killed: the journal still holds the lab
+    cStoreProblem::Kind kind;
+};
+
+void PrintTo(const ReadOnlyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnwritableStore : public SqliteStoreTest,
+                        public testing::WithParamInterface<ReadOnlyCase> { };
+
+TEST_P(UnwritableStore, ShowsWhatIsStoredNamesTheCauseAndLeavesTheFileAlone)
+{
+    const ReadOnlyCase& c = GetParam();
+    const fs::path folder = fs::path(path).parent_path();
+    if (c.killed) {
+        // A copy taken while the writer is alive is what a kill leaves behind.
+        cSqliteStore writer(path);
+        writer.open("Kolbrin_Lab50").set("main", cValue("the stored lab"));
+        writer.open("Kolbrin_Lab50").flush();
+        for (const char* suffix : { "", "-wal", "-shm" })
+            fs::copy_file(path + suffix, dir / ("copy" + std::string(suffix)));
+    } else {
+        cSqliteStore writer(path);
+        writer.open("Kolbrin_Lab50").set("main", cValue("the stored lab"));
+        writer.open("Kolbrin_Lab50").flush();
+    }
+    if (c.killed)
+        for (const char* suffix : { "", "-wal", "-shm" })
+            fs::rename(dir / ("copy" + std::string(suffix)), path + suffix);
+    ASSERT_EQ(fs::exists(path + "-wal"), c.killed);
+    std::map<std::string, std::string> before;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        before[e.path().filename().string()] = readFile(e.path());
+        fs::permissions(e.path(), c.file);
+    }
+    fs::permissions(folder, c.folder);
+
+    const std::string result = asUnprivileged([&] {
+        testing::internal::CaptureStderr();
+        std::string out;
+        {
+            cSqliteStore s(path);
+            const cValue* v = s.open("Kolbrin_Lab50").get("main");
+            out += v ? v->toText() : "(none)";
+            s.open("Kolbrin_Lab50").set("main", cValue("changed"));
+            s.open("Kolbrin_Lab50").flush();
+            out += "|" + std::string(s.persistent() ? "persistent" : "not persistent");
+            out += "|" + std::to_string(static_cast<int>(s.problem().kind)) + "|"
+                + s.problem().path;
+            out += "|" + s.open("Kolbrin_Lab50").get("main")->toText();
+        }
+        return out + "|" + testing::internal::GetCapturedStderr();
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+
+    const std::string expectedPath
+        = c.kind == cStoreProblem::Kind::ReadOnlyFolder ? folder.string() : path;
+    EXPECT_EQ(result.substr(0, result.rfind('|')),
+        "the stored lab|not persistent|" + std::to_string(static_cast<int>(c.kind)) + "|"
+            + expectedPath + "|changed")
+        << result;
+    const std::string err = result.substr(result.rfind('|') + 1);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(c.kind == cStoreProblem::Kind::ReadOnlyFolder ? "folder" : "read-only"),
+        std::string::npos)
+        << err;
+    // SQLite may make its own empty journal files to read by; what holds the lab is untouched.
+    for (const auto& [name, bytes] : before) {
+        if (name.find("-shm") == std::string::npos) {
+            EXPECT_TRUE(readFile(folder / name) == bytes) << name << " was written";
+        }
+    }
+    EXPECT_EQ(cSqliteStore(path).open("Kolbrin_Lab50").get("main")->toText(), "the stored lab");
+}
+
+using Kind = cStoreProblem::Kind;
+constexpr auto kOpen = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+constexpr auto kRead = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr auto kReadList
+    = kRead | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+
+INSTANTIATE_TEST_SUITE_P(Places, UnwritableStore,
+    testing::Values(ReadOnlyCase { "ReadOnlyFile", kOpen, kRead, false, Kind::ReadOnlyFile },
+        ReadOnlyCase { "ReadOnlyFileAfterAKill", kOpen, kRead, true, Kind::ReadOnlyFile },
+        ReadOnlyCase { "ReadOnlyFolder", kReadList, kOpen, false, Kind::ReadOnlyFolder },
+        ReadOnlyCase { "ReadOnlyFolderAfterAKill", kReadList, kRead, true, Kind::ReadOnlyFolder }),
+    [](const testing::TestParamInfo<ReadOnlyCase>& i) { return std::string(i.param.name); });
+
+/// A disk that fills up on demand: SQLite's own file system with every write refused as a full
+/// disk refuses it, installed as the default for the test's lifetime.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        sBase = sqlite3_vfs_find(nullptr);
+        sVfs = *sBase;
+        sVfs.zName = "kolbrin-full-disk";
+        sVfs.szOsFile = static_cast<int>(sizeof(File)) + sBase->szOsFile;
+        sVfs.xOpen = &open;
+        sqlite3_vfs_register(&sVfs, 1);
+    }
+    ~FullDisk()
+    {
+        sqlite3_vfs_unregister(&sVfs);
+        sqlite3_vfs_register(sBase, 1);
+        sFull = false;
+    }
+    void fill(bool full) { sFull = full; }
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;
+    };
+    static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out)
+    {
+        auto* w = reinterpret_cast<File*>(f);
+        w->real = reinterpret_cast<sqlite3_file*>(w + 1);
+        const int rc = sBase->xOpen(sBase, name, w->real, flags, out);
+        if (rc != SQLITE_OK || !w->real->pMethods) {
+            w->base.pMethods = nullptr;
+            return rc;
+        }
+        sMethods = *w->real->pMethods;
+        sMethods.xClose = [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); };
+        sMethods.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+            return real(f)->pMethods->xRead(real(f), b, n, o);
+        };
+        sMethods.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+            return sFull ? SQLITE_FULL : real(f)->pMethods->xWrite(real(f), b, n, o);
+        };
+        sMethods.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) {
+            return real(f)->pMethods->xTruncate(real(f), n);
+        };
+        sMethods.xSync
+            = [](sqlite3_file* f, int fl) { return real(f)->pMethods->xSync(real(f), fl); };
+        sMethods.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) {
+            return real(f)->pMethods->xFileSize(real(f), n);
+        };
+        sMethods.xLock
+            = [](sqlite3_file* f, int l) { return real(f)->pMethods->xLock(real(f), l); };
+        sMethods.xUnlock
+            = [](sqlite3_file* f, int l) { return real(f)->pMethods->xUnlock(real(f), l); };
+        sMethods.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+            return real(f)->pMethods->xCheckReservedLock(real(f), r);
+        };
+        sMethods.xFileControl = [](sqlite3_file* f, int op, void* a) {
+            return real(f)->pMethods->xFileControl(real(f), op, a);
+        };
+        sMethods.xSectorSize
+            = [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); };
+        sMethods.xDeviceCharacteristics
+            = [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); };
+        sMethods.xShmMap = [](sqlite3_file* f, int pg, int sz, int ext, void volatile** p) {
+            return real(f)->pMethods->xShmMap(real(f), pg, sz, ext, p);
+        };
+        sMethods.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
+            return real(f)->pMethods->xShmLock(real(f), o, n, fl);
+        };
+        sMethods.xShmBarrier = [](sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); };
+        sMethods.xShmUnmap
+            = [](sqlite3_file* f, int del) { return real(f)->pMethods->xShmUnmap(real(f), del); };
+        sMethods.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+            return real(f)->pMethods->xFetch(real(f), o, n, p);
+        };
+        sMethods.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
+            return real(f)->pMethods->xUnfetch(real(f), o, p);
+        };
+        w->base.pMethods = &sMethods;
+        return rc;
+    }
+    static inline sqlite3_vfs* sBase = nullptr;
+    static inline sqlite3_vfs sVfs {};
+    static inline sqlite3_io_methods sMethods {};
+    static inline bool sFull = false;
+};
+
+TEST_F(SqliteStoreTest, AFullDiskIsNamedOnceAndTheChangesWaitForRoom)
+{
+    FullDisk disk;
+    cSqliteStore s(path);
+    iKeyStore& lab = s.open("Kolbrin_Lab50");
+    lab.set("main", cValue("first"));
+    lab.flush();
+    disk.fill(true);
+    lab.set("main", cValue("second"));
+    testing::internal::CaptureStderr();
+    lab.flush();
+    lab.flush();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s.problem().kind, cStoreProblem::Kind::DiskFull);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line, not one a flush: " << err;
+    EXPECT_NE(err.find("full"), std::string::npos) << err;
+    EXPECT_EQ(err.find("rollback"), std::string::npos) << err;
+
+    disk.fill(false);
+    testing::internal::CaptureStderr();
+    lab.flush();
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(s.problem()) << "room again: the waiting change is written";
+    EXPECT_NE(err.find("written again"), std::string::npos) << err;
+    cSqliteStore again(path);
+    EXPECT_EQ(again.open("Kolbrin_Lab50").get("main")->toText(), "second");
 }
 
 TEST(MemoryStore, KeepsValuesAndCountsFlushes)
