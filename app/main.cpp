@@ -1,4 +1,5 @@
 #include "app/AppMain.h"
+#include "app/cAlreadyOpen.h"
 #include "app/cBenchView.h"
 #include "bench/iLab.h"
 #include "platform/cSqliteStore.h"
@@ -8,6 +9,8 @@
 #include "platform/qt/cAppPaths.h"
 #include "platform/qt/cDeviceInfo.h"
 #include "platform/qt/cQtFileReader.h"
+#include "platform/qt/cStoreLock.h"
+#include "settings/iLoc.h"
 
 #include <QApplication>
 
@@ -70,6 +73,14 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("kolbrin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kolbrin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kolbrin"));
+
+    // One app per store: a second one would autosave its bench over this one's. Where no lock
+    // can be made the store cannot be written either, and it says so itself.
+    cStoreLock lock(cAppPaths::storeFile());
+    if (lock.take() == cStoreLock::Result::Held) {
+        cAlreadyOpen::tell(iLoc::codeFor(cDeviceInfo::languageTag()));
+        return 1;
+    }
 
     // The services outlive the root, which flushes into them when it goes.
     cSqliteStore stores(cAppPaths::storeFile().toStdString());

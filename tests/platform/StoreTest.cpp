@@ -1,17 +1,14 @@
 #include "platform/cMemoryStore.h"
 #include "platform/cSqliteStore.h"
 #include "platform/cValueCodec.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -357,35 +354,6 @@ TEST_F(SqliteStoreTest, EmptyFileBesideItsJournalIsDamagedAndMovedAsideWithIt)
     ASSERT_FALSE(aside.empty());
     EXPECT_EQ(readFile(aside), "");
     EXPECT_TRUE(readFile(aside + "-wal") == journal) << "the journal that held the lab is kept";
-}
-
-/// Runs `body` in a child process as a user who may not write what root made, so that file
-/// permissions hold when the tests run as root. Returns what the child wrote to its pipe.
-std::string asUnprivileged(const std::function<std::string()>& body)
-{
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return "pipe failed";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(2);
-        const std::string out = body();
-        const ssize_t n = ::write(fds[1], out.data(), out.size());
-        ::_exit(n == static_cast<ssize_t>(out.size()) ? 0 : 3);
-    }
-    ::close(fds[1]);
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
-        out.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "child failed with status " + std::to_string(status);
-    return out;
 }
 
 struct ReadOnlyCase {
