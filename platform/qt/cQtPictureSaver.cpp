@@ -1,9 +1,49 @@
 #include "platform/qt/cQtPictureSaver.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QImage>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+/// Writes `bytes` into a file made new at `path`; false with errno EEXIST when anything, a link
+/// included, is already there. A link is never followed: whatever it points to stays as it is.
+bool writeNew(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd
+        = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n
+            = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    const bool ok = done == bytes.size() && ::close(fd) == 0;
+    if (!ok) {
+        if (done != bytes.size())
+            ::close(fd);
+        // A half-written picture is not one: take it away, it was ours.
+        ::unlink(name.constData());
+        errno = EIO;
+    }
+    return ok;
+}
+
+} // namespace
 
 cQtPictureSaver::cQtPictureSaver(QString dir)
     : mDir(std::move(dir))
@@ -21,15 +61,20 @@ bool cQtPictureSaver::save(const QImage& picture)
 {
     if (picture.isNull() || !allowed())
         return false;
-    // Never overwrite an earlier picture: take the first free number.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return false;
+    // Never overwrite an earlier picture, nor write through a link someone left under the name:
+    // take the first number that is free.
     for (int n = 1; n < 100000; ++n) {
         const QString path = QDir(mDir).filePath(QString("Kolbrin report %1.png").arg(n));
-        if (QFileInfo::exists(path))
-            continue;
-        if (!picture.save(path, "PNG"))
+        if (writeNew(path, png)) {
+            mLast = path;
+            return true;
+        }
+        if (errno != EEXIST)
             return false;
-        mLast = path;
-        return true;
     }
     return false;
 }

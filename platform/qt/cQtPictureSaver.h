@@ -1,5 +1,6 @@
 #pragma once
-// Pictures saved as PNG into the user's pictures folder ("Kolbrin report <n>.png").
+// Pictures saved as PNG into the user's pictures folder ("Kolbrin report <n>.png"), each in a
+// file made new: never over an earlier picture, never through a link left under its name.
 
 #include "platform/qt/iPictureSaver.h"
 
