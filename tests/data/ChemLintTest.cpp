@@ -45,9 +45,11 @@ std::string text(const Table& t)
 struct Fixture {
     std::map<std::string, Table> tables {
         { "cdb.csv",
-            cut("cdb.csv", { "H2O", "NaCl", "AgNO3", "AgCl", "NaNO3", "Mg", "O2", "MgO", "CO2" }) },
+            cut("cdb.csv",
+                { "H2O", "NaCl", "AgNO3", "AgCl", "NaNO3", "Mg", "O2", "MgO", "CO2", "HCl", "H2",
+                    "MgCl2", "Zn", "ZnCl2", "Cu", "CuCl2" }) },
         { "odb.csv", cut("odb.csv", { "CH4", "C2H6" }) },
-        { "rdb.csv", cut("rdb.csv", { "AgNO3_NaCl", "Mg_O2" }) },
+        { "rdb.csv", cut("rdb.csv", { "AgNO3_NaCl", "Mg_O2", "Mg_HCl", "Zn_HCl" }) },
         { "ordb.csv", cut("ordb.csv", { "CH4_O2" }) },
     };
     std::map<std::string, std::string> raw; ///< files given as bytes instead
@@ -119,8 +121,9 @@ std::function<void(Fixture&)> both(std::function<void(Fixture&)> a, std::functio
     };
 }
 
-// cdb.csv lines: 2 H2O, 3 NaCl, 4 AgNO3, 5 AgCl, 6 NaNO3, 7 Mg, 8 O2, 9 MgO, 10 CO2.
-// rdb.csv lines: 2 AgNO3_NaCl, 3 Mg_O2. ordb.csv line 2: CH4_O2.
+// cdb.csv lines: 2 H2O, 3 NaCl, 4 AgNO3, 5 AgCl, 6 NaNO3, 7 Mg, 8 O2, 9 MgO, 10 CO2, 11 HCl,
+// 12 H2, 13 MgCl2, 14 Zn, 15 ZnCl2, 16 Cu, 17 CuCl2.
+// rdb.csv lines: 2 AgNO3_NaCl, 3 Mg_O2, 4 Mg_HCl, 5 Zn_HCl. ordb.csv line 2: CH4_O2.
 INSTANTIATE_TEST_SUITE_P(
     Data, DamagedTable,
     ::testing::Values(
@@ -143,6 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
                "catalyst 'Pt'"},
         Damage{"TooFewCoefficients", set("rdb.csv", 2, 5, "1-1-1"), "rdb.csv", 2, 5,
                "3 coefficients"},
+        // Zinc in the same acid as fast as magnesium: the series would not show.
+        Damage{"ActivitySeriesOutOfOrder", set("rdb.csv", 5, 2, "0.06"), "rdb.csv", 5, 2,
+               "higher in the activity series"},
+        Damage{"MetalBelowHydrogenFreesIt",
+               both(both(set("rdb.csv", 5, 1, "Cu_HCl"), set("rdb.csv", 5, 3, "Cu-HCl")),
+                    set("rdb.csv", 5, 4, "CuCl2-H2")),
+               "rdb.csv", 5, 4, "below hydrogen"},
         // A reactant that cannot be taken by its coefficient would never let the row match.
         Damage{"ReactantCoefficientOfZero", set("rdb.csv", 2, 5, "0-1-1-1"), "rdb.csv", 2, 5,
                "coefficient '0' must be a number above 0"},
@@ -246,10 +256,10 @@ TEST(ChemLint, ReportsAndGoesOnThroughAHugeLineAndAnOpenQuote)
     f.raw["rdb.csv"] = text(f.tables.at("rdb.csv")) + "nan,nan,nan\r,,,,,,,,,,\r";
     const std::vector<LintProblem> problems = f.lint();
     const std::string all = listed(problems);
-    EXPECT_NE(all.find("cdb.csv:11:0: has 1 of the 35 columns"), std::string::npos) << all;
-    EXPECT_NE(all.find("cdb.csv:12:2: double quote"), std::string::npos) << all.substr(0, 2000);
-    EXPECT_NE(all.find("rdb.csv:4:2: rate 'nan' is not a number"), std::string::npos) << all;
-    EXPECT_NE(all.find("rdb.csv:5:1: empty reaction id"), std::string::npos) << all;
+    EXPECT_NE(all.find("cdb.csv:18:0: has 1 of the 35 columns"), std::string::npos) << all;
+    EXPECT_NE(all.find("cdb.csv:19:2: double quote"), std::string::npos) << all.substr(0, 2000);
+    EXPECT_NE(all.find("rdb.csv:6:2: rate 'nan' is not a number"), std::string::npos) << all;
+    EXPECT_NE(all.find("rdb.csv:7:1: empty reaction id"), std::string::npos) << all;
     for (const LintProblem& p : problems)
         EXPECT_LT(p.message.size(), 400u); // a huge cell is quoted, not copied
 }

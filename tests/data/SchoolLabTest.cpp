@@ -1,5 +1,5 @@
 // School experiments a chemistry teacher would check, run through the simulation with the shipped
-// tables: the pH of salt solutions and buffers.
+// tables: the pH of salt solutions and buffers, and the activity series in water and acids.
 
 #include "ShippedLab.h"
 
@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +86,74 @@ INSTANTIATE_TEST_SUITE_P(Data, SolutionPh,
                 l.add(v, "NaHCO3", 4.0, kRoom);
             },
             1800, 6.5, 8.0 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The activity series -------------------------------------------------------------------
+
+struct SeriesRun {
+    const char* name;
+    std::function<void(ShippedLab&, cDevice&)> medium; ///< what the metals are dropped into
+    std::vector<const char*> metals; ///< most reactive first
+    std::vector<const char*> none; ///< metals that give no hydrogen here
+};
+
+void PrintTo(const SeriesRun& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ActivitySeries : public ::testing::TestWithParam<SeriesRun> { };
+
+/// mmol of hydrogen a 2 g piece of `metal` gives in its first third of a second in the medium,
+/// the vessel lidded so none escapes (before the alkali metals are used up).
+double hydrogenAtFirst(const SeriesRun& c, const char* metal)
+{
+    ShippedLab lab;
+    auto beaker = lab.makeVessel("Beaker1");
+    lab.simulate(2);
+    beaker->cLid = true;
+    c.medium(lab, *beaker);
+    lab.simulate(5);
+    const double before = lab.massOf(*beaker, "H2");
+    lab.add(*beaker, metal, 2, kRoom);
+    lab.simulate(20);
+    return (lab.massOf(*beaker, "H2") - before) / 2.016 * 1000;
+}
+
+TEST_P(ActivitySeries, TheMoreReactiveMetalGivesHydrogenVisiblyFaster)
+{
+    const SeriesRun& c = GetParam();
+    double above = 0;
+    for (std::size_t k = 0; k < c.metals.size(); ++k) {
+        const double h2 = hydrogenAtFirst(c, c.metals[k]);
+        EXPECT_GT(h2, 0.01) << c.metals[k];
+        if (k > 0) {
+            EXPECT_GE(above, 1.2 * h2)
+                << c.metals[k - 1] << " gives " << above << " mmol, " << c.metals[k] << " " << h2;
+        }
+        above = h2;
+    }
+    for (const char* metal : c.none)
+        EXPECT_LT(hydrogenAtFirst(c, metal), 1e-6) << metal;
+}
+
+// 50 mL of water, of 2 M hydrochloric acid and of 1 M sulfuric acid, as a teacher lines them up.
+INSTANTIATE_TEST_SUITE_P(Data, ActivitySeries,
+    ::testing::Values(
+        SeriesRun { "ColdWater", [](ShippedLab& l, cDevice& v) { l.add(v, "H2O", 50, kRoom); },
+            { "K", "Na", "Li", "Ca" }, { "Mg", "Al", "Zn", "Fe", "Cu", "Ag" } },
+        SeriesRun { "DiluteHydrochloricAcid",
+            [](ShippedLab& l, cDevice& v) {
+                l.add(v, "H2O", 50, kRoom);
+                l.addDissolved(v, "HCl", 3.65, kRoom);
+            },
+            { "K", "Na", "Li", "Ca", "Mg", "Al", "Zn", "Fe", "Sn", "Pb" }, { "Cu", "Ag" } },
+        SeriesRun { "DiluteSulfuricAcid",
+            [](ShippedLab& l, cDevice& v) {
+                l.add(v, "H2O", 50, kRoom);
+                l.addDissolved(v, "H2SO4", 4.9, kRoom);
+            },
+            { "K", "Na", "Li", "Ca", "Mg", "Al", "Zn", "Fe", "Pb" }, { "Cu", "Ag" } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

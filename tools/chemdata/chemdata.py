@@ -241,6 +241,9 @@ class Rxn:
     equation: str
     rate: float  # mmol per tick per unit of coefficient at speed 1
     cond: str | tuple[float, float]
+    # When set, `rate` is given as mmol per tick of this product instead (the hydrogen of the
+    # activity series); the generator divides it by the product's coefficient.
+    rate_of: str = ""
     eff: str = ""
     flame: str = ""
     cata: str = ""

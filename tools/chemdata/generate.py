@@ -165,6 +165,10 @@ def resolve_reaction(rx: Rxn, chems: dict[str, Chem]) -> None:
         raise DataError(f"{rx.equation}: does not balance {total}")
     if rx.cata and rx.cata not in chems:
         raise DataError(f"{rx.equation}: unknown catalyst {rx.cata}")
+    if rx.rate_of:
+        if rx.rate_of not in rx.products:
+            raise DataError(f"{rx.equation}: rate given for {rx.rate_of}, which is no product")
+        rx.rate = sig(rx.rate / float(pcoef[rx.products.index(rx.rate_of)]), 3)
 
     if rx.heat is None:
         rx.heat = heat_per_tick(rx, parts, chems)

@@ -283,6 +283,9 @@ CHEMICALS = [
          est=("Sol (from the anhydrous value)", "Cp", "hs")),
     salt("NiCl2", "Nickel(II) chloride", "NiCl2", 1001, NONE, 71.7, 3.55, 67.5, -305.3,
          -82.9, col1="0xC8C860", col4="0x50B060", a4=0.5),
+    # Tin dissolving in hydrochloric acid; the handbook's solubility is the one at 0 °C.
+    salt("SnCl2", "Tin(II) chloride", "SnCl2", 247, 623, 79, 3.95, 84, -325.1, access=0,
+         est=("Cp", "Sol (at 0 °C)")),
     salt("NaBr", "Sodium bromide", "NaBr", 747, 1390, 51.4, 3.20, 94.3, -361.1, -0.6,
          d2=2.34),
     salt("KBr", "Potassium bromide", "KBr", 734, 1435, 52.3, 2.74, 67.8, -393.8, 19.87,

@@ -239,24 +239,32 @@ add(r("KHCO3:4 + KOH:4 = K2CO3 + H2O", INSTANT, AQ))
 add(r("HCl:3 + NH3:3 = NH4Cl", INSTANT, heat(0, 300)))
 
 # ---- Metals with acids ----------------------------------------------------------------------
-many("{0}:1 + HCl:4 = {1} + H2", [
-    ("Mg", "MgCl2"), ("Zn", "ZnCl2"), ("Fe", "FeCl2"), ("Al", "AlCl3"), ("Ca", "CaCl2"),
-    ("Ba", "BaCl2"), ("Li", "LiCl"), ("Na", "NaCl"), ("K", "KCl"), ("Ni", "NiCl2"),
-], BRISK, AQ)
-many("{0}:1 + H2SO4:aq = {1} + H2", [
-    ("Mg", "MgSO4"), ("Zn", "ZnSO4"), ("Fe", "FeSO4"), ("Al", "Al2SO43"), ("Ni", "NiSO4"),
-    ("Ca", "CaSO4"), ("Li", "Li2SO4"), ("Na", "Na2SO4"), ("K", "K2SO4"),
-], BRISK, AQ)
-add(r("Pb:1 + HCl:4 = PbCl2 + H2", CRAWL, AQ))
-add(r("Pb:1 + H2SO4:aq = PbSO4 + H2", CRAWL, AQ))
+# The activity series as a teacher shows it: pieces of the same size in the same dilute acid give
+# off hydrogen the faster the higher the metal stands (K, Na, Li, Ca, Mg, Al, Zn, Fe, Ni, Sn, Pb;
+# copper and silver give none). Rates are mmol of hydrogen per tick, each step at least 1.25
+# times the next; chemlint checks the order. Magnesium keeps the rate its ribbon classic was
+# measured with; the alkali metals, which no school drops into acid, lead the series by as
+# much as they do in water. Barium sits between lithium and calcium; its sulfate crust stops it
+# in sulfuric acid, as lead's chloride and sulfate hold lead back.
+H2_FROM_ACID = {"K": 0.4, "Na": 0.25, "Li": 0.15, "Ba": 0.12, "Ca": 0.1, "Mg": 0.06,
+                "Al": 0.03, "Zn": 0.015, "Fe": 0.006, "Ni": 0.0045, "Sn": 0.003, "Pb": 0.001}
+for metal, salt in [("Mg", "MgCl2"), ("Zn", "ZnCl2"), ("Fe", "FeCl2"), ("Al", "AlCl3"),
+                    ("Ca", "CaCl2"), ("Ba", "BaCl2"), ("Li", "LiCl"), ("Na", "NaCl"),
+                    ("K", "KCl"), ("Ni", "NiCl2"), ("Sn", "SnCl2"), ("Pb", "PbCl2")]:
+    add(r(f"{metal}:1 + HCl:4 = {salt} + H2", H2_FROM_ACID[metal], AQ, rate_of="H2"))
+for metal, salt in [("Mg", "MgSO4"), ("Zn", "ZnSO4"), ("Fe", "FeSO4"), ("Al", "Al2SO43"),
+                    ("Ni", "NiSO4"), ("Ca", "CaSO4"), ("Li", "Li2SO4"), ("Na", "Na2SO4"),
+                    ("K", "K2SO4"), ("Pb", "PbSO4")]:
+    add(r(f"{metal}:1 + H2SO4:aq = {salt} + H2", H2_FROM_ACID[metal], AQ, rate_of="H2"))
 add(r("Ba:1 + H2SO4:aq = BaSO4 + H2", SLOW, AQ))
 # Nitric acid oxidises: brown nitrogen dioxide rises from copper and silver.
 many("{0}:1 + HNO3:aq = {1} + NO2 + H2O", [
     ("Cu", "CuNO32"), ("Ag", "AgNO3"), ("Zn", "ZnNO32"), ("Pb", "PbNO32"), ("Sn", "SnO2"),
 ], STEADY, AQ)
 add(r("Fe:1 + HNO3:aq = FeNO33 + NO + H2O", SLOW, AQ))
-add(r("Mg:1 + HNO3:aq = MgNO32 + H2", BRISK, AQ))
-add(r("Ca:1 + HNO3:aq = CaNO32 + H2", BRISK, AQ))
+# Very dilute nitric acid still gives hydrogen with the most reactive metals.
+add(r("Mg:1 + HNO3:aq = MgNO32 + H2", H2_FROM_ACID["Mg"], AQ, rate_of="H2"))
+add(r("Ca:1 + HNO3:aq = CaNO32 + H2", H2_FROM_ACID["Ca"], AQ, rate_of="H2"))
 # Hot concentrated sulfuric acid attacks copper, carbon and sulfur.
 add(r("Cu:1 + H2SO4:2 = CuSO4 + SO2 + H2O", SLOW, heat(150, 337)))
 add(r("C:1 + H2SO4:2 = CO2 + SO2 + H2O", SLOW, heat(150, 337)))
@@ -265,16 +273,24 @@ add(r("C:1 + HNO3:2 = CO2 + NO2 + H2O", SLOW, heat(60, 83)))
 add(r("S:1 + HNO3:2 = H2SO4 + NO2 + H2O", SLOW, heat(60, 83)))
 
 # ---- Metals and oxides with water -------------------------------------------------------------
-add(r("Na:1 + H2O:2 = NaOH + H2", FAST, AQ))
-add(r("H2O:2 + Na:2 = NaOH + H2", FAST, heat(0, 880)))  # the molten ball keeps skating
-add(r("K:1 + H2O:2 = KOH + H2", FAST, AQ, eff="BURN3", flame=FL_K))
-add(r("H2O:2 + K:2 = KOH + H2", FAST, heat(0, 750), eff="BURN3", flame=FL_K))
-add(r("Li:1 + H2O:2 = LiOH + H2", BRISK, AQ))
-add(r("Ca:1 + H2O:2 = CaOH2 + H2", STEADY, AQ))
-add(r("Ba:1 + H2O:2 = BaOH2 + H2", STEADY, AQ))
-add(r("Mg:1 + H2O:2 = MgOH2 + H2", CRAWL, HOT_AQ))
-add(r("Fe:1 + H2O:3 = Fe3O4 + H2", SLOW, heat(500)))
-add(r("Zn:1 + H2O:3 = ZnO + H2", SLOW, heat(400)))
+# Down the series in water (mmol of hydrogen per tick): potassium bursts into lilac flame,
+# sodium skates and fizzes for a few seconds, lithium fizzes steadily, calcium sinks and
+# bubbles, magnesium only in hot water; zinc and iron need steam.
+H2_FROM_WATER = {"K": 0.2, "Na": 0.12, "Li": 0.05, "Ba": 0.03, "Ca": 0.02, "Mg": 0.002}
+H2_FROM_STEAM = {"Zn": 0.01, "Fe": 0.006}
+add(r("Na:1 + H2O:2 = NaOH + H2", H2_FROM_WATER["Na"], AQ, rate_of="H2"))
+# The molten ball keeps skating.
+add(r("H2O:2 + Na:2 = NaOH + H2", H2_FROM_WATER["Na"], heat(0, 880), rate_of="H2"))
+add(r("K:1 + H2O:2 = KOH + H2", H2_FROM_WATER["K"], AQ, eff="BURN3", flame=FL_K,
+      rate_of="H2"))
+add(r("H2O:2 + K:2 = KOH + H2", H2_FROM_WATER["K"], heat(0, 750), eff="BURN3", flame=FL_K,
+      rate_of="H2"))
+add(r("Li:1 + H2O:2 = LiOH + H2", H2_FROM_WATER["Li"], AQ, rate_of="H2"))
+add(r("Ca:1 + H2O:2 = CaOH2 + H2", H2_FROM_WATER["Ca"], AQ, rate_of="H2"))
+add(r("Ba:1 + H2O:2 = BaOH2 + H2", H2_FROM_WATER["Ba"], AQ, rate_of="H2"))
+add(r("Mg:1 + H2O:2 = MgOH2 + H2", H2_FROM_WATER["Mg"], HOT_AQ, rate_of="H2"))
+add(r("Fe:1 + H2O:3 = Fe3O4 + H2", H2_FROM_STEAM["Fe"], heat(500), rate_of="H2"))
+add(r("Zn:1 + H2O:3 = ZnO + H2", H2_FROM_STEAM["Zn"], heat(400), rate_of="H2"))
 add(r("CaO:1 + H2O:2 = CaOH2", STEADY, AQ))
 add(r("Na2O:1 + H2O:2 = NaOH", BRISK, AQ))
 add(r("K2O:1 + H2O:2 = KOH", BRISK, AQ))

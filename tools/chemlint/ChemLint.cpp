@@ -315,6 +315,7 @@ std::vector<LintProblem> ChemLint::check()
         if (t.chemicals)
             checkOrganicGroups(t);
     }
+    checkActivitySeries();
     std::map<std::string, std::size_t> order;
     for (const std::string& name : loadOrder_)
         order.emplace(name, order.size());
@@ -327,6 +328,93 @@ std::vector<LintProblem> ChemLint::check()
             return a.row < b.row;
         });
     return problems_;
+}
+
+namespace {
+
+/// The activity series as school chemistry teaches it, most reactive first; the metals after
+/// hydrogen free none from water or dilute acids.
+constexpr std::string_view kSeries[]
+    = { "K", "Na", "Li", "Ca", "Mg", "Al", "Zn", "Fe", "Ni", "Sn", "Pb" };
+constexpr std::string_view kBelowHydrogen[] = { "Cu", "Ag", "Hg", "Pt", "Au" };
+/// How much faster the hydrogen of one metal comes than that of the next one down, so the order
+/// can be seen in the vessel.
+constexpr double kSeriesStep = 1.25;
+
+int seriesPlace(std::string_view metal)
+{
+    for (std::size_t k = 0; k < std::size(kSeries); ++k)
+        if (kSeries[k] == metal)
+            return static_cast<int>(k);
+    return -1;
+}
+
+} // namespace
+
+void ChemLint::checkActivitySeries()
+{
+    struct Freeing {
+        std::string file;
+        int line = 0;
+        int place = 0; ///< in kSeries
+        std::string metal;
+        double hydrogen = 0; ///< mmol of H2 per tick at speed 1
+    };
+    // By what gives the hydrogen and in which states the two meet.
+    std::map<std::string, std::vector<Freeing>> groups;
+    for (const Table& t : tables_) {
+        if (t.chemicals)
+            continue;
+        for (std::size_t i = 1; i < t.records.size(); ++i) {
+            const CsvRecord& r = t.records[i];
+            const int line = i < t.lines.size() ? t.lines[i] : static_cast<int>(i + 1);
+            const std::vector<std::string> reactants = CsvReader::list(cell(r, rReactants));
+            const std::vector<std::string> products = CsvReader::list(cell(r, rProducts));
+            const std::vector<std::string> coefs = CsvReader::list(cell(r, rCoefs));
+            const std::vector<std::string> states = CsvReader::list(cell(r, rStates));
+            const auto h2 = std::find(products.begin(), products.end(), "H2");
+            if (reactants.size() != 2 || states.size() != 2 || h2 == products.end())
+                continue;
+            for (int k = 0; k < 2; ++k) {
+                const std::string& metal = reactants[k];
+                const std::string& partner = reactants[1 - k];
+                if (std::find(std::begin(kBelowHydrogen), std::end(kBelowHydrogen), metal)
+                    != std::end(kBelowHydrogen)) {
+                    problem(t.name, line, rProducts + 1,
+                        shown(metal)
+                            + " stands below hydrogen in the activity series and frees "
+                              "none from "
+                            + shown(partner));
+                    continue;
+                }
+                const int place = seriesPlace(metal);
+                const std::size_t at = 2 + static_cast<std::size_t>(h2 - products.begin());
+                if (place < 0 || at >= coefs.size())
+                    continue;
+                const double hydrogen
+                    = CsvReader::number(cell(r, rRate)) * CsvReader::number(coefs[at]);
+                if (!std::isfinite(hydrogen))
+                    continue; // reported with the row
+                groups[partner + " " + states[1 - k] + " " + states[k]].push_back(
+                    { t.name, line, place, metal, hydrogen });
+            }
+        }
+    }
+    for (auto& [key, rows] : groups) {
+        std::stable_sort(rows.begin(), rows.end(),
+            [](const Freeing& a, const Freeing& b) { return a.place < b.place; });
+        const std::string partner = key.substr(0, key.find(' '));
+        for (std::size_t k = 1; k < rows.size(); ++k) {
+            const Freeing& above = rows[k - 1];
+            const Freeing& here = rows[k];
+            if (here.place != above.place && !(above.hydrogen >= kSeriesStep * here.hydrogen))
+                problem(here.file, here.line, rRate + 1,
+                    "hydrogen from " + shown(here.metal) + " and " + shown(partner) + " comes at "
+                        + num(here.hydrogen) + " mmol per tick, but " + shown(above.metal)
+                        + ", higher in the activity series, gives only " + num(above.hydrogen)
+                        + ": it must be at least " + num(kSeriesStep) + " times faster");
+        }
+    }
 }
 
 void ChemLint::checkChemicalRow(const Table& t, std::size_t i)

@@ -51,6 +51,9 @@ private:
     void checkChemicalRow(const Table& t, std::size_t i);
     void checkReactionRow(const Table& t, std::size_t i);
     void checkOrganicGroups(const Table& t);
+    /// Hydrogen from water or an acid comes faster the higher the metal stands in the activity
+    /// series, and never from a metal below hydrogen.
+    void checkActivitySeries();
     void noteDuplicate(const std::string& kind, const std::string& id, const std::string& file,
         int line, std::map<std::string, std::pair<std::string, int>>& seen);
     void problem(const std::string& file, int line, int column, std::string message);
