@@ -3,6 +3,7 @@
 #include "chemdb/cDb.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
+#include "core/cLimits.h"
 #include "core/cMatter.h"
 #include "core/cReaction.h"
 #include "core/cTry.h"
@@ -291,34 +292,60 @@ void cGroup::serveQueue()
     for (auto& [pos, p] : list) {
         if (!p->cLife)
             continue;
+        if (cStack.size() >= cLimits::kPortionsPerVessel) {
+            // A full vessel takes in no further portion: what comes joins its own chemical, and
+            // a chemical the vessel does not hold yet finds no room.
+            if (!joinWhenFull(*p))
+                p->cDie();
+            continue;
+        }
         const std::size_t at
             = std::min<std::size_t>(static_cast<std::size_t>(std::max(pos, 0)), cStack.size());
         cStack.insert(cStack.begin() + static_cast<std::ptrdiff_t>(at), std::move(p));
     }
 }
 
+bool cGroup::joinWhenFull(cMatter& p)
+{
+    // The same chemical in the same state first, else in any state (it melts, freezes or boils
+    // from there), at the heat-capacity-weighted mean of one substance: the mass-weighted one.
+    cMatter* into = nullptr;
+    for (const auto& q : cStack)
+        if (q->cLife && q->sameChemical(p) && (!into || q->cState == p.cState)) {
+            into = q.get();
+            if (q->cState == p.cState)
+                break;
+        }
+    if (!into)
+        return false;
+    const double m1 = std::max(into->cMass, 0.0);
+    const double m2 = std::max(p.cMass, 0.0);
+    if (m1 + m2 > 0)
+        into->cTemp = (into->cTemp * m1 + p.cTemp * m2) / (m1 + m2);
+    into->cMass = m1 + m2;
+    into->flowVol(0);
+    p.cDie();
+    return true;
+}
+
 void cGroup::merge()
 {
-    for (std::size_t i = 0; i + 1 < cStack.size();) {
-        cMatter& a = *cStack[i];
-        cMatter& b = *cStack[i + 1];
-        if (a.cState != b.cState || !a.sameChemical(b)) {
-            ++i;
-            continue;
+    for (std::size_t i = 0; i < cStack.size(); ++i) {
+        const int state = cStack[i]->cState;
+        // Gas fills the one headspace and a solute the one solution, wherever they lie in the
+        // stack. A liquid touches its own kind only through what is dissolved in it; a solid
+        // within its heap of solids.
+        const bool anywhere = state == 3 || state == 4;
+        for (std::size_t j = i + 1; j < cStack.size();) {
+            const cMatter& b = *cStack[j];
+            if (b.cState == state && b.sameChemical(*cStack[i])) {
+                combine(i, j);
+                continue;
+            }
+            if (!anywhere && b.cState != 4 && (b.cState != state || state == 2))
+                break;
+            ++j;
         }
-        const bool keepA = a.cSign < b.cSign;
-        cMatter& keep = keepA ? a : b;
-        const double ma = std::max(a.cMass, 0.0);
-        const double mb = std::max(b.cMass, 0.0);
-        // Same substance, same state: the heat capacity weights are the masses.
-        const double t
-            = ma + mb > 0 ? (a.cTemp * ma + b.cTemp * mb) / (ma + mb) : (a.cTemp + b.cTemp) / 2;
-        keep.cMass = a.cMass + b.cMass;
-        keep.cTemp = t;
-        keep.flowVol(0);
-        auto goneRef = cStack[keepA ? i + 1 : i];
-        cStack.erase(cStack.begin() + static_cast<std::ptrdiff_t>(keepA ? i + 1 : i));
-        goneRef->cDie();
     }
     std::erase_if(cStack, [](const std::shared_ptr<cMatter>& p) {
         if (p->cMass > 0 && p->cLife)
@@ -326,6 +353,28 @@ void cGroup::merge()
         p->cDie();
         return true;
     });
+}
+
+void cGroup::combine(std::size_t i, std::size_t j)
+{
+    cMatter& a = *cStack[i];
+    cMatter& b = *cStack[j];
+    const bool keepA = a.cSign < b.cSign;
+    cMatter& keep = keepA ? a : b;
+    const double ma = std::max(a.cMass, 0.0);
+    const double mb = std::max(b.cMass, 0.0);
+    // Same substance, same state: the heat capacity weights are the masses.
+    const double t
+        = ma + mb > 0 ? (a.cTemp * ma + b.cTemp * mb) / (ma + mb) : (a.cTemp + b.cTemp) / 2;
+    keep.cMass = a.cMass + b.cMass;
+    keep.cTemp = t;
+    keep.flowVol(0);
+    // The merged portion takes the upper place.
+    if (!keepA)
+        std::swap(cStack[i], cStack[j]);
+    auto gone = cStack[j];
+    cStack.erase(cStack.begin() + static_cast<std::ptrdiff_t>(j));
+    gone->cDie();
 }
 
 void cGroup::assignDepths()

@@ -121,6 +121,10 @@ private:
     void exchangeHeat(cMatter& a, cMatter& b);
     void serveQueue();
     void merge();
+    /// Merges the portions at stack indexes i < j into one at index i.
+    void combine(std::size_t i, std::size_t j);
+    /// In a full vessel, adds a queued portion to one of its chemical; false when there is none.
+    bool joinWhenFull(cMatter& p);
     void assignDepths();
     void settle();
     /// Brings the water and its dissolved portions to their common temperature.

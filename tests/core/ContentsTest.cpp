@@ -1,6 +1,7 @@
 // Vessel contents: dissolving and dilution, merging and settling, depths, heat exchange, pH,
 // label texts and the mean temperature.
 
+#include "core/cLimits.h"
 #include "support/LabFixture.h"
 
 #include <cmath>
@@ -171,6 +172,40 @@ TEST_F(ContentsFixture, MergeKeepsThePortionWithTheSmallerSerialAsText)
     simulate(1);
     EXPECT_TRUE(ten->cLife);
     EXPECT_FALSE(nine->cLife);
+}
+
+TEST_F(ContentsFixture, GasesOfOneKindMergeAcrossTheHeadspace)
+{
+    // A solid sinking through the gas keeps the gases in their order, so two portions of
+    // nitrogen never come to lie side by side; they share one headspace all the same.
+    auto v = closedVessel();
+    add(*v, "N2", 0.01, 25);
+    v->cMt->cAddSub(domain.matter(domain.cCreatMatter("O2", 0.01, 25)), 1);
+    v->cMt->cAddSub(domain.matter(domain.cCreatMatter("N2", 0.02, 25)), 2);
+    v->cMt->cAddSub(domain.matter(domain.cCreatMatter("Zn", 5, 25)), 0);
+    simulate(1);
+    int nitrogen = 0;
+    for (const auto& p : v->cMt->cStack)
+        nitrogen += p->cName == "N2";
+    EXPECT_EQ(nitrogen, 1);
+    EXPECT_NEAR(massOf(*v, "N2"), 0.03, 1e-15);
+}
+
+TEST_F(ContentsFixture, AFullVesselTakesMoreOfWhatItHoldsButNoNewKind)
+{
+    // Chemicals the tables lack stay solids of one density, so nothing settles or merges them.
+    auto v = closedVessel();
+    for (std::size_t i = 0; i < cLimits::kPortionsPerVessel; ++i)
+        add(*v, "X" + std::to_string(i), 1, 25);
+    simulate(1);
+    ASSERT_EQ(v->cMt->cStack.size(), cLimits::kPortionsPerVessel);
+    add(*v, "X7", 2, 85);
+    add(*v, "Y", 1, 25);
+    simulate(1);
+    EXPECT_EQ(v->cMt->cStack.size(), cLimits::kPortionsPerVessel);
+    EXPECT_DOUBLE_EQ(massOf(*v, "X7"), 3);
+    EXPECT_NEAR(find(*v, "X7")->cTemp, 65, 1e-9);
+    EXPECT_FALSE(find(*v, "Y"));
 }
 
 TEST_F(ContentsFixture, SettlingSinksSolidsAndLiftsGasThroughLiquidWithBubbles)
