@@ -98,6 +98,7 @@ void cDevice::pushAir(double freeSpace)
             continue;
         auto key = cFather->cCreatMatter(cAtm[i], 0, cTemp);
         auto p = cFather->matter(key);
+        p->holdAsGas();
         p->flowVolToMass(freeSpace * f);
         cMt->cAddSub(p, 0);
     }

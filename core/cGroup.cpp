@@ -323,6 +323,7 @@ bool cGroup::joinWhenFull(cMatter& p)
     if (m1 + m2 > 0)
         into->cTemp = (into->cTemp * m1 + p.cTemp * m2) / (m1 + m2);
     into->cMass = m1 + m2;
+    into->cIsAir = into->cIsAir || (into->cState == p.cState && p.cIsAir);
     into->flowVol(0);
     p.cDie();
     return true;
@@ -368,6 +369,7 @@ void cGroup::combine(std::size_t i, std::size_t j)
         = ma + mb > 0 ? (a.cTemp * ma + b.cTemp * mb) / (ma + mb) : (a.cTemp + b.cTemp) / 2;
     keep.cMass = a.cMass + b.cMass;
     keep.cTemp = t;
+    keep.cIsAir = a.cIsAir || b.cIsAir;
     keep.flowVol(0);
     // The merged portion takes the upper place.
     if (!keepA)

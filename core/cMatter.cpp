@@ -152,6 +152,15 @@ void cMatter::cDoMist(bool flag, std::uint32_t c)
     cMistColor = c;
 }
 
+void cMatter::holdAsGas()
+{
+    cIsAir = true;
+    cIsSolu = false;
+    cState = 3;
+    cStateInit = 3;
+    readStateLook();
+}
+
 void cMatter::cDie()
 {
     cMass = 0;
@@ -465,7 +474,9 @@ void cMatter::keepFinite()
 
 void cMatter::phaseChange(cGroup& group)
 {
-    if (!cLife || cIsSolu || cState == 4)
+    // The room's air stays the gas that fills the headspace, even in a room colder than its
+    // boiling point; left to condense, it came in again and again as tonnes of solid oxygen.
+    if (!cLife || cIsSolu || cState == 4 || (cIsAir && cState == 3))
         return;
     const double t = cTemp;
     const int above = std::max(0, cNumber - 1); // top-most portion: queued at the top, not lost

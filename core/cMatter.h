@@ -38,6 +38,7 @@ public:
     int cStateInit
         = 0; ///< state from the temperature alone (1, 2 or 3); differs only when dissolved
     bool cIsSolu = false; ///< dissolved in the vessel's water (cState 4)
+    bool cIsAir = false; ///< the room's air: a gas whatever its temperature
 
     // --- constants from the chemical table --------------------------------------------------
     double cMm = 0; ///< molar mass in g/mol (water 18)
@@ -99,6 +100,8 @@ public:
     void cDoPrec(bool flag, std::uint32_t colour);
     void cDoMist(bool flag, std::uint32_t colour);
     void cDoBubble(bool flag) { cBubbleD = flag; }
+    /// Makes the portion the room's air: a gas from now on, whatever its temperature.
+    void holdAsGas();
     /// Mass 0, dead, out of the registry.
     void cDie();
     /// Removes the portion's key from the domain registry.

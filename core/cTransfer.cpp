@@ -129,8 +129,12 @@ void cTransfer::handOver(const std::vector<cGroup::cTaken>& taken, cGroup& to, d
             }
         if (have)
             join(*have, m2, t.temp, t.portion->heatCapacity());
-        else
-            to.cAddSub(dm.matter(dm.cCreatMatter(t.portion->cName, m2, t.temp)), 1);
+        else if (auto p = dm.matter(dm.cCreatMatter(t.portion->cName, m2, t.temp))) {
+            // Air stays air in the next vessel too.
+            if (t.portion->cIsAir)
+                p->holdAsGas();
+            to.cAddSub(p, 1);
+        }
     }
 }
 

@@ -55,6 +55,43 @@ INSTANTIATE_TEST_SUITE_P(Presets, Air,
         AirCase { "Dropper", 1, "Dropper", 5, 1 }),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RoomCase {
+    const char* name;
+    int preset;
+    double room; ///< °C
+};
+
+void PrintTo(const RoomCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Room : public VesselFixture, public ::testing::WithParamInterface<RoomCase> { };
+
+TEST_P(Room, AirStaysAGasThatFillsTheHeadspace)
+{
+    // Below the boiling point of a gas of the room, the air once came in as its solid or liquid:
+    // a closed beaker of water then held 200 g of solid oxygen.
+    domain.setAtmosphere(GetParam().preset);
+    domain.sTemp = GetParam().room;
+    auto v = makeVessel("Beaker1");
+    add(*v, "H2O", 100, GetParam().room);
+    simulate(5);
+    v->cLid = true;
+    simulate(600);
+    for (const auto& p : v->cMt->cStack)
+        EXPECT_TRUE(p->cName == "H2O" || p->cState == 3) << p->cKey << " in state " << p->cState;
+    const double water = find(*v, "H2O")->cVol;
+    EXPECT_NEAR(gasVolume(*v), 250 - water, 10);
+    EXPECT_LT(totalMass(*v), 101);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, Room,
+    ::testing::Values(RoomCase { "OxygenAtAbsoluteZero", 1, -273 },
+        RoomCase { "BasicAirBelowDryIce", 3, -90 },
+        RoomCase { "ChlorineBelowItsBoilingPoint", 6, -90 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(VesselFixture, WaterPushesGasOverTheRimAndNoAirComesWhileWithinTolerance)
 {
     auto v = makeVessel("Beaker1");
