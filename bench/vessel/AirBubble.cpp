@@ -82,11 +82,11 @@ void AirBubble::stop()
         mSound->stop(mSoundHandle);
     mSoundHandle = 0;
     mChance = kChance;
-    clearBubbles();
 }
 
-void AirBubble::clearBubbles()
+void AirBubble::clear()
 {
+    stop();
     if (mBubbles.empty())
         return;
     sLive -= static_cast<int>(mBubbles.size());

@@ -28,7 +28,10 @@ public:
     /// A start request: starts when idle (sound, spawner, two bubbles); every request makes the
     /// spawn chance 0.97 times smaller.
     void start();
+    /// Stops new bubbles and the simmer and resets the chance; bubbles on their way up finish.
     void stop();
+    /// Stops and drops every bubble at once (the vessel is deleted or bursts).
+    void clear();
     /// One frame: maybe a new bubble, then every bubble moves.
     void step();
     /// Adds one bubble at x [-35, 35), y (-10, 0], unless a cap is reached; false when capped.
@@ -49,8 +52,6 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:
-    void clearBubbles();
-
     iRandom& mRandom;
     iSound* mSound;
     std::vector<AirBubbleIn> mBubbles;

@@ -202,7 +202,9 @@ private:
     void checkExplosion();
     void explode(bool gas);
     void stepLift();
+    /// Every sound of the vessel, with its bubbles: flame, pour, simmer (explosion, deletion).
     void stopSounds();
+    void stopFlameSound();
     void leaveHolder();
     void setRTP(bool on);
 

@@ -99,6 +99,7 @@ void iDevice::explode(bool gas)
     iPans->closeAms();
     iExp->setVisible(true);
     iExp->gotoAndPlay(gas ? 15 : 2);
+    iLabs->playSound(gas ? "mExplode2" : "mExplode", iValue, iValueX);
     iLb->setVisible(false);
     iD->setVisible(false);
     iShadow->setVisible(false);
@@ -131,10 +132,15 @@ void iDevice::explode(bool gas)
 
 void iDevice::stopSounds()
 {
-    mLayers->airBubble().stop();
+    mLayers->airBubble().clear();
+    stopFlameSound();
+    endPour();
+}
+
+void iDevice::stopFlameSound()
+{
     iLabs->stopSound(mFlameSound);
     mFlameSound = 0;
-    endPour();
 }
 
 void iDevice::doEffect(Clip* layer, const std::string& state)
@@ -177,23 +183,27 @@ void iDevice::doEffect(Clip* layer, const std::string& state)
         if (iEffect == state || c.currentFrame() != 1)
             return;
         c.gotoAndPlay(state == "Det" ? kDet : kLDet);
+        // The quick flash is the squeaky pop of a small detonation (hydrogen in air); the
+        // fireball is a mixture going off with a bang, the glass holding.
+        iLabs->playSound(state == "Det" ? "mPop" : "mExplode2", iValue, iValueX);
     } else if (state == "Smoke") {
         if (iEffect == "Glow" || iEffect == "E1" || iEffect == "Smoke" || c.currentFrame() != 1)
             return;
         c.gotoAndPlay(kSmoke);
         c.clearTint();
         c.setOpacity(sub && sub->cM ? std::min(1.0, 4 * sub->cM->cEva) : 1);
-        iLabs->stopSound(mFlameSound);
-        mFlameSound = 0;
+        stopFlameSound();
     } else if (state.empty()) {
+        // An ending effect stops its own flame sound only: the bubbles boiling in the same
+        // vessel and a pour that a finger is holding go on.
         if (iEffect == "Glow") {
             c.gotoAndPlay(kGlowEnd);
-            stopSounds();
+            stopFlameSound();
         } else if (iEffect == "Smoke") {
             c.gotoAndPlay(kSmokeEnd);
         } else if (iEffect == "E1") {
             c.gotoAndPlay(kE1End);
-            stopSounds();
+            stopFlameSound();
         }
         iEffect.clear();
         return;

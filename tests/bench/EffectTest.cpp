@@ -10,6 +10,8 @@
 #include "bench/vessel/cEffectClips.h"
 #include "bench/vessel/iFire.h"
 
+#include <algorithm>
+
 namespace {
 
 class EffectTest : public ContentsFixture {
@@ -70,6 +72,46 @@ INSTANTIATE_TEST_SUITE_P(Table, EffectMachine,
         EffectRow { "FoamStands", "", 0, "Ele", "Ele", 332 },
         EffectRow { "FoamHasNoEnding", "Ele", 0, "", "", 332 },
         EffectRow { "Bubbles", "", 0, "BB", "BB", 1 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BangRow {
+    const char* name;
+    bool cGroup::*flag;
+    bool explosionsOn;
+    const char* sound; ///< "" none
+};
+
+class EffectBang : public EffectTest, public ::testing::WithParamInterface<BangRow> { };
+
+TEST_P(EffectBang, SoundsAtTheVesselsPlace)
+{
+    // Back and to the right: the depth look makes it quieter and pans it.
+    iDevice* v = placeVessel("Beaker1", { 760, 430 });
+    tick();
+    domain().sExp = GetParam().explosionsOn;
+    sound.clear();
+    v->group()->*GetParam().flag = true;
+    tick();
+    if (!*GetParam().sound) {
+        EXPECT_TRUE(sound.plays.empty());
+        return;
+    }
+    ASSERT_EQ(sound.plays.size(), 1u);
+    const cSoundRecorder::Play& p = sound.plays.back();
+    EXPECT_EQ(p.name, GetParam().sound);
+    EXPECT_FALSE(p.loop);
+    EXPECT_DOUBLE_EQ(p.volume, v->iValue);
+    EXPECT_DOUBLE_EQ(p.pan, v->iValueX);
+    EXPECT_LT(p.volume, 0.9);
+    EXPECT_GT(p.pan, 0.4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bangs, EffectBang,
+    ::testing::Values(BangRow { "Burst", &cGroup::cIsExp, true, "mExplode" },
+        BangRow { "GasBurst", &cGroup::cIsGExp, true, "mExplode2" },
+        BangRow { "BurstWithExplosionsOff", &cGroup::cIsExp, false, "" },
+        BangRow { "Flash", &cGroup::cIsDet, true, "mPop" },
+        BangRow { "Fireball", &cGroup::cIsLDet, true, "mExplode2" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EffectTest, ClipLoopsAndEndings)
@@ -203,11 +245,66 @@ TEST_F(EffectTest, BubbleEmitterStartsSpawnsAndStops)
     tick(200);
     EXPECT_GT(air.bubbles(), 2);
     EXPECT_LE(air.bubbles(), AirBubble::kMaxPerVessel);
+    // Stopping the emitter stops new bubbles and the simmer; those on their way up finish.
+    const int inFlight = air.bubbles();
     b->iClear();
     EXPECT_FALSE(air.running());
-    EXPECT_EQ(air.bubbles(), 0);
+    EXPECT_TRUE(sound.running.empty());
     EXPECT_DOUBLE_EQ(air.chance(), AirBubble::kChance);
+    EXPECT_EQ(air.bubbles(), inFlight);
+    int frames = 0;
+    for (int last = air.bubbles(); air.bubbles() > 0 && frames < 2000; ++frames) {
+        tick();
+        ASSERT_LE(air.bubbles(), last) << "a new bubble after the stop";
+        last = air.bubbles();
+    }
+    EXPECT_EQ(air.bubbles(), 0);
+    EXPECT_GT(frames, 10);
 }
+
+struct EndRow {
+    const char* name;
+    const char* effect;
+    const char* flameSound;
+};
+
+class EffectEnd : public EffectTest, public ::testing::WithParamInterface<EndRow> { };
+
+TEST_P(EffectEnd, StopsItsOwnSoundOnly)
+{
+    // A beaker boils and pours, held by the handle, while its contents burn and go out.
+    iDevice* target = placeVessel("Beaker1", { 460, 640 });
+    iDevice* b = placeVessel("Beaker1", { 250, 640 });
+    add(b, "H2O", 100);
+    tick(3);
+    b->iMoveTo(target);
+    tick(40);
+    const QPointF h = b->btnPour->sceneBoundingRect().center();
+    touchPress(2, h);
+    touchMove(2, h + QPointF(0, -109));
+    tick();
+    b->doEffect(nullptr, "BB");
+    b->doEffect(nullptr, GetParam().effect);
+    tick(5);
+    auto running = [this](const std::string& name) {
+        return std::count_if(sound.running.begin(), sound.running.end(),
+            [&](const auto& r) { return r.second == name; });
+    };
+    ASSERT_EQ(running(GetParam().flameSound), 1);
+    ASSERT_EQ(running("mLeak"), 1);
+    b->doEffect(nullptr, "");
+    EXPECT_EQ(running(GetParam().flameSound), 0);
+    EXPECT_TRUE(b->layers().airBubble().running());
+    EXPECT_EQ(running("mBoil1"), 1);
+    EXPECT_TRUE(b->handleHeld());
+    tick();
+    EXPECT_TRUE(b->iIsLeak);
+    EXPECT_EQ(running("mLeak"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, EffectEnd,
+    ::testing::Values(EndRow { "Glow", "Glow", "mFlame" }, EndRow { "Flames", "E1", "mFlame2" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EffectTest, ABubbleRisesThenSinksAndGoes)
 {
