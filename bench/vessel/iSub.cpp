@@ -537,7 +537,11 @@ void iSub::surfaceLine(bool shown)
 {
     mSurface->setVisible(shown && mBody > 0);
     mSurface->setPos(0, -mDrawH);
-    mSurface->setTransform(QTransform::fromScale(mWidth / kArtWidth, 1));
+    // The tube's contents are stretched to its tall slot (1.5 times as high as they are wide
+    // there), which would draw the line as a thick bar across the narrow band: it is drawn at
+    // kTubeSurface of its height instead, still spanning the band.
+    const bool tube = iCtn->iType == "TT";
+    mSurface->setTransform(QTransform::fromScale(mWidth / kArtWidth, tube ? kTubeSurface : 1));
 }
 
 void iSub::bubbles()

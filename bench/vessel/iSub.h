@@ -42,6 +42,8 @@ public:
 
     /// Fade-in per frame: while stirred, for a solution, otherwise.
     static constexpr double kFadeMix = 0.03, kFadeSolution = 0.006, kFade = 0.04;
+    /// Vertical scale of the surface line in a test tube.
+    static constexpr double kTubeSurface = 0.3;
     /// Puffs a precipitate cloud grows to while the precipitate keeps forming.
     static constexpr std::size_t kMaxPuffs = 4;
 

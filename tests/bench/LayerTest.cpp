@@ -234,6 +234,32 @@ TEST_F(LayerTest, NewPortionGrowsFromEmptyAndABigTopUpFromTheOldHeight)
     EXPECT_FALSE(w->isAdding);
 }
 
+struct SurfaceRow {
+    const char* name;
+    const char* type;
+    double height; ///< vertical scale of the line
+};
+
+class LayerSurface : public LayerTest, public ::testing::WithParamInterface<SurfaceRow> { };
+
+TEST_P(LayerSurface, LineLiesOnTheTopSpanningTheBand)
+{
+    iDevice* v = placeVessel(GetParam().type, { 400, 600 });
+    auto water = add(v, "H2O", 20);
+    settle(2);
+    iSub* l = layerOf(v, water);
+    ASSERT_TRUE(l);
+    ASSERT_TRUE(l->surface()->isVisible());
+    EXPECT_DOUBLE_EQ(l->surface()->y(), -l->drawnHeight());
+    EXPECT_NEAR(l->surface()->transform().m11(), l->bandWidth() / 94.55, 1e-9);
+    EXPECT_DOUBLE_EQ(l->surface()->transform().m22(), GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vessels, LayerSurface,
+    ::testing::Values(SurfaceRow { "Beaker", "Beaker1", 1 }, SurfaceRow { "Flask", "Boiler", 1 },
+        SurfaceRow { "TestTube", "TT", iSub::kTubeSurface }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct TiltRow {
     const char* name;
     const char* type;
