@@ -63,6 +63,9 @@ void iDevice::onHandle(const PointerEvent& e)
             return;
         mHandleTID = e.id;
         mHandleGrab = mHandle - mapFromScene(e.pos).y();
+        // Taken again while the last drops of a let-go run out: the sound starts anew.
+        if (iIsLeak && !mLeakSound)
+            iIsLeak = false;
         if (!mHandleListen)
             mHandleListen = iLabs->pointer().listen([this](const PointerEvent& m) { onHandle(m); });
         return;
@@ -73,8 +76,11 @@ void iDevice::onHandle(const PointerEvent& e)
         setHandle(mHandleGrab + mapFromScene(e.pos).y());
         return;
     }
-    // Let go: the handle eases back from the next frame on.
+    // Let go: the handle eases back from the next frame on, and the touch that ends the pour
+    // ends its sound; what still runs out while the glass rights itself runs out quietly.
     releaseHandle();
+    iLabs->stopSound(mLeakSound);
+    mLeakSound = 0;
 }
 
 void iDevice::releaseHandle()
@@ -182,6 +188,13 @@ void iDevice::stepPour()
         mHandle = h;
         btnPour->setY(h);
         iSubRefresh();
+    }
+    // Upright again with nothing left to pour, the vessel has no reason to hang over the
+    // target: it goes back down beside it.
+    if (iPouring && !mLowering && iPour->isVisible() && mHandleTID < 0 && mHandle == 0) {
+        cGroup* g = group();
+        if (!g || !(g->cGetTotalMVol() > 0))
+            iPutDown();
     }
     if (iPouring || mLowering)
         applyTilt();

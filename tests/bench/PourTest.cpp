@@ -123,9 +123,14 @@ TEST_P(PourRate, FlowFollowsTheHandle)
     }
     EXPECT_EQ(ams.last, flows ? target : nullptr);
 
-    // Let go: the handle eases back, the flow and its sound stop, the glass stands up again.
+    // Let go: the sound stops with the touch and stays off while the handle eases back and the
+    // last drops run out; the glass stands up again.
     touchRelease(2, h + QPointF(0, GetParam().handle));
-    tick(30);
+    EXPECT_TRUE(sound.running.empty());
+    for (int i = 0; i < 30; ++i) {
+        tick();
+        ASSERT_TRUE(sound.running.empty()) << "frame " << i;
+    }
     EXPECT_DOUBLE_EQ(pourer->handle(), 0);
     EXPECT_DOUBLE_EQ(pourer->iD->rotation(), 0);
     EXPECT_FALSE(pourer->iIsLeak);
@@ -145,6 +150,42 @@ TEST_P(PourRate, FlowFollowsTheHandle)
 
 INSTANTIATE_TEST_SUITE_P(Handle, PourRate,
     ::testing::Values(Rate { "AtMinus72NothingFlows", -72, 0 }, Rate { "AtMinus109", -109, 0.798 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PourEnd {
+    const char* name;
+    double water; ///< mL in the pourer
+    bool goesDown;
+};
+
+class PourEnds : public PourTest, public ::testing::WithParamInterface<PourEnd> { };
+
+TEST_P(PourEnds, AnEmptiedVesselGoesBackDownBesideTheTarget)
+{
+    iDevice* target = placeVessel("Beaker1", { 460, 640 });
+    iDevice* pourer = placeVessel("Beaker1", { 250, 640 });
+    add(pourer, "H2O", GetParam().water);
+    tick(3);
+    lift(pourer, target);
+    const QPointF h = handleAt(pourer);
+    touchPress(2, h);
+    touchMove(2, h + QPointF(0, -109));
+    tick(30); // 24 mL at most
+    touchRelease(2, h + QPointF(0, -109));
+    tick(40);
+    EXPECT_EQ(pourer->iPouring, !GetParam().goesDown);
+    EXPECT_EQ(pourer->iPour->isVisible(), !GetParam().goesDown);
+    EXPECT_DOUBLE_EQ(pourer->lift(), GetParam().goesDown ? 0 : -150);
+    EXPECT_EQ(pourer->isLeging, !GetParam().goesDown);
+    EXPECT_EQ(target->leakMeObj == pourer, !GetParam().goesDown);
+    // It stays where it poured, standing on its shadow.
+    EXPECT_EQ(pourer->pos(), target->pos() + QPointF(80, 5));
+    EXPECT_EQ(pourer->iShadow->pos(), QPointF(0, 5));
+    EXPECT_TRUE(sound.running.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, PourEnds,
+    ::testing::Values(PourEnd { "Emptied", 10, true }, PourEnd { "SomeLeft", 80, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PourTest, FunnelDrainsThroughItsFilter)
