@@ -10,6 +10,7 @@
 #include "core/iDeviceView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -221,24 +222,29 @@ void cGroup::cReact(const cReaction& r)
     };
 
     if (z > 0) {
-        // Each share is taken before the tick's mass leaves: what reacts away carries the heat
-        // of what it held, and the last crumb of a reactant is never heated as if it were all.
+        // Each share is worked out on the mass the reactant held before the tick's take: what
+        // reacts away carries the heat of what it held, and the last crumb of a reactant is
+        // never heated as if it were all. The take comes first, so the heat cannot boil off
+        // what the reaction is about to use.
+        std::array<double, 2> held {};
+        for (int s = 0; s < slots; ++s) {
+            held[s] = r.cS[s]->heatedMass();
+            r.cS[s]->flowMmol(-r.cN[s] * z);
+        }
         double toLiquid = 0;
         for (int s = 0; s < slots; ++s) {
             cMatter& p = *r.cS[s];
             if (intoLiquid(p))
                 toLiquid += q;
             else
-                p.flowEnergy(q);
+                p.flowEnergy(q, held[s]);
         }
         for (std::size_t i = 0; bubbleHost && i < r.cSP->size(); ++i)
             if (madeHere((*r.cSP)[i], r.cNP[i]))
                 if (const cMatter* have = firstOf((*r.cSP)[i]); have && intoLiquid(*have))
                     toLiquid += q;
         if (toLiquid != 0)
-            bubbleHost->flowEnergy(toLiquid);
-        for (int s = 0; s < slots; ++s)
-            r.cS[s]->flowMmol(-r.cN[s] * z);
+            bubbleHost->flowEnergy(toLiquid, held[bubbleHost == r.cS[0] ? 0 : 1]);
     }
 
     if (z > 0) {

@@ -359,9 +359,13 @@ void cMatter::flowSolu(bool dissolved)
 
 void cMatter::flowEnergy(double e)
 {
-    if (cLife && std::isfinite(e)) {
-        // The real mass takes the energy: a 0.2 g ribbon warms five times as fast as a gram.
-        const double m = heatedMass();
+    // The real mass takes the energy: a 0.2 g ribbon warms five times as fast as a gram.
+    flowEnergy(e, heatedMass());
+}
+
+void cMatter::flowEnergy(double e, double m)
+{
+    if (cLife && std::isfinite(e) && m > 0) {
         cPower = e;
         std::shared_ptr<cGroup> g;
         if (cState == 2 && cPower > 0.1 && cBp < kNoPoint && cMass > 0 && (g = cG.lock())) {

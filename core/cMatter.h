@@ -117,6 +117,8 @@ public:
     void flowVol(double mL);
     void flowVolToMass(double mL);
     void flowEnergy(double joules);
+    /// An energy flow whose temperature change is worked out on `heated` g.
+    void flowEnergy(double joules, double heated);
     void flowSolu(bool dissolved);
 
     /// Specific heat used for temperature changes: the table's, or a fallback when it has none.
