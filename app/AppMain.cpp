@@ -1,7 +1,10 @@
 #include "app/AppMain.h"
 
 #include "app/cDesk.h"
+#include "apparatus/Register.h"
+#include "bench/iFactory.h"
 #include "bench/iLab.h"
+#include "bench/vessel/iDevice.h"
 #include "chemdb/cDb.h"
 #include "core/cDomain.h"
 #include "panel/iPan.h"
@@ -100,6 +103,9 @@ void AppMain::startUp()
         Sounder = mOwnSound.get();
     }
     myLab = new iLab(*myDomain, Sounder, &mPlatform.stores, mPlatform.clock);
+    // Every kind of apparatus the bench can make, once: the tray and the save code offer these.
+    iDevice::registerKind(myLab->factory());
+    registerApparatus(myLab->factory());
     mScene.addItem(myLab);
     // The bench's own desk picture covers the plain background when the artwork is there.
     mDesk->setVisible(

@@ -49,8 +49,15 @@ public:
     double x() const { return pos().x(); }
     double y() const { return pos().y(); }
 
+    /// A vessel: the genre every vessel view has.
+    bool isVessel() const { return iGenr == "Container"; }
+
+    /// Called by the bench right after entering the view: starts listening for touches.
+    virtual void iConnect() { }
     /// The per-frame step (the bench calls it for dead entries too: they do nothing).
     virtual void iProg() { }
+    /// Takes on the depth look of a place on the bench at height `y` (cDepthLook).
+    virtual void changeScale(double y) { Q_UNUSED(y); }
     /// Removes the apparatus; quiet: without a report line.
     virtual void iDelete(bool quiet) { Q_UNUSED(quiet); }
 

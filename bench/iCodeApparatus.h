@@ -1,13 +1,17 @@
 #pragma once
-// What the lab save code needs of apparatus beyond iBase: a tube names the vessels it joins, a
-// burner can be lit quietly. Tube and burner views implement it next to iBase; the save code
-// finds it with dynamic_cast and leaves apparatus that lack it out of the code.
+// What the lab save code needs of apparatus beyond iBase: a vessel says whether it carries its
+// lid and puts it on, a tube names the vessels it joins, a burner can be lit quietly. The views
+// implement it next to iBase; the save code finds it with dynamic_cast.
 
 #include <string>
 
 class iCodeApparatus {
 public:
     virtual ~iCodeApparatus() = default;
+    /// Vessel: carries a removable lid.
+    virtual bool iCodeLid() const { return false; }
+    /// Vessel: puts its lid on.
+    virtual void iLidUp() { }
     /// Tube: the registry name of the vessel at end 1 or 2 (joined, or kept from a code until
     /// iLinkUp joins it); "" while that end is free.
     virtual std::string iCodeEnd(int end) const

@@ -1,10 +1,10 @@
 #include "bench/iLab.h"
 
 #include "bench/iDesk.h"
+#include "bench/iFactory.h"
 #include "bench/iNotice.h"
-#include "bench/vessel/iDevice.h"
+#include "chemdb/cVesselType.h"
 #include "chemdb/ui/iFml.h"
-#include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cObject.h"
 #include "platform/cMemoryStore.h"
@@ -21,12 +21,6 @@
 #include <cmath>
 
 namespace {
-
-std::map<std::string, iLab::ViewFactory>& factories()
-{
-    static std::map<std::string, iLab::ViewFactory> table;
-    return table;
-}
 
 const std::map<std::string, std::string> kSounds {
     { "inmLeak", "mLeak" },
@@ -50,6 +44,12 @@ const std::map<std::string, std::string> kSounds {
 bool live(const QPointer<iBase>& b)
 {
     return b && b->iLife;
+}
+
+/// A living vessel of the registry, or null.
+iBase* vessel(const QPointer<iBase>& b)
+{
+    return live(b) && b->isVessel() ? b.data() : nullptr;
 }
 
 } // namespace
@@ -79,13 +79,13 @@ public:
     std::map<std::string, double> rollingCounts() const override
     {
         std::map<std::string, double> out;
-        for (const auto& [k, v] : mLab.panel().iRolling())
+        for (const auto& [k, v] : mLab.iRolling())
             out[k] = v;
         return out;
     }
     void setRollingCount(const std::string& key, double count) override
     {
-        mLab.panel().iRolling()[key] = std::isfinite(count) ? static_cast<int>(count) : 0;
+        mLab.iRolling()[key] = std::isfinite(count) ? static_cast<int>(count) : 0;
     }
 
 private:
@@ -99,6 +99,7 @@ iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& c
     , mSd(kSounds)
     , mSound(sound)
     , mPanel(&mNoPanel)
+    , mFactory(std::make_unique<iFactory>(*this))
 {
     setFlag(ItemHasNoContents, true);
     iDsk = new iDesk(this);
@@ -150,14 +151,9 @@ iLab::~iLab()
         delete v;
 }
 
-void iLab::registerKind(const std::string& kind, ViewFactory factory)
+bool iLab::hasKind(const std::string& kind) const
 {
-    factories()[kind] = factory;
-}
-
-bool iLab::hasKind(const std::string& kind)
-{
-    return kind == "iDevice" || factories().count(kind) > 0;
+    return mFactory->hasKind(kind);
 }
 
 iBase* iLab::iBox(const std::string& name) const
@@ -174,28 +170,18 @@ int iLab::liveCount() const
 iBase* iLab::iCreate(
     const std::string& name, const std::string& kind, const std::shared_ptr<cObject>& model)
 {
-    if (!model)
-        return nullptr;
-    iBase* view = nullptr;
-    if (kind == "iDevice") {
-        auto dev = std::dynamic_pointer_cast<cDevice>(model);
-        if (!dev)
-            return nullptr;
-        view = new iDevice(*this, name, dev);
-    } else if (auto it = factories().find(kind); it != factories().end()) {
-        view = it->second(*this, name, model);
-    }
-    if (!view)
-        return nullptr;
+    return mFactory->makeView(name, kind, model);
+}
+
+void iLab::enter(iBase* view, const std::string& kind)
+{
     view->setParentItem(iDeviceBox);
     view->setZValue(++mTop);
     view->iKind = kind;
     // A name used again (a restored lab) replaces the old entry's lookup, not its slot.
-    mByName[name] = view;
+    mByName[view->iName] = view;
     mEntries.emplace_back(view);
-    if (auto* d = qobject_cast<iDevice*>(view))
-        d->iConnect();
-    return view;
+    view->iConnect();
 }
 
 void iLab::iRemove(iBase* view)
@@ -274,35 +260,35 @@ bool iLab::iHitDsk(QPointF scenePoint) const
     return iDsk->onTable(scenePoint);
 }
 
-iDevice* iLab::iHitTap() const
+iBase* iLab::iHitTap() const
 {
     return iHitTool(const_cast<iLab*>(this)->mPointer.lastPosition());
 }
 
-iDevice* iLab::iHitTool(QPointF p) const
+iBase* iLab::iHitTool(QPointF p) const
 {
     for (const auto& e : mEntries) {
-        auto* d = live(e) ? qobject_cast<iDevice*>(e.data()) : nullptr;
+        iBase* d = vessel(e);
         if (d && d->iHitObj2() && d->iHitObj2()->hitBox(p))
             return d;
     }
     return nullptr;
 }
 
-iDevice* iLab::iHitToolPoint(double x, double y) const
+iBase* iLab::iHitToolPoint(double x, double y) const
 {
     for (const auto& e : mEntries) {
-        auto* d = live(e) ? qobject_cast<iDevice*>(e.data()) : nullptr;
+        iBase* d = vessel(e);
         if (d && !d->iPouring && d->iHitObj2() && d->iHitObj2()->hitBox(QPointF(x, y)))
             return d;
     }
     return nullptr;
 }
 
-iDevice* iLab::iHitToolPointDr(double x, double y) const
+iBase* iLab::iHitToolPointDr(double x, double y) const
 {
     for (const auto& e : mEntries) {
-        auto* d = live(e) ? qobject_cast<iDevice*>(e.data()) : nullptr;
+        iBase* d = vessel(e);
         if (d && !d->iPouring && d->iHitObj() && d->iHitObj()->hitBox(QPointF(x, y)))
             return d;
     }
@@ -315,7 +301,7 @@ iBase* iLab::iHitToolPointHeat(double x, double y) const
     for (const auto& e : mEntries) {
         if (!live(e))
             continue;
-        if (qobject_cast<iDevice*>(e.data())) {
+        if (e->isVessel()) {
             if (e->iHitObj2() && e->iHitObj2()->hitBox(p))
                 return e.data();
         } else if (e->iGenr == "Heater" && e->iHitObj() && e->iHitObj()->hitBox(p)) {
@@ -327,7 +313,7 @@ iBase* iLab::iHitToolPointHeat(double x, double y) const
 
 iLab::DevHit iLab::iHitDev(const iBase* dragged) const
 {
-    const auto* dv = qobject_cast<const iDevice*>(dragged);
+    const iBase* dv = dragged && dragged->isVessel() ? dragged : nullptr;
     if (!dv)
         return {};
     const QPointF at = dv->scenePos();
@@ -336,9 +322,9 @@ iLab::DevHit iLab::iHitDev(const iBase* dragged) const
         if (!live(e) || e == dragged)
             continue;
         iBase* b = e.data();
-        if (auto* v = qobject_cast<iDevice*>(b)) {
-            if (v->iHitObj2() && v->iHitObj2()->hitBox(at) && !v->iIsLid && !dv->iIsTube)
-                return { DevHit::Vessel, v };
+        if (b->isVessel()) {
+            if (b->iHitObj2() && b->iHitObj2()->hitBox(at) && !b->iIsLid && !dv->iIsTube)
+                return { DevHit::Vessel, b };
             continue;
         }
         if (b->iGenr != "Structure" || !body)
@@ -352,7 +338,7 @@ iLab::DevHit iLab::iHitDev(const iBase* dragged) const
             if (b->iScanLink(dragged, 1))
                 return {};
             if (b->iType == "Tripod") {
-                if (dv->iType == "Funnel" || dv->iType == "TT")
+                if (const cVesselType* t = vesselType(dv->iType); t && t->has(kNoTripod))
                     return {};
                 return { DevHit::TripodTop, b };
             }
@@ -421,7 +407,7 @@ void iLab::iClear(int mode)
     if (mode == 1) {
         record(ActionType::CLEAN);
     } else if (mode == 2) {
-        mPanel->iRollingClear();
+        iRollingClear();
         myReport->NewReport();
     }
 }

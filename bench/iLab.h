@@ -25,7 +25,7 @@ class cObject;
 class iClock;
 class iReport;
 class iDesk;
-class iDevice;
+class iFactory;
 class iNotice;
 class iKeyStore;
 class iSound;
@@ -66,12 +66,24 @@ public:
     /// apparatus layer; the caller positions it. Null for an unknown kind or a missing model.
     iBase* iCreate(
         const std::string& name, const std::string& kind, const std::shared_ptr<cObject>& model);
-    using ViewFactory
-        = iBase* (*)(iLab& lab, const std::string& name, const std::shared_ptr<cObject>& model);
-    /// Lets an apparatus Part add its kind ("iHeater1", "iTube", ...) to iCreate.
-    static void registerKind(const std::string& kind, ViewFactory factory);
-    /// Whether iCreate can make that kind (the panel shows a tray button only for those).
-    static bool hasKind(const std::string& kind);
+    /// The factory that makes every apparatus and knows which kinds exist.
+    iFactory& factory() { return *mFactory; }
+    const iFactory& factory() const { return *mFactory; }
+    /// Whether that view kind can be made (the panel shows a tray button only for those).
+    bool hasKind(const std::string& kind) const;
+    /// Enters a view made for `kind`: into the registry under its name, on top of the apparatus
+    /// layer, listening for touches. The factory calls it.
+    void enter(iBase* view, const std::string& kind);
+
+    // --- name counters (stored with the report) ------------------------------------------------
+    /// The per-type counters of the display names, by counter key ("Beaker1", "Tube", "Heater").
+    std::map<std::string, int>& iRolling() { return mRolling; }
+    /// Adds 1 to the counter of that key and returns it (called just before a view is made).
+    int iRollingAdd(const std::string& key) { return ++mRolling[key]; }
+    /// Zeroes every counter (bench reset).
+    void iRollingClear() { mRolling.clear(); }
+    /// The next vessel sign: unique among this bench's vessels.
+    int nextSign() { return ++mSigns; }
     /// Clears the selection, takes the view off the layer, marks it and its model dead.
     void iRemove(iBase* view);
     /// Adds to the apparatus count; the panel's reset button shows exactly when it is not 0.
@@ -114,10 +126,11 @@ public:
         iBase* obj = nullptr; ///< the vessel, the stand, or the holder owning the holding part
     };
     bool iHitDsk(QPointF scenePoint) const;
-    iDevice* iHitTap() const;
-    iDevice* iHitTool(QPointF scenePoint) const;
-    iDevice* iHitToolPoint(double x, double y) const;
-    iDevice* iHitToolPointDr(double x, double y) const;
+    /// The vessel (iGenr "Container") whose mouth area holds the last pointer position.
+    iBase* iHitTap() const;
+    iBase* iHitTool(QPointF scenePoint) const;
+    iBase* iHitToolPoint(double x, double y) const;
+    iBase* iHitToolPointDr(double x, double y) const;
     iBase* iHitToolPointHeat(double x, double y) const;
     DevHit iHitDev(const iBase* dragged) const;
     iBase* iHitForHeater(const iBase* burner) const;
@@ -201,6 +214,9 @@ private:
     cStoreProblem mNoticed; ///< the store's problem the notice shows
     std::unique_ptr<Settings> mSettings;
     std::unique_ptr<Counters> mCounters;
+    std::unique_ptr<iFactory> mFactory;
+    std::map<std::string, int> mRolling;
+    int mSigns = 0;
     long mFrame = 0;
     bool mLoaded = false; ///< iLoad has run
     double mTop = 0; ///< next z value for bringing an entry to the front

@@ -3,9 +3,10 @@
 
 #include "bench/iCodeApparatus.h"
 #include "bench/iDesk.h"
+#include "bench/iFactory.h"
 #include "bench/iLab.h"
-#include "bench/vessel/iDevice.h"
 #include "chemdb/cDb.h"
+#include "chemdb/cVesselType.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
@@ -19,20 +20,27 @@
 
 namespace {
 
-/// The genre a record is written in, by the creation kind the reader will build.
-enum class Genre { None, Vessel, Tube, Burner, Structure };
-
-Genre genreOf(const std::string& kind)
+/// The genre a view is written in, by its creation kind.
+cGenre genreOf(const std::string& kind)
 {
-    if (kind == "iDevice")
-        return Genre::Vessel;
-    if (kind == "iTube")
-        return Genre::Tube;
-    if (kind == "iHeater1" || kind == "iHeater2")
-        return Genre::Burner;
-    if (kind == "iStructure" || kind == "iTripod")
-        return Genre::Structure;
-    return Genre::None;
+    const cVesselType* k = apparatusKind(kind);
+    return k ? k->genre : cGenre::None;
+}
+
+/// The ids of a joined list ("a,b"); none for "".
+std::vector<std::string> splitIds(const std::string& list)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < list.size()) {
+        std::size_t at = list.find(',', start);
+        if (at == std::string::npos)
+            at = list.size();
+        if (at > start)
+            out.push_back(list.substr(start, at - start));
+        start = at + 1;
+    }
+    return out;
 }
 
 /// The number of an "id" + n name, or -1.
@@ -67,67 +75,52 @@ double iLab::iRound(double v)
 
 std::string iLab::iCode() const
 {
-    std::string out;
+    cLabCode code;
     for (const auto& e : mEntries) {
         if (!e || !e->iLife || !e->cDv)
             continue;
-        const Genre g = genreOf(e->iKind);
         const auto* parts = dynamic_cast<const iCodeApparatus*>(e.data());
-        std::string tail;
-        switch (g) {
-        case Genre::Vessel: {
-            const auto* v = qobject_cast<const iDevice*>(e.data());
-            const auto dev = v ? v->device() : nullptr;
+        cLabCode::Record r;
+        switch (genreOf(e->iKind)) {
+        case cGenre::Vessel: {
+            const auto dev = std::dynamic_pointer_cast<cDevice>(e->cDv);
             if (!dev || !dev->cMt)
                 continue;
-            tail = v->iIsCap ? "true_" : "false_";
-            auto entry = [&tail](const cMatter& p, int depth) {
-                // A portion without mass has nothing to bring back.
-                if (!(p.cMass > 0) || !std::isfinite(p.cMass) || !std::isfinite(p.cTemp))
-                    return;
-                tail += p.cName + '~' + cLabCode::number(iRound(p.cMass)) + '~'
-                    + cLabCode::number(iRound(p.cTemp)) + '~' + std::to_string(std::max(0, depth))
-                    + (p.cState == 4 ? "~4^" : "^");
-            };
-            for (const auto& p : dev->cMt->cStack)
-                if (p && p->cLife)
-                    entry(*p, p->cDepth);
-            // Portions still waiting to join (a chemical dropped in since the last step, a lab
-            // restored a moment ago) are contents too, at the place they are queued for.
-            for (const auto& [pos, p] : dev->cMt->cAddSubList)
-                if (p && p->cLife)
-                    entry(*p, pos);
-            tail += '_';
+            r.flag = parts && parts->iCodeLid();
+            r.contents = cLabCode::contentsOf(*dev->cMt);
             break;
         }
-        case Genre::Tube: {
+        case cGenre::Tube:
             // A tube that does not join two vessels yet is not part of the lab.
-            const std::string second = parts ? parts->iCodeEnd(2) : std::string();
-            if (second.empty())
+            r.end2 = parts ? parts->iCodeEnd(2) : std::string();
+            if (r.end2.empty())
                 continue;
-            tail = parts->iCodeEnd(1) + '_' + second + "__";
+            r.end1 = parts->iCodeEnd(1);
             break;
-        }
-        case Genre::Burner:
-            tail = e->iIsIgn ? "true__" : "false__";
+        case cGenre::Burner:
+            r.flag = e->iIsIgn;
             break;
-        case Genre::Structure:
-            tail = "_";
+        case cGenre::Structure:
             break;
-        case Genre::None:
+        case cGenre::None:
             continue;
         }
-        out += e->iName + '_' + cLabCode::number(e->x()) + '_' + cLabCode::number(e->y()) + '_'
-            + e->iKind + '_' + e->cDv->cType + '_' + e->cDv->cKind + '_' + tail + e->iUID + '*';
+        r.name = e->iName;
+        r.x = e->x();
+        r.y = e->y();
+        r.kind = e->iKind;
+        r.type = e->cDv->cType;
+        r.model = e->cDv->cKind;
+        r.uid = e->iUID;
+        code.records.push_back(std::move(r));
     }
-    out += '$';
-    out += codeHooks.iGetFml ? codeHooks.iGetFml() : std::string();
-    out += '$' + std::to_string(codeHooks.iGetFmlN ? codeHooks.iGetFmlN() : 0);
-    out += '$' + cLabCode::number(cDm.sTemp);
-    out += '$' + std::to_string(cDm.sAtmN);
-    out += '$' + cLabCode::number(cDm.cSpeed);
-    out += cDm.sExp ? "$1" : "$0";
-    return out;
+    code.fml = splitIds(codeHooks.iGetFml ? codeHooks.iGetFml() : std::string());
+    code.fmlN = codeHooks.iGetFmlN ? codeHooks.iGetFmlN() : 0;
+    code.sTemp = cDm.sTemp;
+    code.sAtmN = cDm.sAtmN;
+    code.cSpeed = cDm.cSpeed;
+    code.sExp = cDm.sExp;
+    return code.text();
 }
 
 void iLab::iStore()
@@ -179,7 +172,7 @@ int iLab::iLoadMain(const std::string& text)
     if (code.hasNotebook && codeHooks.iLoadFml) {
         std::string list;
         for (const std::string& id : code.fml) {
-            if (cDm.cDbs && !cDm.cDbs->RDb.count(id)) {
+            if (cDm.cDbs && !cDm.cDbs->reaction(id)) {
                 ++skipped;
                 continue;
             }
@@ -204,54 +197,27 @@ int iLab::iLoadMain(const std::string& text)
             ++skipped;
             continue;
         }
-        std::shared_ptr<cObject> group;
-        std::vector<std::string> keys;
-        if (r.isVessel()) {
-            auto g = std::dynamic_pointer_cast<cGroup>(cDm.cCreate("G" + r.name, "cGroup"));
-            for (const cLabCode::Portion& p : r.contents) {
-                if (cDm.cDbs && !cDm.cDbs->SDb.count(p.name)) {
-                    ++skipped;
-                    continue;
-                }
-                keys.push_back(cDm.cCreatMatter(p.name, p.mass, p.temp));
-                auto m = cDm.matter(keys.back());
-                // A solution comes back as a solution: an acid gas stays in its water, and the
-                // heat of dissolving is not released a second time.
-                if (p.dissolved)
-                    m->flowSolu(true);
-                g->cAddSub(m, p.depth);
-            }
-            group = g;
-        }
-        auto model = cDm.cCreate("D" + r.name, r.model, group, r.type);
-        const std::string rollKey = r.isTube() ? "Tube" : r.type;
-        panel().iRollingAdd(rollKey);
-        iBase* view = model ? iCreate(r.name, r.kind, model) : nullptr;
+        iFactory::Order order;
+        // A tube's type is only a name; it is made as the catalogue's tube.
+        order.type = r.isTube() ? apparatusKind(r.kind) : apparatusType(r.kind, r.type);
+        order.name = r.name;
+        order.modelName = "D" + r.name;
+        order.groupName = "G" + r.name;
+        order.contents = r.contents;
+        iBase* view = mFactory->make(order, &skipped);
         if (!view) {
-            // Nothing half-made stays behind, and the name counter is given back.
-            for (const std::string& k : keys)
-                cDm.cRemove(k);
-            if (model)
-                cDm.cRemove2("D" + r.name);
-            if (group)
-                cDm.cRemove2("G" + r.name);
-            auto& counters = panel().iRolling();
-            if (--counters[rollKey] <= 0)
-                counters.erase(rollKey);
             ++skipped;
             continue;
         }
         auto* parts = dynamic_cast<iCodeApparatus*>(view);
-        if (r.isVessel() && r.flag)
-            if (auto* v = qobject_cast<iDevice*>(view))
-                v->iLidUp();
+        if (r.isVessel() && r.flag && parts)
+            parts->iLidUp();
         if (r.isTube() && parts)
             parts->iSetCodeEnds(r.end1, r.end2);
         if (r.isBurner() && r.flag && parts)
             parts->iDoIgn2();
         view->setPos(r.x, r.y);
-        if (auto* v = qobject_cast<iDevice*>(view))
-            v->changeScale(r.y);
+        view->changeScale(r.y);
         made.emplace_back(view);
         lastId = std::max(lastId, idNumber(r.name));
     }
@@ -264,7 +230,7 @@ int iLab::iLoadMain(const std::string& text)
             const auto* parts = dynamic_cast<const iCodeApparatus*>(v.data());
             auto joins = [this](const std::string& name) {
                 iBase* b = iBox(name);
-                return b && b->iLife && qobject_cast<iDevice*>(b);
+                return b && b->iLife && b->isVessel();
             };
             if (!parts || !joins(parts->iCodeEnd(1)) || !joins(parts->iCodeEnd(2))) {
                 // A tube naming a vessel that is not on the bench cannot stand alone.

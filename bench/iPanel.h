@@ -1,27 +1,14 @@
 #pragma once
 // What the bench and its apparatus ask of the control panel. The panel implements it; until it is
-// installed (iLab::setPanel) the bench's own iNoPanel answers, which keeps the per-type name
-// counters and otherwise does nothing.
+// installed (iLab::setPanel) the bench's own iNoPanel answers, which does nothing.
 
 #include "bench/iLabelChoice.h"
 
-#include <map>
-#include <string>
-
 class iBase;
-class iDevice;
 
 class iPanel {
 public:
     virtual ~iPanel() = default;
-
-    // --- per-type name counters (stored with the report) -------------------------------------
-    /// The counters by type key ("Beaker1", "TT", "Heater", ...).
-    virtual std::map<std::string, int>& iRolling() = 0;
-    /// Adds 1 to the counter of that type and returns it (called just before a view is made).
-    virtual int iRollingAdd(const std::string& type) { return ++iRolling()[type]; }
-    /// Zeroes every counter (bench reset).
-    virtual void iRollingClear() { iRolling().clear(); }
 
     // --- pages and readouts -------------------------------------------------------------------
     /// The open page: 0 none, 2 the equipment tray, 3 the chemical shelf.
@@ -33,7 +20,7 @@ public:
     /// A vessel is being filled (a pour, the dropper): unless the readout is adding a chemical
     /// (mode 1), it is pointed at the vessel and shows its volume (Ams.iSet, iStart(2), iMag).
     /// Called every frame of the filling.
-    virtual void AmsShowVolume(iDevice*) { }
+    virtual void AmsShowVolume(iBase*) { }
     /// The reset button (bset.pRefresh) is shown exactly when apparatus stand on the bench.
     virtual void showReset(bool) { }
 
@@ -51,7 +38,7 @@ public:
     /// Debris lies on the bench: the cleaning brush shows.
     virtual void doExp(iBase*) { }
     /// The panel's tube dropped on a vessel: make the tube view; null when it cannot.
-    virtual iBase* cCreateTube(iDevice*) { return nullptr; }
+    virtual iBase* cCreateTube(iBase*) { return nullptr; }
 
     // --- settings the vessels read -------------------------------------------------------------
     /// The label menu's choice (labels off until the panel's stored settings say otherwise).

@@ -1,20 +1,12 @@
 #include "core/cDevice.h"
 
+#include "chemdb/cVesselType.h"
 #include "core/cDomain.h"
 #include "core/cMatter.h"
 #include "core/cTransfer.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-bool isOpenDish(const std::string& type)
-{
-    return type == "Watch" || type == "Bowl";
-}
-
-} // namespace
 
 std::shared_ptr<cDevice> cDevice::make(
     cDomain& domain, const std::shared_ptr<cGroup>& group, const std::string& type)
@@ -33,6 +25,8 @@ cDevice::cDevice(cDomain& domain, std::shared_ptr<cGroup> group, const std::stri
     cLife = true;
     cTemp = domain.sTemp;
     cType = type;
+    const cVesselType* row = vesselType(type);
+    mOpenDish = row && row->has(kOpenDish);
     cMaxTemp = domain.cData(*this, "MaxTemp");
     cVol = domain.cData(*this, "Vol");
     copyAtmosphere();
@@ -42,7 +36,7 @@ cDevice::cDevice(cDomain& domain, std::shared_ptr<cGroup> group, const std::stri
 
 double cDevice::extraSpace() const
 {
-    return isOpenDish(cType) ? 20 : 0;
+    return mOpenDish ? 20 : 0;
 }
 
 void cDevice::copyAtmosphere()
@@ -82,7 +76,7 @@ void cDevice::exchange()
     } else if (v < cVol - cAppx) {
         if (open)
             pushAir(cVol + extra - v);
-    } else if (isOpenDish(cType) && !cLid && !linked && !cIsLeak) {
+    } else if (mOpenDish && !cLid && !linked && !cIsLeak) {
         if (v < cVol + 20)
             pushAir(cVol + extra - v);
     }

@@ -55,6 +55,7 @@ public:
     double extraSpace() const;
 
 private:
+    bool mOpenDish = false; ///< a watch glass or a dish: air above the brim
     void copyAtmosphere();
     void exchange();
     void pushAir(double freeSpace);

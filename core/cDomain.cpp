@@ -11,21 +11,6 @@
 #include "core/cStructure.h"
 #include "core/cTube.h"
 
-namespace {
-
-std::map<std::string, cDomain::Builder>& builders()
-{
-    static std::map<std::string, cDomain::Builder> table;
-    return table;
-}
-
-} // namespace
-
-void cDomain::registerKind(const std::string& kind, Builder builder)
-{
-    builders()[kind] = builder;
-}
-
 cDomain::cDomain(cRoot* root, double labType, iRandom& random)
     : sS(root)
     , LabType(labType)
@@ -66,7 +51,7 @@ std::shared_ptr<cObject> cDomain::cCreate(const std::string& name, const std::st
     const std::shared_ptr<cObject>& link, const std::string& type)
 {
     std::shared_ptr<cObject> o;
-    // Contents and vessels are built here directly, so no registration can go missing.
+    // Every model kind is built here directly, so no registration can go missing.
     if (kind == "cGroup") {
         o = std::make_shared<cGroup>(*this);
     } else if (kind == "cDevice") {
@@ -77,8 +62,6 @@ std::shared_ptr<cObject> cDomain::cCreate(const std::string& name, const std::st
         o = std::make_shared<cTube>();
     } else if (kind == "cStructure" || kind == "cTripod") {
         o = std::make_shared<cStructure>();
-    } else if (auto it = builders().find(kind); it != builders().end()) {
-        o = it->second(*this, link, type);
     }
     if (!o)
         return nullptr;

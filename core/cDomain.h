@@ -101,11 +101,6 @@ public:
     double roomTemp() const override { return sTemp; }
     void restoreLab() override;
 
-    /// Builders for the kinds that live outside this file (contents groups and vessels).
-    using Builder = std::shared_ptr<cObject> (*)(
-        cDomain& domain, const std::shared_ptr<cObject>& link, const std::string& type);
-    static void registerKind(const std::string& kind, Builder builder);
-
 private:
     iRandom& mRandom;
 };

@@ -1,5 +1,9 @@
 #include "core/cLabCode.h"
 
+#include "chemdb/cVesselType.h"
+#include "core/cGroup.h"
+#include "core/cMatter.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -75,20 +79,6 @@ bool readWhole(std::string_view text, double lo, double hi, int& out)
     return true;
 }
 
-constexpr std::array<std::string_view, 11> kBenchVessels {
-    "Beaker1",
-    "Beaker2",
-    "Funnel",
-    "GasBottle",
-    "Awl",
-    "Awl2",
-    "Watch",
-    "Bowl",
-    "Boiler",
-    "Boiler2",
-    "TT",
-};
-
 } // namespace
 
 // --- numbers ------------------------------------------------------------------------------------
@@ -132,34 +122,72 @@ double cLabCode::iRound(double v)
 
 std::string_view cLabCode::modelKindOf(std::string_view kind)
 {
-    if (kind == "iDevice")
-        return "cDevice";
-    if (kind == "iHeater1" || kind == "iHeater2")
-        return "cHeater";
-    if (kind == "iTube")
-        return "cTube";
-    if (kind == "iStructure")
-        return "cStructure";
-    if (kind == "iTripod")
-        return "cTripod";
-    return {};
+    const cVesselType* t = apparatusKind(kind);
+    return t && t->genre != cGenre::None ? t->model : std::string_view();
 }
 
 bool cLabCode::typeFits(std::string_view kind, std::string_view type)
 {
-    if (kind == "iDevice") {
-        for (std::string_view t : kBenchVessels)
-            if (t == type)
-                return true;
+    const cVesselType* k = apparatusKind(kind);
+    if (!k || k->genre == cGenre::None)
         return false;
+    // A tube's type is only a name: the reader takes any sound one.
+    if (k->genre == cGenre::Tube)
+        return goodName(type);
+    return apparatusType(kind, type) != nullptr;
+}
+
+// --- writing ------------------------------------------------------------------------------------
+
+std::vector<cLabCode::Portion> cLabCode::contentsOf(const cGroup& group)
+{
+    std::vector<Portion> out;
+    auto entry = [&out](const cMatter& p, int depth) {
+        out.push_back({ p.cName, p.cMass, p.cTemp, std::max(0, depth), p.cState == 4 });
+    };
+    for (const auto& p : group.cStack)
+        if (p && p->cLife)
+            entry(*p, p->cDepth);
+    for (const auto& [pos, p] : group.cAddSubList)
+        if (p && p->cLife)
+            entry(*p, pos);
+    return out;
+}
+
+std::string cLabCode::text() const
+{
+    std::string out;
+    for (const Record& r : records) {
+        std::string tail;
+        if (r.isVessel()) {
+            tail = r.flag ? "true_" : "false_";
+            for (const Portion& p : r.contents) {
+                // A portion without mass has nothing to bring back.
+                if (!(p.mass > 0) || !std::isfinite(p.mass) || !std::isfinite(p.temp))
+                    continue;
+                tail += p.name + '~' + number(iRound(p.mass)) + '~' + number(iRound(p.temp)) + '~'
+                    + std::to_string(std::max(0, p.depth)) + (p.dissolved ? "~4^" : "^");
+            }
+            tail += '_';
+        } else if (r.isTube()) {
+            tail = r.end1 + '_' + r.end2 + "__";
+        } else if (r.isBurner()) {
+            tail = r.flag ? "true__" : "false__";
+        } else {
+            tail = "_";
+        }
+        out += r.name + '_' + number(r.x) + '_' + number(r.y) + '_' + r.kind + '_' + r.type + '_'
+            + r.model + '_' + tail + r.uid + '*';
     }
-    if (kind == "iHeater1" || kind == "iHeater2")
-        return type == "Heater";
-    if (kind == "iStructure")
-        return type == "SteelStand";
-    if (kind == "iTripod")
-        return type == "Tripod";
-    return kind == "iTube" && goodName(type);
+    out += '$';
+    for (std::size_t i = 0; i < fml.size(); ++i)
+        out += (i ? "," : "") + fml[i];
+    out += '$' + std::to_string(fmlN);
+    out += '$' + number(sTemp);
+    out += '$' + std::to_string(sAtmN);
+    out += '$' + number(cSpeed);
+    out += sExp ? "$1" : "$0";
+    return out;
 }
 
 // --- reading ------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // The lab save code as data: the number texts of the code, the rounding of masses and
-// temperatures, and a reader that turns a code of any quality into the sound parts of it.
+// temperatures, a reader that turns a code of any quality into the sound parts of it, and the
+// writer of the text. The bench fills the records from its apparatus; nothing here knows a view.
 //
 // A code is seven sections joined by "$": the apparatus records (each followed by "*"), the
 // notebook's formula ids joined by ",", their count, sTemp, sAtmN, cSpeed and "1"/"0" for sExp.
@@ -12,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+class cGroup;
 
 class cLabCode {
 public:
@@ -63,6 +66,14 @@ public:
 
     /// Reads a code. Never fails: whatever is unusable is left out and counted in `skipped`.
     static cLabCode parse(std::string_view code);
+    /// The code's text: every record (by its genre), then the notebook and the settings. Masses
+    /// and temperatures are written rounded (iRound); a portion without a finite mass above 0 or
+    /// a finite temperature is left out.
+    std::string text() const;
+    /// A vessel's contents as the code writes them: every live portion at its depth, then the
+    /// portions still waiting to join (a chemical dropped in since the last step, a lab restored
+    /// a moment ago) at the place they are queued for.
+    static std::vector<Portion> contentsOf(const cGroup& group);
 
     // --- numbers ------------------------------------------------------------------------------
     /// The shortest decimal text that reads back to the same value ("100", "0.004", "1e-07").

@@ -1,5 +1,7 @@
 #include "panel/PanelArt.h"
 
+#include "chemdb/cVesselType.h"
+
 #include "panel/iPanelPart.h"
 #include "platform/qt/ArtCache.h"
 #include "platform/qt/Clip.h"
@@ -294,14 +296,15 @@ void PanelArt::tubeImage(QPainter& p, const QRectF& r, const iPanelPart&)
     p.drawRoundedRect(QRectF(r.left() + 2, r.bottom() - 8, 12, 10), 2, 2);
 }
 
-Clip* PanelArt::trayPicture(const char* type, const char* tag, Clip* parent)
+Clip* PanelArt::trayPicture(const cVesselType& type, Clip* parent)
 {
-    const QString file = QStringLiteral("vessels/%1.svg").arg(QString::fromLatin1(type));
+    const QString file
+        = QString::fromUtf8(type.art.data(), static_cast<qsizetype>(type.art.size()));
     ArtCache& art = ArtCache::instance();
     auto* pic = new Clip(parent);
     pic->setFlag(QGraphicsItem::ItemHasNoContents, true);
-    const std::string t = tag;
-    if (*type && art.has(file, QStringLiteral("Device_2")) && t != "Lid" && t != "Tube") {
+    const bool lid = type.has(kTrayImage) && type.genre != cGenre::Tube;
+    if (!file.isEmpty() && !type.has(kTrayImage) && art.has(file, QStringLiteral("Device_2"))) {
         QRectF box = art.bounds(file, QStringLiteral("Device_2"));
         const double s
             = std::min({ 1.0, 76 / std::max(1.0, box.height()), 50 / std::max(1.0, box.width()) });
@@ -315,8 +318,8 @@ Clip* PanelArt::trayPicture(const char* type, const char* tag, Clip* parent)
         return pic;
     }
     auto* drawn = new iPanelPart(
-        QRectF(-26, -50, 52, 50), t == "Lid" ? PanelArt::lidImage : PanelArt::tubeImage, pic);
-    if (t == "Lid")
+        QRectF(-26, -50, 52, 50), lid ? PanelArt::lidImage : PanelArt::tubeImage, pic);
+    if (lid)
         drawn->setRect(QRectF(-24, -30, 48, 20));
     return pic;
 }

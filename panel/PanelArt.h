@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 
+struct cVesselType;
 class Clip;
 class QPainter;
 class iPanelPart;
@@ -39,5 +40,5 @@ public:
 
     /// The tray picture of a button: the vessel's own glass for vessels, a drawing otherwise;
     /// its origin is the picture's foot.
-    static Clip* trayPicture(const char* type, const char* tag, Clip* parent);
+    static Clip* trayPicture(const cVesselType& type, Clip* parent);
 };

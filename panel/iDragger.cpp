@@ -4,6 +4,7 @@
 #include "bench/vessel/iDevice.h"
 #include "chemdb/CGN.h"
 #include "chemdb/cDb.h"
+#include "chemdb/cVesselType.h"
 #include "chemdb/ui/cRichText.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
@@ -206,7 +207,7 @@ void iDragger::onPointer(const PointerEvent& ev)
     if (ev.phase == PointerEvent::Begin)
         return;
     // The release is tested where it happens, so a finger that jumped away adds nothing.
-    iDevice* v = overDrawer(ev.pos) ? nullptr : mPan.myLab.iHitTap();
+    auto* v = overDrawer(ev.pos) ? nullptr : qobject_cast<iDevice*>(mPan.myLab.iHitTap());
     // Found by its mouth, a vessel stays hovered while the finger goes down its side to dial.
     if (!v && iHasObj && !overDrawer(ev.pos) && inColumn(*iHasObj, ev.pos))
         v = iHasObj;
@@ -280,7 +281,7 @@ void iDragger::iDo()
     auto dev = o->device();
     const double vm = dev ? dev->cVol : 0;
     amount = amountFor(
-        iType, v, o->iType == "Watch", vm, db.cLoadNum(nm, "cDensity"), db.cLoadNum(nm, "mm"), hm);
+        iType, v, o->has(kFixedDose), vm, db.cLoadNum(nm, "cDensity"), db.cLoadNum(nm, "mm"), hm);
     M = amount.m;
     mPan.Ams->showAmount(amount.v, amount.unit, amount.mol);
     mPan.Ams->setPos(o->x(), p.y());

@@ -362,12 +362,23 @@ void iPan::closeAms()
     Ams->iClose();
 }
 
-void iPan::AmsShowVolume(iDevice* vessel)
+void iPan::AmsShowVolume(iBase* vessel)
 {
     // A chemical being dialled keeps the bubble; otherwise it follows the filling.
-    if (!vessel || Ams->iN == 1)
+    auto* v = qobject_cast<iDevice*>(vessel);
+    if (!v || Ams->iN == 1)
         return;
-    Ams->iMag(vessel);
+    Ams->iMag(v);
+}
+
+std::map<std::string, int>& iPan::iRolling()
+{
+    return myLab.iRolling();
+}
+
+int iPan::iRollingAdd(const std::string& key)
+{
+    return myLab.iRollingAdd(key);
 }
 
 void iPan::AddChem(iDevice* vessel, double mass)

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+struct cVesselType;
 class cDb;
 class cDomain;
 class iAms;
@@ -91,15 +92,8 @@ public:
     Clip* iDeskReset = nullptr; ///< the desk's reset sweep
     QPointer<iBase> iDr; ///< the dropper, made at start-up once its view exists
 
-    /// One tray button: what it makes.
-    struct Equip {
-        const char* button; ///< "btnBeaker"
-        const char* type; ///< type key, "" for the tube and lid images
-        const char* kind; ///< creation kind of pCreate
-        const char* tag; ///< icon tag; the tray picture is "q" + tag
-        const char* view; ///< view kind of iLab::iCreate
-    };
-    static const std::vector<Equip>& equipment();
+    /// The catalogue rows that have a tray button, in tray order.
+    static const std::vector<const cVesselType*>& equipment();
     /// The tray button of that name, null when it is not on the tray (its view does not exist).
     iPanelPart* trayButton(const std::string& button) const;
 
@@ -113,7 +107,7 @@ public:
     iBase* pCreate(const std::string& type, const std::string& kind, int touchId = -1);
     /// Dropper creation at start-up (when its view exists).
     void pCreateDropper();
-    iBase* cCreateTube(iDevice* vessel) override;
+    iBase* cCreateTube(iBase* vessel) override;
     iBase* cCreateTubeSuper();
     void iSetTag(const std::string& tag);
     void iReset() override;
@@ -139,11 +133,14 @@ public:
     /// The chemical shelf hands a picked-up item to the carrier (Part of the shelf's pull).
     void AddChem(iDevice* vessel, double mass);
 
+    /// The bench's per-type name counters.
+    std::map<std::string, int>& iRolling();
+    int iRollingAdd(const std::string& key);
+
     // iPanel
-    std::map<std::string, int>& iRolling() override { return mRolling; }
     int page() const override { return iPhase == 1 ? 0 : iPhase; }
     void closeAms() override;
-    void AmsShowVolume(iDevice* vessel) override;
+    void AmsShowVolume(iBase* vessel) override;
     void showReset(bool on) override;
 
     // --- reading the panel (tests, the shelf, the carrier) -------------------------------------
@@ -182,7 +179,6 @@ private:
     void setMenuPage(const std::string& page);
 
     iSound* mSound;
-    std::map<std::string, int> mRolling;
     std::map<std::string, iPanelPart*> mTray; ///< tray buttons by name
     std::map<std::string, Clip*> mTrayPics; ///< tray pictures by "q" + tag
 

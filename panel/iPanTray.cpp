@@ -1,9 +1,10 @@
 // The equipment tray: its buttons (one per apparatus that has a view), arming a press that moves,
 // the lid and tube images dragged from it, and the factory that puts new apparatus on the bench.
 
+#include "bench/iFactory.h"
 #include "bench/iLab.h"
 #include "bench/vessel/iDevice.h"
-#include "core/cDomain.h"
+#include "chemdb/cVesselType.h"
 #include "panel/PanelArt.h"
 #include "panel/iPan.h"
 #include "panel/iPanelPart.h"
@@ -15,36 +16,30 @@ namespace {
 /// The tray button cell.
 constexpr double kCellW = 58, kCellH = 96;
 
-/// The view kinds that have a view: a button shows only for those.
-bool viewExists(iLab& lab, const std::string& view)
+/// Whether the tray offers that row: its view kind exists. The lid goes on a vessel, so it shows
+/// with them.
+bool offered(const iLab& lab, const cVesselType& t)
 {
-    return view == "iDevice" || lab.hasKind(view);
+    return lab.hasKind(t.kind.empty() ? std::string("iDevice") : std::string(t.kind));
+}
+
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace
 
-const std::vector<iPan::Equip>& iPan::equipment()
+const std::vector<const cVesselType*>& iPan::equipment()
 {
-    static const std::vector<Equip> kEquip = {
-        { "btnBeaker", "Beaker1", "cDevice", "Beaker", "iDevice" },
-        { "btnBeaker2", "Beaker2", "cDevice", "Beaker2", "iDevice" },
-        { "btnCF", "Awl", "cDevice", "Awl", "iDevice" },
-        { "btnCF2", "Awl2", "cDevice", "Awl2", "iDevice" },
-        { "btnGC", "GasBottle", "cDevice", "GB", "iDevice" },
-        { "btnFlask", "Boiler", "cDevice", "Boiler", "iDevice" },
-        { "btnFlask2", "Boiler2", "cDevice", "Boiler2", "iDevice" },
-        { "btnTesttube", "TT", "cDevice", "TT", "iDevice" },
-        { "btnWatch", "Watch", "cDevice", "Watch", "iDevice" },
-        { "btnBowl", "Bowl", "cDevice", "Bowl", "iDevice" },
-        { "btnFunnel", "Funnel", "cDevice", "Funnel", "iDevice" },
-        { "btnAl", "Heater", "cHeater1", "Heater", "iHeater1" },
-        { "btnAb", "Heater", "cHeater2", "Ab", "iHeater2" },
-        { "btnSs", "SteelStand", "cStructure", "Ss", "iStructure" },
-        { "btnTripod", "Tripod", "cTripod", "Tripod", "iTripod" },
-        { "btnTube", "", "", "Tube", "iTube" },
-        { "btnLid", "", "", "Lid", "iDevice" },
-    };
-    return kEquip;
+    static const std::vector<const cVesselType*> rows = [] {
+        std::vector<const cVesselType*> out;
+        for (const cVesselType& t : kVesselTypes)
+            if (!t.button.empty())
+                out.push_back(&t);
+        return out;
+    }();
+    return rows;
 }
 
 void iPan::buildTray()
@@ -53,23 +48,23 @@ void iPan::buildTray()
     auto* pad = new iPanelPart(QRectF(12, -6, 1000, kCellH + 30), PanelArt::trayPad, iSet);
     pad->setCached(true);
     iSet->addPart(QStringLiteral("pad"), pad);
-    std::vector<const Equip*> shown;
-    for (const Equip& e : equipment())
-        if (viewExists(myLab, e.view))
-            shown.push_back(&e);
+    std::vector<const cVesselType*> shown;
+    for (const cVesselType* e : equipment())
+        if (offered(myLab, *e))
+            shown.push_back(e);
     const double step = std::min(64.0, 990.0 / static_cast<double>(shown.size()));
     double x = 512 - step * (static_cast<double>(shown.size()) - 1) / 2;
-    for (const Equip* e : shown) {
+    for (const cVesselType* e : shown) {
         auto* b = new iPanelPart(QRectF(-kCellW / 2, 0, kCellW, kCellH), PanelArt::trayCell, iSet);
         b->setCached(true);
         b->setPos(x, -36);
         b->setZValue(1);
-        iSet->addPart(QString::fromLatin1(e->button), b);
-        mTray[e->button] = b;
-        Clip* pic = PanelArt::trayPicture(e->type, e->tag, b);
+        iSet->addPart(text(e->button), b);
+        mTray[std::string(e->button)] = b;
+        Clip* pic = PanelArt::trayPicture(*e, b);
         pic->setPos(0, kCellH - 10);
-        b->addPart(QStringLiteral("q") + QString::fromLatin1(e->tag), pic);
-        mTrayPics[std::string("q") + e->tag] = pic;
+        b->addPart(QStringLiteral("q") + text(e->tag), pic);
+        mTrayPics["q" + std::string(e->tag)] = pic;
         x += step;
     }
     myLab.pointer().onBegin(pad, [this](const PointerEvent& e) { onTray(e); });
@@ -122,16 +117,16 @@ void iPan::trayPointer(const PointerEvent& e)
     }
     if (!seton || drawerMoving())
         return;
-    for (const Equip& q : equipment()) {
-        iPanelPart* b = trayButton(q.button);
+    for (const cVesselType* q : equipment()) {
+        iPanelPart* b = trayButton(std::string(q->button));
         if (!b || !b->isVisible() || !b->sceneBoundingRect().contains(e.pos))
             continue;
         seton = false;
-        const std::string button = q.button;
-        if (button == "btnTube" || button == "btnLid") {
-            dragImage(button == "btnLid" ? iLid : iTube, button == "btnLid", e);
-        } else if (pCreate(q.type, q.kind, e.id)) {
-            iSetTag(q.tag);
+        if (q->has(kTrayImage)) {
+            const bool lid = q->genre != cGenre::Tube;
+            dragImage(lid ? iLid : iTube, lid, e);
+        } else if (pCreate(std::string(q->key), std::string(q->create), e.id)) {
+            iSetTag(std::string(q->tag));
         }
         return;
     }
@@ -188,39 +183,13 @@ iBase* iPan::pCreate(const std::string& type, const std::string& kind, int touch
     // A finger that has already lifted would leave the new object hanging at the tray.
     if (touchId >= 0 && !router.isDown(touchId))
         return nullptr;
-    static const std::map<std::string, std::pair<std::string, std::string>> kKinds = {
-        { "cDevice", { "cDevice", "iDevice" } },
-        { "cStructure", { "cStructure", "iStructure" } },
-        { "cTripod", { "cTripod", "iTripod" } },
-        { "cHeater1", { "cHeater", "iHeater1" } },
-        { "cHeater2", { "cHeater", "iHeater2" } },
-        { "cTube", { "cTube", "iTube" } },
-    };
-    auto k = kKinds.find(kind);
-    if (k == kKinds.end())
-        return nullptr;
-    const std::string& viewKind = k->second.second;
-    if (!viewExists(myLab, viewKind))
+    const cVesselType* row = factoryType(kind, type);
+    if (!row || !myLab.hasKind(std::string(row->kind)))
         return nullptr;
     playSound("mPickUp");
-    const std::string n = std::to_string(num);
-    std::shared_ptr<cObject> group;
-    if (kind == "cDevice")
-        group = myDomain.cCreate("g" + n, "cGroup");
-    auto model = myDomain.cCreate("d" + n, k->second.first, group, type);
-    const std::string rollKey = kind == "cTube" ? "Tube" : type;
-    iRollingAdd(rollKey);
-    iBase* view = model ? myLab.iCreate("id" + n, viewKind, model) : nullptr;
-    if (!view) {
-        // Nothing half-made stays behind: the model objects go and the name is given back.
-        if (model)
-            myDomain.cRemove2("d" + n);
-        if (group)
-            myDomain.cRemove2("g" + n);
-        if (--mRolling[rollKey] <= 0)
-            mRolling.erase(rollKey);
+    iBase* view = myLab.factory().make(iFactory::numbered(*row, num));
+    if (!view)
         return nullptr;
-    }
     ++num;
     const QPointF at = touchId >= 0 ? router.position(touchId) : router.lastPosition();
     view->setPos(at);
@@ -232,7 +201,7 @@ iBase* iPan::pCreate(const std::string& type, const std::string& kind, int touch
     } else if (touchId >= 0) {
         router.follow(touchId, view);
     }
-    if (kind == "cTube")
+    if (row->genre == cGenre::Tube)
         myLab.iTheLink = view;
     else
         ReportDevice(view->iUID);
@@ -241,24 +210,19 @@ iBase* iPan::pCreate(const std::string& type, const std::string& kind, int touch
 
 void iPan::pCreateDropper()
 {
-    if (iDr || !myLab.hasKind("iDropper"))
+    const cVesselType* row = apparatusKind("iDropper");
+    if (iDr || !row || !myLab.hasKind("iDropper"))
         return;
-    const std::string n = std::to_string(num);
-    auto g = myDomain.cCreate("g" + n, "cGroup");
-    auto d = myDomain.cCreate("d" + n, "cDevice", g, "Dropper");
-    iDr = d ? myLab.iCreate("id" + n, "iDropper", d) : nullptr;
-    if (!iDr) {
-        myDomain.cRemove2("d" + n);
-        myDomain.cRemove2("g" + n);
+    iDr = myLab.factory().make(iFactory::numbered(*row, num));
+    if (!iDr)
         return;
-    }
     ++num;
     // Hidden until the dropper tool is taken; it never takes touches of its own.
     iDr->setVisible(false);
     iDr->setEnabled(false);
 }
 
-iBase* iPan::cCreateTube(iDevice*)
+iBase* iPan::cCreateTube(iBase*)
 {
     iBase* tube = pCreate("Tube", "cTube");
     if (tube)

@@ -6,6 +6,7 @@
 #include "bench/vessel/iDevice.h"
 
 #include "bench/cDepthLook.h"
+#include "bench/iFactory.h"
 #include "bench/iLab.h"
 #include "bench/vessel/AirBubble.h"
 #include "bench/vessel/Elephant.h"
@@ -21,53 +22,13 @@
 
 #include <cmath>
 
-int iDevice::iSignAll = 0;
-
-namespace {
-
-struct TypeLook {
-    const char* type;
-    const char* en;
-    const char* zh;
-    bool withVolume; ///< the name states the capacity
-    double w, h; ///< size of the fallback drawing in units, used while the artwork is missing
-};
-
-constexpr TypeLook kLooks[] = {
-    { "Beaker1", "Beaker", "烧杯", true, 74, 98 },
-    { "Beaker2", "Beaker", "烧杯", true, 56, 75 },
-    { "Funnel", "Funnel", "漏斗", false, 84, 121 },
-    { "GasBottle", "Gas bottle", "集气瓶", false, 68, 125 },
-    { "Awl", "Erlenmeyer flask", "锥形瓶", true, 84, 125 },
-    { "Awl2", "Erlenmeyer flask", "锥形瓶", true, 64, 97 },
-    { "Watch", "Watch glass", "观察皿", false, 100, 21 },
-    { "Bowl", "Evaporating dish", "蒸发皿", false, 92, 37 },
-    { "Boiler", "Flask", "烧瓶", true, 84, 139 },
-    { "Boiler2", "Flask", "烧瓶", true, 63, 107 },
-    { "TT", "Test tube", "试管", false, 28, 153 },
-};
-
-const TypeLook* look(const std::string& type)
+void iDevice::registerKind(iFactory& factory)
 {
-    for (const TypeLook& l : kLooks)
-        if (type == l.type)
-            return &l;
-    return nullptr;
-}
-
-} // namespace
-
-std::string iDevice::typeName(const std::string& type, const std::string& lang)
-{
-    const TypeLook* l = look(type);
-    if (!l)
-        return type;
-    std::string name = lang == "zh" ? l->zh : l->en;
-    // The capacity comes from the vessel table, so a name can never state another size.
-    if (l->withVolume)
-        if (auto t = vesselType(type))
-            name.append("(").append(std::to_string(static_cast<int>(t->Vol))).append("mL)");
-    return name;
+    factory.registerKind("iDevice",
+        [](iLab& lab, const std::string& name, std::shared_ptr<cObject> model) -> iBase* {
+            auto dev = std::dynamic_pointer_cast<cDevice>(model);
+            return dev ? new iDevice(lab, name, dev) : nullptr;
+        });
 }
 
 iDevice::iDevice(iLab& lab, const std::string& name, const std::shared_ptr<cDevice>& model)
@@ -75,11 +36,13 @@ iDevice::iDevice(iLab& lab, const std::string& name, const std::shared_ptr<cDevi
     , mModel(model)
 {
     // 1. identity, both-way link, display name
-    iSign = ++iSignAll;
+    iSign = lab.nextSign();
     model->iDv = this;
     iType = model->cType;
-    iBase::iUID = typeName(iType, iLoc::LG) + std::to_string(iPans->iRolling()[iType]);
-    mFile = QStringLiteral("vessels/%1.svg").arg(QString::fromStdString(iType));
+    mRow = apparatusType("iDevice", iType);
+    iBase::iUID = displayStem(mRow, iType, iLoc::LG) + std::to_string(lab.iRolling()[iType]);
+    if (mRow)
+        mFile = QString::fromUtf8(mRow->art.data(), static_cast<qsizetype>(mRow->art.size()));
     // 2, 4, 6, 7: parts, frames of the type, touches only on the touch area and the handle
     buildParts();
     // 5. start lifted; a test tube starts resting
@@ -91,9 +54,8 @@ iDevice::iDevice(iLab& lab, const std::string& name, const std::shared_ptr<cDevi
         iD->setY(-10);
     }
     iSetLid(false);
-    isSmall = iType == "TT" || iType == "Watch" || iType == "Bowl";
-    isSmallOpen = iType == "TT" || iType == "Awl" || iType == "Awl2" || iType == "Boiler"
-        || iType == "Boiler2";
+    isSmall = has(kSmall);
+    isSmallOpen = has(kNarrowMouth);
     // 8.
     iGenr = "Container";
     iLabs->iDvNumSet(1);
@@ -107,6 +69,11 @@ iDevice::~iDevice()
     if (mListen)
         iLabs->pointer().unlisten(mListen);
     endPour();
+}
+
+bool iDevice::has(unsigned trait) const
+{
+    return mRow && mRow->has(trait);
 }
 
 std::shared_ptr<cDevice> iDevice::device() const
@@ -132,8 +99,7 @@ Clip* iDevice::makePart(Clip* parent, const QString& id, double z)
 void iDevice::buildParts()
 {
     ArtCache& art = ArtCache::instance();
-    const TypeLook* l = look(iType);
-    const double w = l ? l->w : 60, h = l ? l->h : 90;
+    const double w = mRow ? mRow->w : 60, h = mRow ? mRow->h : 90;
     const bool hasArt = art.has(mFile, QStringLiteral("Device_2"));
 
     iShadow = makePart(this, QStringLiteral("iShadow"), -1);

@@ -10,6 +10,7 @@
 // iHitObj and iHitObj2, iPour with btnPour, movLeak and the label place iLb.
 
 #include "bench/iBase.h"
+#include "bench/iCodeApparatus.h"
 #include "core/iDeviceView.h"
 #include "platform/qt/PointerEvent.h"
 
@@ -19,24 +20,29 @@
 #include <memory>
 #include <string>
 
+struct cVesselType;
 class Elephant;
 class cDevice;
+class iFactory;
 class cGroup;
 class cMatter;
 class cLayerLayout;
 
-class iDevice : public iBase, public iDeviceView {
+class iDevice : public iBase, public iDeviceView, public iCodeApparatus {
     Q_OBJECT
 public:
     iDevice(iLab& lab, const std::string& name, const std::shared_ptr<cDevice>& model);
     ~iDevice() override;
 
-    /// The English or Chinese stem of a vessel type's display name, with its real capacity.
-    static std::string typeName(const std::string& type, const std::string& lang);
+    /// Adds the vessel view kind "iDevice" to the bench's factory (the app calls it at start-up).
+    static void registerKind(iFactory& factory);
+    /// The catalogue row of the vessel's type; null for a type the catalogue lacks.
+    const cVesselType* typeRow() const { return mRow; }
+    /// Whether the type has that trait (cVesselTrait).
+    bool has(unsigned trait) const;
 
     // --- fields -------------------------------------------------------------------------------
-    int iSign = 0; ///< unique among vessels (iSignAll)
-    static int iSignAll; ///< the shared counter, incremented before use
+    int iSign = 0; ///< unique among the bench's vessels (iLab::nextSign)
     /// One layer view per portion sign (filled by the layer layout).
     std::map<std::string, QPointer<Clip>> iBox;
     Clip* iCtn = nullptr; ///< the layer container, origin at the slot's bottom centre
@@ -89,8 +95,7 @@ public:
     Clip* touchArea() const { return mTouch; }
 
     // --- operations ---------------------------------------------------------------------------
-    /// Called by the bench right after entering the view: starts listening for touches.
-    void iConnect();
+    void iConnect() override;
     void iProg() override;
     /// Starts carrying the vessel with that touch.
     void iDrag(int touchId);
@@ -98,7 +103,8 @@ public:
     void iSetDown() override;
     void iPutDown();
     void iPutDownQuick();
-    void iLidUp();
+    void iLidUp() override;
+    bool iCodeLid() const override { return iIsCap; }
     void iSetLid(bool flag);
     void iRot(bool flag);
     /// A holder places the held vessel each frame: body at (0, 0), shadow at (0, 5), depth look
@@ -123,7 +129,7 @@ public:
     /// Effect state machine of the effect clip.
     void doEffect(Clip* layer, const std::string& state);
     /// The depth look for a place on the bench (scale, brightness, blur, sound volume and pan).
-    void changeScale(double y);
+    void changeScale(double y) override;
 
     /// Current body scale of the depth look (1 at y 644.5).
     double depthScale() const { return mScale; }
@@ -209,6 +215,7 @@ private:
     void setRTP(bool on);
 
     std::weak_ptr<cDevice> mModel;
+    const cVesselType* mRow = nullptr;
     QString mFile;
     QRectF mSlot;
     Clip* mHitObj = nullptr;

@@ -3,6 +3,7 @@
 
 #include "bench/iLab.h"
 #include "bench/vessel/iDevice.h"
+#include "chemdb/cVesselType.h"
 #include "core/cDevice.h"
 
 #include <cmath>
@@ -88,7 +89,7 @@ void iDevice::onPointer(const PointerEvent& e)
             if (iIsLink)
                 leaveHolder();
             iPans->closeAms();
-            if (iType != "Funnel" && iType != "TT") {
+            if (!has(kRests)) {
                 isLeging = true;
                 mSinking = false;
                 mLiftTarget = -10;
@@ -139,7 +140,7 @@ void iDevice::iStopDrag()
     iLabs->pointer().unfollow(this);
     stopListening();
     iTestHit();
-    if (iMove && !iPouring && iType != "Funnel" && iType != "TT") {
+    if (iMove && !iPouring && !has(kRests)) {
         mLiftTarget = 0;
         mSinking = true;
         if (!iIsLink)
@@ -202,7 +203,7 @@ void iDevice::iSetDown()
     iPutDownQuick();
     iMove = false;
     iFirst = false;
-    if (iType == "Funnel" && !iIsLink) {
+    if (has(kDrains) && !iIsLink) {
         isLeging = true;
         mLiftTarget = -10;
         iD->setY(-10);

@@ -4,6 +4,7 @@
 
 #include "bench/iLab.h"
 #include "bench/vessel/iDevice.h"
+#include "chemdb/cVesselType.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
@@ -247,7 +248,7 @@ void iDevice::iPutDownQuick()
 
 bool iDevice::draining() const
 {
-    return iType == "Funnel" && !iPour->isVisible() && !iPouring && leakToObj;
+    return has(kDrains) && !iPour->isVisible() && !iPouring && leakToObj;
 }
 
 void iDevice::iLeak()

@@ -4,6 +4,7 @@
 
 #include "bench/iLab.h"
 #include "bench/vessel/iDevice.h"
+#include "chemdb/cVesselType.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
@@ -89,7 +90,7 @@ void iDevice::iDoIgn(bool on)
     cGroup* g = group();
     if (!on || !g || !iLife)
         return;
-    const bool openDish = (iType == "Watch" || iType == "Bowl") && iLabs->cDm.sAtmN != 2;
+    const bool openDish = has(kOpenDish) && iLabs->cDm.sAtmN != 2;
     bool burnable = false;
     for (const auto& p : g->cStackShow)
         if (p && ((p->cName == "O2" && p->cState == 3) || openDish)) {

@@ -1,6 +1,7 @@
 // The bench's registry, hit tests, drawing order and clearing, and the vessel's lids, ignition,
 // freezing, explosion, depth look and display names.
 
+#include "chemdb/cVesselType.h"
 #include "core/cMatter.h"
 #include "report/iReport.h"
 #include "settings/iLoc.h"
@@ -13,7 +14,6 @@ namespace {
 /// The panel as the bench sees it: counts what the bench and the vessels ask of it.
 class PanelSpy final : public iPanel {
 public:
-    std::map<std::string, int>& iRolling() override { return rolling; }
     void showReset(bool on) override { resetShown = on; }
     void iReset() override { ++resets; }
     void iStopIgn() override { ++stopIgn; }
@@ -22,7 +22,6 @@ public:
     void iStopByExp() override { ++stopByExp; }
     void doExp(iBase*) override { ++exps; }
 
-    std::map<std::string, int> rolling;
     bool resetShown = false;
     int resets = 0, stopIgn = 0, blast = 0, more = 0, stopByExp = 0, exps = 0;
 };
@@ -356,9 +355,10 @@ class NameTest : public BenchTest, public ::testing::WithParamInterface<Name> { 
 
 TEST_P(NameTest, NamesStateTheRealCapacity)
 {
-    EXPECT_EQ(iDevice::typeName(GetParam().type, "en"), GetParam().en);
-    EXPECT_EQ(iDevice::typeName(GetParam().type, "zh"), GetParam().zh);
-    EXPECT_EQ(iDevice::typeName(GetParam().type, "ge"), GetParam().en);
+    const cVesselType* row = apparatusType("iDevice", GetParam().type);
+    EXPECT_EQ(displayStem(row, GetParam().type, "en"), GetParam().en);
+    EXPECT_EQ(displayStem(row, GetParam().type, "zh"), GetParam().zh);
+    EXPECT_EQ(displayStem(row, GetParam().type, "ge"), GetParam().en);
     iDevice* v = placeVessel(GetParam().type, { 400, 600 });
     EXPECT_EQ(v->iUID(), std::string(GetParam().en) + "1");
 }

@@ -5,6 +5,12 @@
 #include "fuzz/FuzzSaveCode.h"
 #include "support/AppFixture.h"
 
+#include "bench/iFactory.h"
+#include "bench/iLab.h"
+#include "bench/vessel/iDevice.h"
+#include "platform/cFixedClock.h"
+#include "platform/cMemoryStore.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,6 +40,31 @@ std::vector<CorpusFile> corpus()
     return out;
 }
 
+/// A save code read onto a bench over the small test tables, written and read again whole, and the
+/// lab stepped a few ticks: the bench's side of what the model-only fuzzer runs.
+void onBench(const std::string& text)
+{
+    Lab lab(1);
+    cMemoryStore stores;
+    cFixedClock clock;
+    iLab bench(lab.domain, nullptr, &stores, clock);
+    iDevice::registerKind(bench.factory());
+    int num = 0;
+    bench.codeHooks.getNum = [&] { return num; };
+    bench.codeHooks.setNum = [&](int n) { num = n; };
+    bench.iLoadMain(text);
+    const std::string written = bench.iCode();
+    // What the writer writes, the reader reads whole.
+    const cLabCode again = cLabCode::parse(written);
+    EXPECT_EQ(again.skipped, 0);
+    EXPECT_EQ(again.records.size(), static_cast<std::size_t>(bench.liveCount()));
+    for (int i = 0; i < 3; ++i) {
+        bench.iProg();
+        lab.domain.cExist();
+    }
+    bench.iCode();
+}
+
 std::string slurp(const std::filesystem::path& p)
 {
     std::ifstream in(p, std::ios::binary);
@@ -59,9 +90,10 @@ TEST_P(FuzzCorpus, EveryInputRunsClean)
         std::fprintf(stderr, "replaying %s\n", f.path.string().c_str());
         SCOPED_TRACE(f.path.string());
         const std::string input = slurp(f.path);
-        if (f.target == "savecode")
+        if (f.target == "savecode") {
             fuzz::saveCode(input);
-        else
+            onBench(input);
+        } else
             fuzz::csvTable(input);
         ++n;
     }

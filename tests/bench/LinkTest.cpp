@@ -1,6 +1,7 @@
 // Holders and the formula mailbox: which stand or tripod part a carried vessel is offered, what
 // a link records and how it is drawn, and how the bench serves the reaction mailbox.
 
+#include "bench/iFactory.h"
 #include "report/iReport.h"
 #include "support/AppFixture.h"
 
@@ -30,11 +31,11 @@ private:
     iBase* mRing;
 };
 
-iBase* makeStand(iLab& lab, const std::string& name, const std::shared_ptr<cObject>& m)
+iBase* makeStand(iLab& lab, const std::string& name, std::shared_ptr<cObject> m)
 {
     return new FakeHolder(lab, name, m, "SteelStand");
 }
-iBase* makeTripod(iLab& lab, const std::string& name, const std::shared_ptr<cObject>& m)
+iBase* makeTripod(iLab& lab, const std::string& name, std::shared_ptr<cObject> m)
 {
     return new FakeHolder(lab, name, m, "Tripod");
 }
@@ -51,8 +52,8 @@ class HolderTest : public AppFixture, public ::testing::WithParamInterface<Offer
 protected:
     void SetUp() override
     {
-        iLab::registerKind("iTestStand", &makeStand);
-        iLab::registerKind("iTestTripod", &makeTripod);
+        lab().factory().registerKind("iTestStand", &makeStand);
+        lab().factory().registerKind("iTestTripod", &makeTripod);
     }
     iBase* holder(const char* kind)
     {

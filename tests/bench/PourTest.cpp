@@ -14,15 +14,13 @@ namespace {
 /// The panel as a pour sees it: the amount readout follows the vessel being filled.
 class AmsSpy final : public iPanel {
 public:
-    std::map<std::string, int>& iRolling() override { return rolling; }
-    void AmsShowVolume(iDevice* v) override
+    void AmsShowVolume(iBase* v) override
     {
         ++shown;
         last = v;
     }
-    std::map<std::string, int> rolling;
     int shown = 0;
-    iDevice* last = nullptr;
+    iBase* last = nullptr;
 };
 
 class PourTest : public AppFixture {

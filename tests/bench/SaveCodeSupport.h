@@ -8,6 +8,8 @@
 #include "support/Lab.h"
 
 #include "bench/iCodeApparatus.h"
+#include "bench/iFactory.h"
+#include "chemdb/cVesselType.h"
 #include "core/cLabCode.h"
 #include "core/cTransfer.h"
 #include "panel/iPan.h"
@@ -17,10 +19,14 @@
 #include <memory>
 #include <string>
 
+void registerStubKinds(iFactory& factory);
+
 class LabRun {
 public:
     /// `tables`: deliver the four tables at once (the database then asks for the restore).
-    explicit LabRun(cMemoryStore& stores, bool tables = true, std::uint64_t seed = 12345)
+    /// `stubs`: the bench also makes tubes and burners, as stand-ins (registerStubKinds).
+    explicit LabRun(
+        cMemoryStore& stores, bool tables = true, std::uint64_t seed = 12345, bool stubs = false)
         : random(seed)
         , platform { stores, files, random, clock }
     {
@@ -33,6 +39,8 @@ public:
         app = std::make_unique<AppMain>(platform, "en_US");
         app->Sounder = &sound;
         app->start();
+        if (stubs)
+            registerStubKinds(app->myLab->factory());
         if (tables)
             files.deliverAll();
     }
@@ -56,11 +64,9 @@ public:
     /// A vessel as the factory makes it, set down at rest at `pos`.
     iDevice* place(const std::string& type, QPointF pos)
     {
-        const std::string n = std::to_string(pan().num++);
-        auto g = domain().cCreate("g" + n, "cGroup");
-        auto d = domain().cCreate("d" + n, "cDevice", g, type);
-        pan().iRollingAdd(type);
-        auto* v = qobject_cast<iDevice*>(lab().iCreate("id" + n, "iDevice", d));
+        const cVesselType* row = apparatusType("iDevice", type);
+        auto* v
+            = qobject_cast<iDevice*>(lab().factory().make(iFactory::numbered(*row, pan().num++)));
         v->setPos(pos);
         v->iSetDown();
         v->changeScale(pos.y());
@@ -87,7 +93,7 @@ public:
         : iBase(lab, name, std::move(model))
     {
         iType = cDv->cType;
-        iUID = "Tube" + std::to_string(iPans->iRolling()["Tube"]);
+        iUID = "Tube" + std::to_string(lab.iRolling()["Tube"]);
     }
     std::string iCodeEnd(int end) const override { return end == 1 ? mEnd1 : mEnd2; }
     void iSetCodeEnds(const std::string& a, const std::string& b) override
@@ -111,23 +117,24 @@ public:
     {
         iType = "Heater";
         iGenr = "Heater";
-        iUID = "Alcohol lamp" + std::to_string(iPans->iRolling()["Heater"]);
+        iUID = "Alcohol lamp" + std::to_string(lab.iRolling()["Heater"]);
     }
     void iDoIgn2() override { iIsIgn = true; }
     void iDelete(bool) override { iLabs->iRemove(this); }
 };
 
-/// Registers the stand-ins for the kinds whose views are not on the bench yet.
-inline void registerStubKinds()
+/// Registers the stand-ins for the kinds whose views are not on the bench yet, into one bench's
+/// factory.
+inline void registerStubKinds(iFactory& factory)
 {
-    if (!iLab::hasKind("iTube"))
-        iLab::registerKind("iTube",
-            [](iLab& lab, const std::string& name, const std::shared_ptr<cObject>& model)
-                -> iBase* { return new StubTube(lab, name, model); });
-    if (!iLab::hasKind("iHeater1"))
-        iLab::registerKind("iHeater1",
-            [](iLab& lab, const std::string& name, const std::shared_ptr<cObject>& model)
-                -> iBase* { return new StubBurner(lab, name, model); });
+    factory.registerKind(
+        "iTube", [](iLab& lab, const std::string& name, std::shared_ptr<cObject> model) -> iBase* {
+            return new StubTube(lab, name, std::move(model));
+        });
+    factory.registerKind("iHeater1",
+        [](iLab& lab, const std::string& name, std::shared_ptr<cObject> model) -> iBase* {
+            return new StubBurner(lab, name, std::move(model));
+        });
 }
 
 /// Total mass in g of each chemical in a parsed vessel record.

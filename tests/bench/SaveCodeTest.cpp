@@ -139,7 +139,6 @@ TEST(SaveCode, ExampleBeakerIsRecordedAsTheFormatSays)
 
 TEST(SaveCode, TubesAndBurnersAreWrittenAndReadBack)
 {
-    registerStubKinds();
     cMemoryStore stores;
     storeCode(stores,
         "id1_200_500_iDevice_Beaker1_cDevice_false__a*"
@@ -150,7 +149,7 @@ TEST(SaveCode, TubesAndBurnersAreWrittenAndReadBack)
         "$$0$25$1$1$1");
     std::string code;
     {
-        LabRun run(stores);
+        LabRun run(stores, true, 12345, true);
         EXPECT_EQ(run.lab().liveCount(), 4);
         ASSERT_TRUE(run.lab().iBox("id4"));
         EXPECT_TRUE(run.lab().iBox("id4")->iIsIgn);
@@ -386,10 +385,9 @@ class SaveCodeDamage : public ::testing::TestWithParam<DamageRow> { };
 
 TEST_P(SaveCodeDamage, LoadsWhatIsSoundAndSkipsTheRest)
 {
-    registerStubKinds();
     const DamageRow& r = GetParam();
     cMemoryStore stores;
-    LabRun run(stores);
+    LabRun run(stores, true, 12345, true);
     const int skipped = run.lab().iLoadMain(r.code);
     EXPECT_GT(skipped, 0);
     EXPECT_EQ(run.lab().liveCount(), r.apparatus);

@@ -1,15 +1,13 @@
 #pragma once
 // What the save-code fuzzer does with one input, shared by the libFuzzer program and the replay
-// of its corpus in the test suite: any bytes must leave no crash, hang or sanitizer finding. A
-// QApplication (offscreen) must exist.
+// of its corpus in the test suite: any bytes must leave no crash, hang or sanitizer finding. It
+// needs the model only (no Qt).
 
 #include "support/Lab.h"
 
-#include "bench/iLab.h"
-#include "core/cDomain.h"
+#include "chemdb/cVesselType.h"
+#include "core/cBuild.h"
 #include "core/cLabCode.h"
-#include "platform/cFixedClock.h"
-#include "platform/cMemoryStore.h"
 
 #include <cstdlib>
 #include <string>
@@ -17,33 +15,35 @@
 
 namespace fuzz {
 
-/// A code read onto a fresh bench over the small test tables, written again, read again, and
-/// the lab stepped a few ticks.
+/// A code read; what it holds written again and read again whole; the models of its records
+/// made in a domain over the small test tables and stepped a few ticks.
 inline void saveCode(std::string_view input)
 {
-    const std::string text(input);
-    const cLabCode parsed = cLabCode::parse(text);
+    const cLabCode parsed = cLabCode::parse(input);
     if (parsed.records.size() > cLabCode::kMaxRecords)
         std::abort();
 
-    Lab lab(1); // domain and database over the test tables
-    cMemoryStore stores;
-    cFixedClock clock;
-    iLab bench(lab.domain, nullptr, &stores, clock);
-    int num = 0;
-    bench.codeHooks.getNum = [&] { return num; };
-    bench.codeHooks.setNum = [&](int n) { num = n; };
-    bench.iLoadMain(text);
-    const std::string written = bench.iCode();
-    // What the writer writes, the reader reads whole.
+    // The writer writes settings the reader takes: the room's, where the code had none usable.
+    cLabCode out;
+    out.records = parsed.records;
+    out.fml = parsed.fml;
+    out.fmlN = parsed.fmlN;
+    out.sTemp = parsed.hasSTemp ? parsed.sTemp : 25;
+    out.sAtmN = parsed.hasSAtmN ? parsed.sAtmN : 1;
+    out.cSpeed = parsed.hasCSpeed ? parsed.cSpeed : 1;
+    out.sExp = parsed.sExp;
+    const std::string written = out.text();
     const cLabCode again = cLabCode::parse(written);
-    if (again.skipped != 0 || again.records.size() != static_cast<std::size_t>(bench.liveCount()))
+    if (again.skipped != 0 || again.records.size() != parsed.records.size())
         std::abort();
-    for (int i = 0; i < 3; ++i) {
-        bench.iProg();
-        lab.domain.cExist();
+
+    Lab lab(1); // domain and database over the test tables
+    for (const cLabCode::Record& r : parsed.records) {
+        const cVesselType* t = r.isTube() ? apparatusKind(r.kind) : apparatusType(r.kind, r.type);
+        if (t)
+            cBuild::make(lab.domain, *t, "D" + r.name, "G" + r.name, r.contents);
     }
-    bench.iCode();
+    lab.simulate(3);
 }
 
 } // namespace fuzz

@@ -152,14 +152,15 @@ TEST_F(PanelFixture, EveryVesselButtonMakesItsVessel)
 {
     openDrawer(2);
     int n = 0;
-    for (const iPan::Equip& e : iPan::equipment()) {
-        if (std::string(e.kind) != "cDevice")
+    for (const cVesselType* e : iPan::equipment()) {
+        if (e->kind != "iDevice")
             continue;
-        ASSERT_NE(pan().trayButton(e.button), nullptr) << e.button;
-        iBase* b = pullOut(e.button, { 80.0 + 60 * n++, 650 });
-        ASSERT_NE(b, nullptr) << e.button;
-        EXPECT_EQ(b->iType, e.type);
-        EXPECT_TRUE(b->iLife) << e.button;
+        const std::string button(e->button);
+        ASSERT_NE(pan().trayButton(button), nullptr) << button;
+        iBase* b = pullOut(button, { 80.0 + 60 * n++, 650 });
+        ASSERT_NE(b, nullptr) << button;
+        EXPECT_EQ(b->iType, e->key);
+        EXPECT_TRUE(b->iLife) << button;
     }
     EXPECT_EQ(lab().iDvNum, 11);
     EXPECT_EQ(countAction(ActionType::ADDEQUIP), 11);
@@ -245,7 +246,7 @@ TEST_F(PanelFixture, NameCountersComeBackWithTheReportAfterARestart)
     openDrawer(2);
     pullOut("btnBeaker", { 300, 600 });
     // Buttons show only for the apparatus whose views exist.
-    EXPECT_EQ(pan().trayButton("btnAl") != nullptr, iLab::hasKind("iHeater1"));
+    EXPECT_EQ(pan().trayButton("btnAl") != nullptr, lab().hasKind("iHeater1"));
     ASSERT_EQ(pan().iRolling()["Beaker1"], 1);
     lab().pointer().attach(nullptr);
     view.reset();

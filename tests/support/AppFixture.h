@@ -5,8 +5,10 @@
 
 #include "app/AppMain.h"
 #include "app/cBenchView.h"
+#include "bench/iFactory.h"
 #include "bench/iLab.h"
 #include "bench/vessel/iDevice.h"
+#include "chemdb/cVesselType.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
@@ -107,15 +109,14 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    /// The panel's factory for a vessel: model objects "g"/"d" + n, the per-type counter, the
+    /// The bench's factory for a vessel: model objects "g"/"d" + n, the per-type counter, the
     /// view "id" + n at `pos`. The view is new (first placement) and lifted, as when pulled out.
     iDevice* makeVessel(const std::string& type, QPointF pos)
     {
-        const std::string n = std::to_string(++num);
-        auto g = domain().cCreate("g" + n, "cGroup");
-        auto d = domain().cCreate("d" + n, "cDevice", g, type);
-        lab().panel().iRollingAdd(type);
-        auto* v = qobject_cast<iDevice*>(lab().iCreate("id" + n, "iDevice", d));
+        const cVesselType* row = apparatusType("iDevice", type);
+        if (!row)
+            return nullptr;
+        auto* v = qobject_cast<iDevice*>(lab().factory().make(iFactory::numbered(*row, ++num)));
         if (v)
             v->setPos(pos);
         return v;

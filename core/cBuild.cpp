@@ -1,0 +1,54 @@
+#include "core/cBuild.h"
+
+#include "chemdb/cDb.h"
+#include "chemdb/cVesselType.h"
+#include "core/cDomain.h"
+#include "core/cGroup.h"
+#include "core/cMatter.h"
+
+cBuild cBuild::make(cDomain& domain, const cVesselType& type, const std::string& modelName,
+    const std::string& groupName, const std::vector<cLabCode::Portion>& contents, int* skipped)
+{
+    cBuild b;
+    b.modelName = modelName;
+    const bool vessel = type.model == "cDevice";
+    if (vessel) {
+        b.groupName = groupName;
+        b.group = std::dynamic_pointer_cast<cGroup>(domain.cCreate(groupName, "cGroup"));
+        if (!b.group)
+            return b;
+        for (const cLabCode::Portion& p : contents) {
+            if (domain.cDbs && !domain.cDbs->chem(p.name)) {
+                if (skipped)
+                    ++*skipped;
+                continue;
+            }
+            b.portions.push_back(domain.cCreatMatter(p.name, p.mass, p.temp));
+            auto m = domain.matter(b.portions.back());
+            // A solution comes back as a solution: an acid gas stays in its water, and the heat
+            // of dissolving is not released a second time.
+            if (p.dissolved)
+                m->flowSolu(true);
+            b.group->cAddSub(m, p.depth);
+        }
+    }
+    b.model = domain.cCreate(modelName, std::string(type.model), b.group, std::string(type.key));
+    return b;
+}
+
+void cBuild::undo(cDomain& domain) const
+{
+    for (const std::string& k : portions)
+        domain.cRemove(k);
+    // The air the new vessel took in goes with it.
+    if (group) {
+        for (const auto& p : group->cStack)
+            domain.cRemove(p->cKey);
+        for (const auto& [pos, p] : group->cAddSubList)
+            domain.cRemove(p->cKey);
+    }
+    if (model)
+        domain.cRemove2(modelName);
+    if (group)
+        domain.cRemove2(groupName);
+}

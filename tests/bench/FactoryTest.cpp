@@ -1,0 +1,61 @@
+// The one factory: what it makes for a catalogue row, and that a kind which cannot be made, or a
+// view that fails, leaves nothing behind (no model, no portion, no name count).
+
+#include "bench/iFactory.h"
+#include "chemdb/cVesselType.h"
+#include "support/AppFixture.h"
+#include "support/Lab.h"
+
+namespace {
+
+class FactoryTest : public AppFixture {
+protected:
+    FactoryTest()
+    {
+        files.add("/CSV/cdb.csv", labdata::chemicals());
+        files.add("/CSV/odb.csv", labdata::kChemHeader);
+        files.add("/CSV/rdb.csv", labdata::kRctHeader);
+        files.add("/CSV/ordb.csv", labdata::kRctHeader);
+        files.deliverAll();
+    }
+    iFactory& factory() { return lab().factory(); }
+    std::size_t objects() { return domain().cBox.size(); }
+    std::size_t portions() { return domain().cCore.size(); }
+};
+
+TEST_F(FactoryTest, MakesModelNameAndViewOfARow)
+{
+    iFactory::Order o = iFactory::numbered(*apparatusType("iDevice", "Beaker2"), 7);
+    o.contents = { { "H2O", 50, 30, 0, false }, { "Unobtainium", 5, 25, 0, false } };
+    int skipped = 0;
+    iBase* v = factory().make(o, &skipped);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->iName, "id7");
+    EXPECT_EQ(v->iKind, "iDevice");
+    EXPECT_EQ(v->iUID, "Beaker(100mL)1");
+    EXPECT_EQ(lab().iBox("id7"), v);
+    EXPECT_TRUE(domain().object("d7"));
+    EXPECT_TRUE(domain().object("g7"));
+    EXPECT_EQ(skipped, 1); // the chemical the tables lack
+    EXPECT_EQ(lab().iRolling()["Beaker2"], 1);
+}
+
+TEST_F(FactoryTest, WhatCannotBeMadeLeavesNothing)
+{
+    const std::size_t objectsBefore = objects(), portionsBefore = portions();
+    // A kind nobody registered.
+    EXPECT_EQ(factory().make(iFactory::numbered(*apparatusKind("iTripod"), 1)), nullptr);
+    // A view that fails after its model and contents were made.
+    factory().registerKind(
+        "iDevice", [](iLab&, const std::string&, std::shared_ptr<cObject>) { return nullptr; });
+    iFactory::Order o = iFactory::numbered(*apparatusType("iDevice", "Beaker1"), 2);
+    o.contents = { { "H2O", 50, 25, 0, false } };
+    EXPECT_EQ(factory().make(o), nullptr);
+    EXPECT_EQ(objects(), objectsBefore);
+    EXPECT_EQ(portions(), portionsBefore);
+    EXPECT_FALSE(lab().iBox("id2"));
+    EXPECT_EQ(lab().iRolling().count("Beaker1"), 0u);
+    EXPECT_EQ(lab().liveCount(), 0);
+}
+
+} // namespace
