@@ -66,9 +66,9 @@ AppMain::~AppMain()
     pPan = nullptr;
     delete myLab;
     myLab = nullptr;
-    // The database goes before the domain it registered with.
-    myDb.reset();
+    // The domain's portions read the database's rows: the domain goes first.
     myDomain.reset();
+    myDb.reset();
 }
 
 void AppMain::start()
@@ -92,8 +92,12 @@ void AppMain::launch()
 void AppMain::startUp()
 {
     Life = true;
-    myDomain = std::make_unique<cDomain>(this, 0, mPlatform.random);
+    myDomain = std::make_unique<cDomain>(0, mPlatform.random);
     mStartLog.emplace_back("myDomain");
+    // The database, idle until the bench exists: it decides states at the lab's room temperature.
+    myDb = std::make_unique<cDb>(mPlatform.files, mPlatform.random,
+        &mPlatform.stores.open("Tubrax_star"), [d = myDomain.get()] { return d->sTemp; });
+    myDomain->cDbs = myDb.get();
 
     // The bench comes before the database, so that a lab restored from the last table finds it.
     if (ArtCache::instance().root().isEmpty())
@@ -102,7 +106,7 @@ void AppMain::startUp()
         mOwnSound = std::make_unique<cQtSound>(soundDir());
         Sounder = mOwnSound.get();
     }
-    myLab = new iLab(*myDomain, Sounder, &mPlatform.stores, mPlatform.clock);
+    myLab = new iLab(*myDomain, *myDb, mPointer, Sounder, &mPlatform.stores, mPlatform.clock);
     // Every kind of apparatus the bench can make, once: the tray and the save code offer these.
     iDevice::registerKind(myLab->factory());
     registerApparatus(myLab->factory());
@@ -110,11 +114,11 @@ void AppMain::startUp()
     // The bench's own desk picture covers the plain background when the artwork is there.
     mDesk->setVisible(
         !ArtCache::instance().has(QStringLiteral("desk.svg"), QStringLiteral("desk")));
-    myLab->pointer().setScene(&mScene);
+    mPointer.setScene(&mScene);
     mStartLog.emplace_back("myLab");
 
-    myDb = std::make_unique<cDb>(
-        *myDomain, mPlatform.files, mPlatform.random, &mPlatform.stores.open("Tubrax_star"));
+    // The tables arrive one by one between ticks; once the last is in, the lab comes back.
+    myDb->load([this] { tablesLoaded(); });
     mStartLog.emplace_back("myDb");
 
     // The report viewer (issue 5) and the information panel come here, hidden; then the
@@ -196,7 +200,7 @@ void AppMain::PT()
     // The information panel arrives with the welcome and intro screens.
 }
 
-void AppMain::restoreLab()
+void AppMain::tablesLoaded()
 {
     ++mRestoreRequests;
     if (myLab)

@@ -3,8 +3,8 @@
 // welcome and owns the tick.
 
 #include "app/cFrameStepper.h"
-#include "core/cRoot.h"
 #include "platform/cPlatform.h"
+#include "platform/qt/PointerRouter.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsScene>
@@ -25,12 +25,12 @@ class iPan;
 class iSound;
 class iLoc;
 
-class AppMain final : public cRoot {
+class AppMain final {
 public:
     /// `languageTag` is the device's ("zh_CN", "pt_BR"); `windowSize` the window's size in
     /// device-independent pixels, which decides the resolution factors.
     AppMain(const cPlatform& platform, std::string languageTag, QSize windowSize = { 1024, 768 });
-    ~AppMain() override;
+    ~AppMain();
     AppMain(const AppMain&) = delete;
     AppMain& operator=(const AppMain&) = delete;
 
@@ -46,11 +46,10 @@ public:
     /// Makes the information panel visible (called by the settings screen).
     void PT();
 
-    // cRoot
-    void restoreLab() override;
-
     /// The design scene (1024 × 768 units) that the window shows.
     QGraphicsScene& scene() { return mScene; }
+    /// The one pointer stream of the window: touches and the mouse for every view.
+    PointerRouter& pointer() { return mPointer; }
     const cPlatform& platform() const { return mPlatform; }
 
     std::unique_ptr<iLoc> lc; ///< language chooser, created first
@@ -72,7 +71,7 @@ public:
     bool welcomeShown() const { return mWelcomeShown; }
     /// The panel's iStart() was called (the first-run welcome was skipped).
     bool panelStarted() const { return mPanelStarted; }
-    /// Times the database asked for the stored lab to come back.
+    /// Times the database said its tables were in, so that the stored lab came back.
     int restoreRequests() const { return mRestoreRequests; }
     /// Ticks run since the start.
     long ticks() const { return mTicks; }
@@ -85,11 +84,14 @@ private:
     void launch();
     void startUp();
     void onTimer();
+    /// The last table is in: the bench restores the stored lab.
+    void tablesLoaded();
 
     cPlatform mPlatform;
     std::string mLanguageTag;
     QSize mWindowSize;
     QGraphicsScene mScene;
+    PointerRouter mPointer;
     cDesk* mDesk = nullptr; ///< owned by the scene
     QTimer mTimer;
     QElapsedTimer mWall;

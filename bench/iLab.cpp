@@ -92,12 +92,14 @@ private:
     iLab& mLab;
 };
 
-iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& clock,
-    QGraphicsItem* parent)
+iLab::iLab(cDomain& domain, const cDb& db, PointerRouter& pointer, iSound* sound,
+    iStoreService* store, const iClock& clock, QGraphicsItem* parent)
     : Clip(parent)
     , cDm(domain)
     , mSd(kSounds)
     , mSound(sound)
+    , mDb(db)
+    , mPointer(pointer)
     , mPanel(&mNoPanel)
     , mFactory(std::make_unique<iFactory>(*this))
 {
@@ -125,7 +127,7 @@ iLab::iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& c
     // A long report would cost a disk write per action; the autosave beat flushes it instead.
     myReport->setFlushOnSave(false);
     // Made last of the children, so it is drawn in front of the apparatus and the popup.
-    iFmls = new iFml(cDm, *myReport, mPointer, this);
+    iFmls = new iFml(mDb, *myReport, mPointer, this);
     iFmls->setPos(512, 220);
     addPart(QStringLiteral("iFmls"), iFmls);
     iShowFml = [this](const std::string& id, const std::string& uid) { iFmls->iShowFml(id, uid); };

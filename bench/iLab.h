@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class cDb;
 class cDomain;
 class cMemoryStore;
 class cObject;
@@ -34,10 +35,11 @@ class iStoreService;
 class iLab : public Clip {
     Q_OBJECT
 public:
-    /// `sound` may be null (silent); without `store` the bench keeps its stores in memory;
-    /// `clock` dates the report.
-    iLab(cDomain& domain, iSound* sound, iStoreService* store, const iClock& clock,
-        QGraphicsItem* parent = nullptr);
+    /// `db` gives the formula texts and checks restored names; `pointer` is the app's pointer
+    /// stream; `sound` may be null (silent); without `store` the bench keeps its stores in
+    /// memory; `clock` dates the report.
+    iLab(cDomain& domain, const cDb& db, PointerRouter& pointer, iSound* sound,
+        iStoreService* store, const iClock& clock, QGraphicsItem* parent = nullptr);
     ~iLab() override;
 
     cDomain& cDm; ///< the simulation domain
@@ -206,7 +208,8 @@ private:
     std::map<std::string, QPointer<iBase>> mByName;
     QPointer<iBase> mSelect;
     iSound* mSound;
-    PointerRouter mPointer;
+    const cDb& mDb;
+    PointerRouter& mPointer;
     iNoPanel mNoPanel;
     iPanel* mPanel;
     std::unique_ptr<cMemoryStore> mOwnStore;

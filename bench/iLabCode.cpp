@@ -172,7 +172,7 @@ int iLab::iLoadMain(const std::string& text)
     if (code.hasNotebook && codeHooks.iLoadFml) {
         std::string list;
         for (const std::string& id : code.fml) {
-            if (cDm.cDbs && !cDm.cDbs->reaction(id)) {
+            if (!mDb.reaction(id)) {
                 ++skipped;
                 continue;
             }

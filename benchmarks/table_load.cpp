@@ -2,7 +2,6 @@
 // and the parsing and installing alone from text already in memory.
 
 #include "chemdb/cDb.h"
-#include "chemdb/cDbHost.h"
 #include "platform/iRandom.h"
 #include "platform/qt/cAppPaths.h"
 #include "platform/qt/cQtFileReader.h"
@@ -13,13 +12,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class Host : public cDbHost {
-public:
-    void setDb(cDb*) override { }
-    double roomTemp() const override { return 25; }
-    void restoreLab() override { }
-};
 
 QCoreApplication& app()
 {
@@ -32,7 +24,7 @@ QCoreApplication& app()
 
 bool tablesShipped()
 {
-    for (const char* f : Database::kFiles)
+    for (const char* f : cDb::kFiles)
         if (!QFile::exists(cAppPaths::dataDir() + QString::fromLatin1(f)))
             return false;
     return true;
@@ -49,8 +41,8 @@ void BM_LoadShippedTables(benchmark::State& state)
     cSeededRandom random(1);
     std::size_t chems = 0, reactions = 0;
     for (auto _ : state) {
-        Host host;
-        cDb db(host, files, random, nullptr);
+        cDb db(files, random, nullptr);
+        db.load();
         while (files.pending() > 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         chems = db.SDb.size();
@@ -70,23 +62,22 @@ void BM_ParseAndInstallFromMemory(benchmark::State& state)
     }
     std::string text[4];
     for (int i = 0; i < 4; ++i) {
-        QFile f(cAppPaths::dataDir() + QString::fromLatin1(Database::kFiles[i]));
+        QFile f(cAppPaths::dataDir() + QString::fromLatin1(cDb::kFiles[i]));
         f.open(QIODevice::ReadOnly);
         const QByteArray b = f.readAll();
         text[i].assign(b.constData(), static_cast<std::size_t>(b.size()));
     }
     cSeededRandom random(1);
     for (auto _ : state) {
-        Host host;
         // A reader that never answers: the chain is driven by hand below.
         struct Silent : iFileReader {
             void read(const std::string&, std::function<void(bool, std::string)>) override { }
         } silent;
-        cDb db(host, silent, random, nullptr);
-        Database::Install(CsvReader::read(text[0]));
-        Database::Install(CsvReader::read(text[1]));
-        Database::InstallReaction(CsvReader::read(text[2]));
-        Database::InstallReaction(CsvReader::read(text[3]));
+        cDb db(silent, random, nullptr);
+        db.Install(CsvReader::read(text[0]));
+        db.Install(CsvReader::read(text[1]));
+        db.InstallReaction(CsvReader::read(text[2]));
+        db.InstallReaction(CsvReader::read(text[3]));
         benchmark::DoNotOptimize(db.SDb.size());
     }
 }

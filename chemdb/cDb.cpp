@@ -1,6 +1,5 @@
 #include "chemdb/cDb.h"
 
-#include "chemdb/cDbHost.h"
 #include "platform/iFileReader.h"
 #include "platform/iRandom.h"
 #include "platform/iStore.h"
@@ -39,23 +38,17 @@ cField field(const std::optional<double>& v)
 
 } // namespace
 
-cDb* Database::sDb = nullptr;
-
-cDb::cDb(cDbHost& host, iFileReader& files, iRandom& random, iKeyStore* stars)
-    : mHost(host)
+cDb::cDb(iFileReader& files, iRandom& random, iKeyStore* stars, std::function<double()> roomTemp)
+    : mRoomTemp(std::move(roomTemp))
     , mFiles(files)
     , mRandom(random)
     , mStars(stars)
 {
-    mHost.setDb(this);
-    Database::init(*this);
 }
 
 cDb::~cDb()
 {
     *mAlive = false;
-    if (Database::sDb == this)
-        Database::sDb = nullptr;
 }
 
 void cDb::cAddChem(const CsvRecord& r, int rank)
@@ -166,7 +159,7 @@ cField cDb::cLoad(const std::string& name, const std::string& what) const
     const cChem* c = chem(name);
     if (!c)
         return 0.0;
-    const double t = mHost.roomTemp();
+    const double t = roomTemp();
     int state = 0;
     if (t > c->bp)
         state = 3;
@@ -295,76 +288,52 @@ void cDb::cLoadStar()
     }
 }
 
-void Database::init(cDb& db)
+void cDb::load(std::function<void()> onLoaded)
 {
-    sDb = &db;
-    fetch(db, 0);
+    mOnLoaded = std::move(onLoaded);
+    fetch(0);
 }
 
-void Database::Install(const std::vector<CsvRecord>& records)
+void cDb::Install(const std::vector<CsvRecord>& records)
 {
-    if (!sDb)
-        return;
     int rank = 0;
     for (const CsvRecord& r : records)
-        sDb->cAddChem(r, rank++);
+        cAddChem(r, rank++);
 }
 
-void Database::InstallReaction(const std::vector<CsvRecord>& records)
+void cDb::InstallReaction(const std::vector<CsvRecord>& records)
 {
-    if (!sDb)
-        return;
     for (const CsvRecord& r : records)
-        sDb->cAddReaction(r);
+        cAddReaction(r);
 }
 
-void Database::finishUp()
+void cDb::fetch(int step)
 {
-    if (sDb)
-        sDb->cLoadStar();
-}
-
-void Database::iLoad()
-{
-    if (sDb)
-        sDb->mHost.restoreLab();
-}
-
-void Database::fetch(cDb& db, int step)
-{
-    std::weak_ptr<bool> alive = db.mAlive;
-    cDb* target = &db;
-    db.mFiles.read(kFiles[step], [alive, target, step](bool ok, std::string text) {
+    std::weak_ptr<bool> alive = mAlive;
+    mFiles.read(kFiles[step], [this, alive, step](bool ok, std::string text) {
         auto a = alive.lock();
         if (!a || !*a)
             return;
-        cDb& d = *target;
         if (!ok) {
             std::fprintf(
                 stderr, "kolbrin: cannot read table %s; loading stops here\n", kFiles[step]);
             return;
         }
-        cDb* previous = sDb;
-        sDb = &d;
         const std::vector<CsvRecord> records = CsvReader::read(text);
         if (step < 2)
             Install(records);
         else
             InstallReaction(records);
-        d.mLoaded = step + 1;
-        if (d.onTableInstalled)
-            d.onTableInstalled(d.mLoaded);
+        mLoaded = step + 1;
+        if (onTableInstalled)
+            onTableInstalled(mLoaded);
         if (step == 1) {
-            fetch(d, 2);
-            finishUp();
-        } else if (step == 2) {
-            fetch(d, 3);
-        } else if (step == 3) {
-            iLoad();
-        } else {
-            fetch(d, step + 1);
+            fetch(2);
+            cLoadStar();
+        } else if (step < 3) {
+            fetch(step + 1);
+        } else if (mOnLoaded) {
+            mOnLoaded();
         }
-        if (previous && previous != &d)
-            sDb = previous;
     });
 }

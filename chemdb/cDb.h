@@ -11,7 +11,6 @@
 #include <string>
 #include <variant>
 
-class cDbHost;
 class iFileReader;
 class iKeyStore;
 class iRandom;
@@ -21,15 +20,28 @@ using cField = std::variant<std::monostate, double, std::string>;
 
 class cDb {
 public:
-    /// Registers with the host and starts loading the four tables through `files`.
-    /// `stars` is the "Tubrax_star" store (may be null: no stars kept).
-    cDb(cDbHost& host, iFileReader& files, iRandom& random, iKeyStore* stars);
+    /// Reads its tables through `files` once load() is called. `stars` is the "Tubrax_star" store
+    /// (may be null: no stars kept); `roomTemp` gives the lab's room temperature in °C, at which
+    /// the lookups decide a chemical's state (25 when not given).
+    cDb(iFileReader& files, iRandom& random, iKeyStore* stars,
+        std::function<double()> roomTemp = {});
     ~cDb();
     cDb(const cDb&) = delete;
     cDb& operator=(const cDb&) = delete;
 
     std::map<std::string, cChem> SDb; ///< chemicals by identifier
     std::map<std::string, cRct> RDb; ///< reactions by id
+
+    /// The files of the loading chain, in order.
+    static constexpr const char* kFiles[4]
+        = { "/CSV/cdb.csv", "/CSV/odb.csv", "/CSV/rdb.csv", "/CSV/ordb.csv" };
+    /// Starts the chain: the four tables are read and installed one after the other, the stars
+    /// after the second; `onLoaded` runs once the last is in. A file that cannot be read ends the
+    /// chain with one line on stderr, and `onLoaded` never runs.
+    void load(std::function<void()> onLoaded = {});
+    /// Installs chemical rows (a chemical table) and reaction rows (a reaction table).
+    void Install(const std::vector<CsvRecord>& records);
+    void InstallReaction(const std::vector<CsvRecord>& records);
 
     /// Builds the SDb entry of one chemical row; `rank` is its 0-based row position.
     void cAddChem(const CsvRecord& record, int rank);
@@ -74,33 +86,16 @@ public:
     /// Called after each table is installed (views relist); optional.
     std::function<void(int loadedTables)> onTableInstalled;
 
-    cDbHost& host() const { return mHost; }
-
 private:
-    friend class Database;
-    cDbHost& mHost;
+    void fetch(int step);
+    double roomTemp() const { return mRoomTemp ? mRoomTemp() : 25; }
+
+    std::function<double()> mRoomTemp;
+    std::function<void()> mOnLoaded;
     iFileReader& mFiles;
     iRandom& mRandom;
     iKeyStore* mStars;
     int mLoaded = 0;
     /// Lets a file arriving after the database is gone find out and do nothing.
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
-};
-
-/// The static front door of the database: the loading chain and installing rows.
-class Database {
-public:
-    static void init(cDb& db);
-    static void Install(const std::vector<CsvRecord>& records);
-    static void InstallReaction(const std::vector<CsvRecord>& records);
-    static void finishUp();
-    static void iLoad();
-    /// The files of the chain, in order.
-    static constexpr const char* kFiles[4]
-        = { "/CSV/cdb.csv", "/CSV/odb.csv", "/CSV/rdb.csv", "/CSV/ordb.csv" };
-
-private:
-    friend class cDb;
-    static void fetch(cDb& db, int step);
-    static cDb* sDb;
 };

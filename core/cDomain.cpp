@@ -7,13 +7,11 @@
 #include "core/cGroup.h"
 #include "core/cHeater.h"
 #include "core/cMatter.h"
-#include "core/cRoot.h"
 #include "core/cStructure.h"
 #include "core/cTube.h"
 
-cDomain::cDomain(cRoot* root, double labType, iRandom& random)
-    : sS(root)
-    , LabType(labType)
+cDomain::cDomain(double labType, iRandom& random)
+    : LabType(labType)
     , mRandom(random)
 {
     setAtmosphere(1);
@@ -139,10 +137,4 @@ std::shared_ptr<cObject> cDomain::object(const std::string& name) const
 {
     auto it = cBox.find(name);
     return it == cBox.end() ? nullptr : it->second;
-}
-
-void cDomain::restoreLab()
-{
-    if (sS)
-        sS->restoreLab();
 }

@@ -2,8 +2,6 @@
 // The simulation domain: registries of portions and model objects, the factory for both, the lab
 // settings record and the one-slot reaction mailbox.
 
-#include "chemdb/cDbHost.h"
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,14 +11,13 @@
 class cDb;
 class cMatter;
 class cObject;
-class cRoot;
 class iRandom;
 
-class cDomain : public cDbHost {
+class cDomain {
 public:
-    /// `root` may be null (tests); `random` is the lab's one random source.
-    cDomain(cRoot* root, double labType, iRandom& random);
-    ~cDomain() override;
+    /// `random` is the lab's one random source.
+    cDomain(double labType, iRandom& random);
+    ~cDomain();
     cDomain(const cDomain&) = delete;
     cDomain& operator=(const cDomain&) = delete;
 
@@ -32,10 +29,8 @@ public:
     std::int32_t cCoreN = 0;
     /// Every live model object by name. Removed objects leave the map.
     std::map<std::string, std::shared_ptr<cObject>> cBox;
-    /// The database; set by the database itself when it is constructed.
+    /// The database; set by whoever makes both (the app, a test's lab).
     cDb* cDbs = nullptr;
-    /// The application root; the database reaches the bench through it.
-    cRoot* sS = nullptr;
     /// The lab type; always 0, the normal lab.
     double LabType = 0;
     /// Id of the reaction noted last; "" when nothing is waiting.
@@ -95,11 +90,6 @@ public:
     std::shared_ptr<cObject> object(const std::string& name) const;
 
     iRandom& random() const { return mRandom; }
-
-    // cDbHost
-    void setDb(cDb* db) override { cDbs = db; }
-    double roomTemp() const override { return sTemp; }
-    void restoreLab() override;
 
 private:
     iRandom& mRandom;

@@ -3,7 +3,6 @@
 #include "chemdb/CGN.h"
 #include "chemdb/cDb.h"
 #include "chemdb/ui/cRichText.h"
-#include "core/cDomain.h"
 #include "platform/qt/PointerRouter.h"
 #include "report/ActionType.h"
 #include "report/iReport.h"
@@ -41,9 +40,9 @@ bool approach(double& v, double goal, double share, double snap)
 
 } // namespace
 
-iFml::iFml(cDomain& domain, iReport& report, PointerRouter& pointer, QGraphicsItem* parent)
+iFml::iFml(const cDb& db, iReport& report, PointerRouter& pointer, QGraphicsItem* parent)
     : Clip(parent)
-    , mDomain(domain)
+    , mDb(db)
     , mReport(report)
     , mPointer(pointer)
 {
@@ -114,7 +113,7 @@ void iFml::iShowFml(const std::string& id, const std::string& uid)
 {
     // A reaction the tables cannot write out still gets its line, named by its reactants, in the
     // panel and in the report alike.
-    const std::string t = mDomain.cDbs ? mDomain.cDbs->iFmlText(id, false) : CGN::Escape(id);
+    const std::string t = mDb.iFmlText(id, false);
     if (t.empty())
         return;
     mReport.NewAction(ActionType::REACTION, cReportArg::Markup(t), cReportArg(uid));
@@ -161,7 +160,7 @@ void iFml::iLoad(const std::string& ids, double count)
         from = cut + 1;
         if (id.empty())
             continue;
-        const std::string t = mDomain.cDbs ? mDomain.cDbs->iGetFml(id, false) : std::string();
+        const std::string t = mDb.iGetFml(id, false);
         iList.push_back(id);
         if (t.empty())
             continue;

@@ -15,7 +15,7 @@
 #include <vector>
 
 class QGraphicsTextItem;
-class cDomain;
+class cDb;
 class iReport;
 class PointerRouter;
 
@@ -24,7 +24,7 @@ class iFml : public Clip {
 public:
     /// Equations come from the domain's database, REACTION lines go to `report`, touches come
     /// through `pointer`.
-    iFml(cDomain& domain, iReport& report, PointerRouter& pointer, QGraphicsItem* parent = nullptr);
+    iFml(const cDb& db, iReport& report, PointerRouter& pointer, QGraphicsItem* parent = nullptr);
     ~iFml() override;
 
     // --- state --------------------------------------------------------------------------------
@@ -77,7 +77,7 @@ private:
     double lastLineY() const;
     void setPanelY(double y);
 
-    cDomain& mDomain;
+    const cDb& mDb;
     iReport& mReport;
     PointerRouter& mPointer;
     Clip* mPanel = nullptr; ///< moves in y; holds the mask

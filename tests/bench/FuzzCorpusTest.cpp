@@ -47,7 +47,8 @@ void onBench(const std::string& text)
     Lab lab(1);
     cMemoryStore stores;
     cFixedClock clock;
-    iLab bench(lab.domain, nullptr, &stores, clock);
+    PointerRouter pointer;
+    iLab bench(lab.domain, *lab.db, pointer, nullptr, &stores, clock);
     iDevice::registerKind(bench.factory());
     int num = 0;
     bench.codeHooks.getNum = [&] { return num; };

@@ -1,5 +1,4 @@
 #include "chemdb/cDb.h"
-#include "chemdb/cDbHost.h"
 #include "platform/cMemoryFileReader.h"
 #include "platform/cMemoryStore.h"
 #include "platform/iRandom.h"
@@ -11,17 +10,6 @@
 #include <sstream>
 
 namespace {
-
-class FakeHost : public cDbHost {
-public:
-    void setDb(cDb* d) override { db = d; }
-    double roomTemp() const override { return sTemp; }
-    void restoreLab() override { ++restores; }
-
-    cDb* db = nullptr;
-    double sTemp = 25;
-    int restores = 0;
-};
 
 std::string fixture(const std::string& name)
 {
@@ -45,9 +33,15 @@ protected:
         for (const char* f : { "cdb.csv", "odb.csv", "rdb.csv", "ordb.csv" })
             files.add(std::string("/CSV/") + f, fixture(f));
     }
-    void make() { db = std::make_unique<cDb>(host, files, random, &stars.open("Tubrax_star")); }
+    void make()
+    {
+        db = std::make_unique<cDb>(
+            files, random, &stars.open("Tubrax_star"), [this] { return sTemp; });
+        db->load([this] { ++restores; });
+    }
 
-    FakeHost host;
+    double sTemp = 25;
+    int restores = 0;
     cMemoryFileReader files;
     cSeededRandom random { 7 };
     cMemoryStore stars;
@@ -58,7 +52,6 @@ TEST_F(DbFixture, ChainFetchesInOrderAndRestoresTheLabAfterTheLast)
 {
     addAll();
     make();
-    EXPECT_EQ(host.db, db.get());
     // Nothing arrives from inside the constructor.
     EXPECT_EQ(db->loadedTables(), 0);
     EXPECT_TRUE(db->SDb.empty());
@@ -66,7 +59,7 @@ TEST_F(DbFixture, ChainFetchesInOrderAndRestoresTheLabAfterTheLast)
     for (int step : expectTables) {
         ASSERT_EQ(files.deliver(), 1) << "one request at a time, step " << step;
         EXPECT_EQ(db->loadedTables(), step);
-        EXPECT_EQ(host.restores, step == 4 ? 1 : 0);
+        EXPECT_EQ(restores, step == 4 ? 1 : 0);
     }
     EXPECT_EQ(files.pending(), 0u);
     EXPECT_EQ(files.requested(),
@@ -88,7 +81,7 @@ TEST_F(DbFixture, MissingFileEndsTheChainWithOneWarningNamingIt)
     EXPECT_EQ(db->loadedTables(), 2);
     EXPECT_EQ(files.requested().size(), 3u) << "ordb.csv is never asked for";
     EXPECT_TRUE(db->RDb.empty());
-    EXPECT_EQ(host.restores, 0);
+    EXPECT_EQ(restores, 0);
     EXPECT_NE(err.find("/CSV/rdb.csv"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
@@ -99,7 +92,7 @@ TEST_F(DbFixture, FileArrivingAfterTheDatabaseIsGoneDoesNothing)
     make();
     db.reset();
     EXPECT_EQ(files.deliverAll(), 1);
-    EXPECT_EQ(host.restores, 0);
+    EXPECT_EQ(restores, 0);
 }
 
 TEST_F(DbFixture, ChemicalRowsFillTheirFields)
@@ -137,12 +130,12 @@ TEST_F(DbFixture, DissolvedDensityIsDrawnOncePerChemicalInRange)
         EXPECT_LE(*c.ds4, 1.0) << id;
     }
     // The same seed gives the same lab.
-    FakeHost h2;
     cMemoryFileReader f2;
     for (const char* f : { "cdb.csv", "odb.csv", "rdb.csv", "ordb.csv" })
         f2.add(std::string("/CSV/") + f, fixture(f));
     cSeededRandom r2 { 7 };
-    cDb again(h2, f2, r2, nullptr);
+    cDb again(f2, r2, nullptr);
+    again.load();
     f2.deliverAll();
     EXPECT_EQ(again.chem("NaOH")->ds4, db->chem("NaOH")->ds4);
 }
@@ -207,7 +200,7 @@ TEST_F(DbFixture, ReactionCellsByTheRules)
 TEST_F(DbFixture, TrailingRecordOfCommasMakesAnEmptyIdentifier)
 {
     make();
-    Database::Install(CsvReader::read("h\rX,Solid\r,,,,"));
+    db->Install(CsvReader::read("h\rX,Solid\r,,,,"));
     EXPECT_EQ(db->SDb.count(""), 1u);
     EXPECT_EQ(db->SDb.count("X"), 1u);
 }
@@ -231,7 +224,7 @@ TEST_P(WaterAtRoomTemp, StateAndDensity)
     addAll();
     make();
     files.deliverAll();
-    host.sTemp = GetParam().sTemp;
+    sTemp = GetParam().sTemp;
     EXPECT_DOUBLE_EQ(num(db->cLoad("H2O", "cState")), GetParam().state);
     EXPECT_DOUBLE_EQ(num(db->cLoad("H2O", "cDensity")), GetParam().density);
 }
@@ -248,13 +241,13 @@ TEST_F(DbFixture, LookupsFallBackAndUnknownChemicalsGiveZero)
     make();
     files.deliverAll();
     // NaOH has no liquid density or colour: a liquid falls back to 1.1 and the default colour.
-    host.sTemp = 500;
+    sTemp = 500;
     EXPECT_DOUBLE_EQ(num(db->cLoad("NaOH", "cState")), 2);
     EXPECT_DOUBLE_EQ(num(db->cLoad("NaOH", "cDensity")), 1.1);
     EXPECT_DOUBLE_EQ(num(db->cLoad("NaOH", "Col")), 0xFFFFFF);
     EXPECT_DOUBLE_EQ(num(db->cLoad("NaOH", "Alp")), 1);
     // HCl has no solid density: a solid falls back to 1.5.
-    host.sTemp = -150;
+    sTemp = -150;
     EXPECT_DOUBLE_EQ(num(db->cLoad("HCl", "cDensity")), 1.5);
     EXPECT_EQ(db->cLoadText("HCl", "htmlnm"), "HCl");
     EXPECT_TRUE(std::holds_alternative<std::monostate>(db->cLoad("HCl", "ds1")));

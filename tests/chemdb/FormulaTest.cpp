@@ -1,6 +1,5 @@
 #include "chemdb/CGN.h"
 #include "chemdb/cDb.h"
-#include "chemdb/cDbHost.h"
 #include "chemdb/iSubscriptor.h"
 #include "platform/cMemoryFileReader.h"
 #include "platform/iRandom.h"
@@ -90,13 +89,6 @@ TEST(Escape, OutsideTextShowsAsTyped)
     EXPECT_EQ(CGN::Escape("烧杯(250mL)1"), "烧杯(250mL)1");
 }
 
-class NoHost : public cDbHost {
-public:
-    void setDb(cDb*) override { }
-    double roomTemp() const override { return 25; }
-    void restoreLab() override { }
-};
-
 /// A database with a few chemicals and reactions installed by hand.
 class FmlTest : public testing::Test {
 protected:
@@ -132,10 +124,9 @@ protected:
         return r;
     }
 
-    NoHost host;
     cMemoryFileReader files;
     cSeededRandom random { 1 };
-    cDb db { host, files, random, nullptr };
+    cDb db { files, random, nullptr };
 };
 
 TEST_F(FmlTest, Equations)

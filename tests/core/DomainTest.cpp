@@ -4,7 +4,6 @@
 #include "core/cGroup.h"
 #include "core/cMatter.h"
 #include "core/cObject.h"
-#include "core/cRoot.h"
 #include "platform/iRandom.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +12,10 @@
 
 namespace {
 
-class CountingRoot : public cRoot {
-public:
-    void restoreLab() override { ++restores; }
-    int restores = 0;
-};
-
 class DomainFixture : public testing::Test {
 protected:
     cSeededRandom random { 1 };
-    CountingRoot root;
-    cDomain domain { &root, 0, random };
+    cDomain domain { 0, random };
 };
 
 TEST_F(DomainFixture, PortionKeysAreNameAndConsecutiveSerials)
@@ -176,7 +168,7 @@ TEST_F(DomainFixture, SettingsDefaultsAndPresets)
         EXPECT_FALSE(p.en.empty() || p.zh.empty() || p.count < 1) << p.n;
 }
 
-TEST_F(DomainFixture, MailboxFocusAndRestore)
+TEST_F(DomainFixture, MailboxAndFocus)
 {
     domain.cNoteFml("HCl_NaOH", "Beaker 1");
     EXPECT_EQ(domain.cFmlBoxId, "HCl_NaOH");
@@ -184,8 +176,6 @@ TEST_F(DomainFixture, MailboxFocusAndRestore)
     domain.sCircle = 5;
     domain.cFocus(false);
     EXPECT_DOUBLE_EQ(domain.sCircle, 20);
-    domain.restoreLab();
-    EXPECT_EQ(root.restores, 1);
 }
 
 } // namespace

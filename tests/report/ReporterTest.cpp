@@ -1,6 +1,5 @@
 #include "ReportTestSupport.h"
 #include "chemdb/cDb.h"
-#include "chemdb/cDbHost.h"
 #include "chemdb/iSubscriptor.h"
 #include "platform/cMemoryFileReader.h"
 #include "platform/iRandom.h"
@@ -19,13 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class NoHost : public cDbHost {
-public:
-    void setDb(cDb*) override { }
-    double roomTemp() const override { return 25; }
-    void restoreLab() override { }
-};
 
 CsvRecord chem(const std::string& id, const std::string& shown)
 {
@@ -91,10 +83,9 @@ protected:
     }
 
     std::string mOldLg = iLoc::LG;
-    NoHost host;
     cMemoryFileReader files;
     cSeededRandom random { 1 };
-    cDb db { host, files, random, nullptr };
+    cDb db { files, random, nullptr };
     TestStore store;
     TestClock clock;
     TestSettings settings;

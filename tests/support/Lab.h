@@ -232,13 +232,15 @@ public:
     explicit Lab(std::uint64_t seed = 42, const std::string& chemicals = labdata::chemicals(),
         const std::string& reactions = std::string(labdata::kRctHeader) + labdata::kReactions)
         : random(seed)
-        , domain(nullptr, 0, random)
+        , domain(0, random)
     {
         files.files["/CSV/cdb.csv"] = chemicals;
         files.files["/CSV/odb.csv"] = labdata::kChemHeader;
         files.files["/CSV/rdb.csv"] = reactions;
         files.files["/CSV/ordb.csv"] = labdata::kRctHeader;
-        db = std::make_unique<cDb>(domain, files, random, nullptr);
+        db = std::make_unique<cDb>(files, random, nullptr, [this] { return domain.sTemp; });
+        domain.cDbs = db.get();
+        db->load();
         files.drain();
     }
 
