@@ -61,14 +61,25 @@ void cLayerLayout::layout()
     }
     // A copy: creating or refreshing a layer never changes the stack, but be safe against it.
     const auto shown = g->cG();
+    const bool precipitating = this->precipitating(*g);
+    // Solids lying on the bottom pile up by the heights they are drawn; everything else stacks
+    // by its true height, so a liquid over them stands at its true mark.
+    double pile = 0;
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
         const std::shared_ptr<cMatter>& p = *it;
         if (!p)
             continue;
         auto found = mDv.iBox.find(p->cSignReturn());
         if (found == mDv.iBox.end()) {
+            // A solid the shelf did not bring that appears while the solution around it clouds
+            // over is a precipitate.
+            const bool sediment = precipitating && !p->cNew && p->cState == 1 && p->cSolu <= 1;
             auto* s = new iSub(p, mDv);
             s->setZValue(iNumber);
+            if (sediment) {
+                s->setSediment(true);
+                s->iRefresh();
+            }
             // Shown where it will be laid; its height counts from the next layout on.
             s->place(-mDv.iHt);
             mDv.iBox[p->cSignReturn()] = s;
@@ -82,9 +93,15 @@ void cLayerLayout::layout()
             mDv.iHasWater = true;
             mDv.iWater = -mDv.iHt;
         }
+        const bool solid = p->cState == 1 && !p->cIsMix;
         // A solution is drawn over its water.
-        s->place(p->cState == 4 && !p->cIsMix ? mDv.iWater : -mDv.iHt);
+        const double at = p->cState == 4 && !p->cIsMix ? mDv.iWater
+            : solid                                    ? -std::max(mDv.iHt, pile)
+                                                       : -mDv.iHt;
+        s->place(at);
         s->iRefresh();
+        if (solid)
+            pile = -at + s->pileHeight();
         if (p->cState != 4 && !p->cIsMix)
             mDv.iHt += s->iGetHt(2);
         ++iNumber;
@@ -100,6 +117,39 @@ void cLayerLayout::layout()
     mAir->setSurface(top);
     prune();
     sweepClouds();
+}
+
+bool cLayerLayout::precipitating(const cGroup& g) const
+{
+    // A precipitate flag not yet shown, or a cloud of one still hanging in the liquid.
+    for (const auto& p : g.cG())
+        if (p && p->cPrec)
+            return true;
+    return clouding();
+}
+
+std::vector<Clip*> cLayerLayout::cloudPuffs() const
+{
+    std::vector<Clip*> out;
+    auto collect = [&out](const QGraphicsItem* cloud) {
+        for (QGraphicsItem* c : cloud->childItems())
+            if (c->type() == Clip::Type)
+                out.push_back(static_cast<Clip*>(c));
+    };
+    for (iSub* s : layers())
+        if (const Clip* pre = s->precipitate())
+            collect(pre);
+    for (QGraphicsItem* c : mDv.iCtn->childItems())
+        if (auto* o = dynamic_cast<QGraphicsObject*>(c);
+            o && o->objectName() == QLatin1String("cloud"))
+            collect(c);
+    return out;
+}
+
+bool cLayerLayout::clouding() const
+{
+    const std::vector<Clip*> puffs = cloudPuffs();
+    return std::any_of(puffs.begin(), puffs.end(), [](const Clip* c) { return c->isPlaying(); });
 }
 
 void cLayerLayout::prune()

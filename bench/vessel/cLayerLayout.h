@@ -10,6 +10,8 @@
 #include <vector>
 
 class AirBubble;
+class Clip;
+class cGroup;
 class cGlassLevel;
 class iDevice;
 class iLabel;
@@ -44,6 +46,11 @@ public:
     /// Every live layer, bottom first.
     std::vector<iSub*> layers() const;
     AirBubble& airBubble() const { return *mAir; }
+    /// Every puff of the precipitate clouds in the vessel: those of its layers and those that
+    /// went on in the container after their solution was used up.
+    std::vector<Clip*> cloudPuffs() const;
+    /// Whether a precipitate cloud is coming up, hanging or settling in the vessel.
+    bool clouding() const;
     /// The inside of the glass turned by `tilt` degrees (made when the vessel first tilts).
     cGlassLevel& glass(double tilt);
     iLabel& label() const { return *mLabel; }
@@ -51,6 +58,7 @@ public:
     int iNumber = 0;
 
 private:
+    bool precipitating(const cGroup& g) const;
     void prune();
     void sweepClouds();
 

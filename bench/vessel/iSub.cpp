@@ -443,7 +443,45 @@ void iSub::size()
     auto dev = iCtn->device();
     const double cap = dev ? dev->cVol : 0;
     mBody = cap > 0 ? std::round(realSize / cap * kFull) : 0;
+    mSolidH = cM->cState == 1 ? solidDrawn() : mBody;
     placePieces();
+}
+
+double iSub::solidDrawn() const
+{
+    auto dev = iCtn->device();
+    const double cap = dev ? dev->cVol : 0;
+    if (!(cap > 0))
+        return mBody;
+    // A precipitate under its liquid is a loose floc, many times the volume of the solid: its
+    // layer's height shows how much came out. Dry, it is as dense as any powder.
+    cGroup* g = iCtn->group();
+    const cMatter* water = g ? g->cGetWater() : nullptr;
+    const bool loose = mSediment && water && water->cState == 2 && water->cVol > 0;
+    double h = realSize * (loose ? kLoose : 1) / cap * kFull;
+    // More than a trace never disappears into a line a pixel high.
+    if (cM->cMass >= kTrace) {
+        const double sy = iCtn->iCtn ? iCtn->iCtn->transform().m22() : 1;
+        h = std::max(h, kMinSolidPx / (sy > 0 ? sy : 1));
+    }
+    if (mSediment) {
+        // It builds up on the bottom while its cloud settles.
+        const double u = std::clamp(
+            static_cast<double>(mTime - kSettleFrom) / (kSettleTo - kSettleFrom), 0.0, 1.0);
+        h *= u * u * (3 - 2 * u);
+    }
+    return h;
+}
+
+double iSub::pileHeight() const
+{
+    return iLife && cM && cM->cState == 1 ? mSolidH : iGetHt(2);
+}
+
+bool iSub::clouding() const
+{
+    return std::any_of(
+        mPreBalls.begin(), mPreBalls.end(), [](const Clip* b) { return b->isPlaying(); });
 }
 
 void iSub::place(double stackY)
@@ -468,7 +506,9 @@ void iSub::placePieces()
         setPos(0, mStackY);
         // A coloured gas fills the free space up to the rim and a little beyond: the vessel's
         // mask keeps it inside the glass.
-        mDrawH = gas ? std::max(0.0, kFull + 10 + mStackY) : mBody;
+        mDrawH = gas                ? std::max(0.0, kFull + 10 + mStackY)
+            : cM && cM->cState == 1 ? mSolidH
+                                    : mBody;
     } else {
         layTilted(t, gas, onBottom);
     }
@@ -519,8 +559,8 @@ void iSub::layTilted(double t, bool gas, bool onBottom)
     double top = bottom;
     if (gas)
         top = g.top() - 10;
-    else if (mBody > 0)
-        top = std::min(bottom, g.levelAt(g.shareBelow(foot - sy * mBody)));
+    else if (const double h = cM && cM->cState == 1 ? mSolidH : mBody; h > 0)
+        top = std::min(bottom, g.levelAt(g.shareBelow(foot - sy * h)));
     auto [x0, x1] = g.reach(top, bottom);
     if (!(x1 > x0))
         std::tie(x0, x1) = g.reach(g.top(), g.bottom());
@@ -535,7 +575,7 @@ void iSub::layTilted(double t, bool gas, bool onBottom)
 
 void iSub::surfaceLine(bool shown)
 {
-    mSurface->setVisible(shown && mBody > 0);
+    mSurface->setVisible(shown && mDrawH > 0);
     mSurface->setPos(0, -mDrawH);
     // The tube's contents are stretched to its tall slot (1.5 times as high as they are wide
     // there), which would draw the line as a thick bar across the narrow band: it is drawn at
@@ -582,6 +622,11 @@ void iSub::precipitateUp()
     const bool more
         = first || (mPreBalls.size() < kMaxPuffs && mPreBalls.back()->currentFrame() > 40);
     iRandom& rnd = iCtn->iLabs->cDm.random();
+    // A precipitate that goes on forming after its cloud has settled (gas bubbling through lime
+    // water) clouds the liquid again.
+    if (!more && !clouding())
+        for (Clip* b : mPreBalls)
+            b->gotoAndPlay(1);
     for (int i = 0; more && i < (first ? 2 : 1); ++i) {
         Clip* ball = cEffectClips::make(cEffectClips::PrecipitationBall, rnd, mPre);
         const double side = first ? (i == 0 ? -1 : 1) : rnd.next() * 2 - 1;
@@ -711,7 +756,7 @@ void iSub::step()
         if (o >= 1)
             mFading = false;
     }
-    if (isAdding)
+    if (isAdding || (mSediment && mTime >= kSettleFrom && mTime <= kSettleTo))
         iRefresh();
     if (!iLife)
         return;

@@ -46,6 +46,13 @@ public:
     static constexpr double kTubeSurface = 0.3;
     /// Puffs a precipitate cloud grows to while the precipitate keeps forming.
     static constexpr std::size_t kMaxPuffs = 4;
+    /// A solid of more than a trace (g) is drawn at least kMinSolidPx high at the design size.
+    static constexpr double kTrace = 0.01;
+    static constexpr double kMinSolidPx = 4;
+    /// A precipitate lies under its liquid as a loose sediment of this many times its volume.
+    static constexpr double kLoose = 30;
+    /// Frames after its layer appears over which a precipitate settles out of its cloud.
+    static constexpr int kSettleFrom = 170, kSettleTo = 330;
 
     // --- operations ---------------------------------------------------------------------------
     /// Redraws the layer from its portion.
@@ -63,10 +70,20 @@ public:
     /// a tilted glass draws it where that share of its inside lies below a level surface.
     void place(double stackY);
     double stackY() const { return mStackY; }
+    /// Marks the layer of a solid that came out of its solution as a precipitate: it settles
+    /// out of its cloud into a loose sediment while the vessel holds liquid water.
+    void setSediment(bool on) { mSediment = on; }
+    bool sediment() const { return mSediment; }
+    /// Height the band takes on a pile of solids, units: a solid's drawn height (a few pixels at
+    /// least, a sediment's loose bulk), the body height of anything else.
+    double pileHeight() const;
 
     // --- what is drawn (for the vessel's layout and for tests) --------------------------------
-    /// Body height in units (shown volume / capacity x 85, rounded).
+    /// Body height in units (shown volume / capacity x 85, rounded): the height the band adds
+    /// to the stack, so that a liquid above stands at its true mark.
     double bodyHeight() const { return mBody; }
+    /// Height a solid's band is drawn, units (see pileHeight); the body height otherwise.
+    double solidHeight() const { return mSolidH; }
     /// Band width in units, from the rest width and the vessel's tilt; in a tilted glass at
     /// least the width of the glass across the band.
     double bandWidth() const { return mWidth; }
@@ -80,12 +97,15 @@ public:
     /// The precipitate picture; null once its cloud was handed to the vessel.
     Clip* precipitate() const { return mPre; }
     Clip* mist() const { return mMist; }
+    /// Whether a precipitate cloud of this layer is still coming up, hanging or settling.
+    bool clouding() const;
     Clip* surface() const { return mSurface; }
 
 private:
     void buildParts();
     void showState(int state);
     void size();
+    double solidDrawn() const;
     void surfaceLine(bool shown);
     void bubbles();
     void precipitateUp();
@@ -118,6 +138,8 @@ private:
     std::vector<Clip*> mPreBalls; ///< the puffs of the precipitate cloud
     Clip* mMist = nullptr;
     double mBody = 0;
+    double mSolidH = 0; ///< drawn height of a solid band, units
+    bool mSediment = false;
     double mWidth = 94.55;
     double mStackY = 0; ///< place in the upright stack, units
     double mDrawH = 0; ///< height drawn, units (a gas band reaches up to here)

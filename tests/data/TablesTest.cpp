@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -76,6 +77,8 @@ struct ColourCase {
     const char* id;
     int state; ///< 1 solid, 2 liquid, 3 gas, 4 solution
     double hueLow, hueHigh; ///< degrees
+    double satLow = 0, satHigh = 1; ///< HSV saturation: how strong the colour is
+    double valueLow = 0; ///< HSV value: how light
 };
 
 class TrueColour : public ::testing::TestWithParam<ColourCase> { };
@@ -94,6 +97,15 @@ double hueOf(double rgb)
     return h < 0 ? h + 360 : h;
 }
 
+/// HSV saturation and value of 0xRRGGBB.
+std::pair<double, double> saturationAndValue(double rgb)
+{
+    const int v = static_cast<int>(rgb);
+    const double r = ((v >> 16) & 255) / 255.0, g = ((v >> 8) & 255) / 255.0, b = (v & 255) / 255.0;
+    const double hi = std::max({ r, g, b }), lo = std::min({ r, g, b });
+    return { hi > 0 ? (hi - lo) / hi : 0, hi };
+}
+
 TEST_P(TrueColour, IsInItsHueRange)
 {
     static ShippedLab lab;
@@ -108,6 +120,10 @@ TEST_P(TrueColour, IsInItsHueRange)
     const double h = hueOf(*col);
     EXPECT_GE(h, c.hueLow);
     EXPECT_LE(h, c.hueHigh);
+    const auto [sat, value] = saturationAndValue(*col);
+    EXPECT_GE(sat, c.satLow);
+    EXPECT_LE(sat, c.satHigh);
+    EXPECT_GE(value, c.valueLow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, TrueColour,
@@ -118,8 +134,13 @@ INSTANTIATE_TEST_SUITE_P(Data, TrueColour,
         ColourCase { "ChlorineYellowGreen", "Cl2", 3, 55, 80 },
         ColourCase { "IodineVapourViolet", "I2", 3, 270, 290 },
         ColourCase { "DichromateSolutionOrange", "K2Cr2O7", 4, 20, 40 },
-        ColourCase { "CopperHydroxidePaleBlue", "CuOH2", 1, 195, 215 },
-        ColourCase { "IronHydroxideRustBrown", "FeOH3", 1, 15, 35 }),
+        // The coloured precipitates of the school tests, as a student sees them form.
+        ColourCase { "CopperHydroxidePaleBlue", "CuOH2", 1, 195, 215, 0.35 },
+        ColourCase { "IronIIIHydroxideRustBrown", "FeOH3", 1, 15, 35, 0.6, 1, 0.4 },
+        ColourCase { "IronIIHydroxideGreen", "FeOH2", 1, 75, 150, 0.3 },
+        ColourCase { "SilverIodideYellow", "AgI", 1, 45, 60, 0.4, 0.85, 0.85 },
+        ColourCase { "LeadIodideBrightYellow", "PbI2", 1, 45, 60, 0.85, 1, 0.9 },
+        ColourCase { "SilverBromideCream", "AgBr", 1, 35, 60, 0.1, 0.4, 0.85 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 bool nearWhite(double rgb)

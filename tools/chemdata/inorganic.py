@@ -188,7 +188,7 @@ CHEMICALS = [
     salt("MgOH2", "Magnesium hydroxide", "Mg(OH)2", NONE, NONE, 77.03, 2.3446, 0, -924.5),
     salt("AlOH3", "Aluminium hydroxide", "Al(OH)3", NONE, NONE, 93.1, 2.42, 0, -1276.0),
     salt("FeOH2", "Iron(II) hydroxide", "Fe(OH)2", NONE, NONE, 97.1, 3.4, 0, -569.0,
-         col1="0xC8DCB4", access=0, est=("Cp",)),
+         col1="0x8FB06A", access=0, est=("Cp",)),
     salt("FeOH3", "Iron(III) hydroxide", "Fe(OH)3", NONE, NONE, 101.7, 3.12, 0, -823.0,
          col1="0x9A4A1A", est=("Cp", "Density1")),
     salt("FeOOH", "Iron(III) oxide-hydroxide (rust)", "FeO(OH)", NONE, NONE, 74.5, 4.26, 0,

@@ -248,43 +248,43 @@ def water_exp():
 
 
 def precipitation():
+    """A precipitate cloud: it comes up within 40 frames, hangs in the liquid, drifting and
+    slowly sinking, for about three seconds, then settles by frame 330 and is gone; the layer it
+    settles into is the precipitate's own band, whose height follows the amount."""
     rng = seeded("prec")
     specks = [(rng.uniform(-42, 42), rng.uniform(-58, -6), rng.uniform(0.8, 1.8), rng.uniform(0.6, 1.4))
-              for _ in range(11)]
-    clouds = [(rng.uniform(-26, 26), rng.uniform(-46, -18), rng.uniform(16, 26)) for _ in range(4)]
+              for _ in range(14)]
+    clouds = [(rng.uniform(-28, 28), rng.uniform(-48, -16), rng.uniform(16, 26), rng.uniform(0, 6.3))
+              for _ in range(5)]
     groups = []
     n = 371
+    hang, settled = 200, 330
     for fr in range(1, n + 1):
         t = fr - 1
-        form = clamp01(t / 50)  # the cloud appears
-        settle = clamp01((t - 40) / 260)  # and sinks
+        form = clamp01(t / 40)  # the cloud appears
+        sink = 6 * clamp01(t / hang)  # and sinks a little while it hangs
+        settle = clamp01((t - hang) / (settled - hang))
         s2 = settle * settle * (3 - 2 * settle)
         g = []
-        for cx, cy, r in clouds:
-            y = lerp(cy, -4, s2)
-            ry = r * lerp(1.0, 0.25, s2)
-            a = 0.5 * form * (1 - s2 * 0.9)
+        for cx, cy, r, ph in clouds:
+            drift = 3 * math.sin(t / 45 + ph) * (1 - s2)
+            y = lerp(cy + sink, -3, s2)
+            ry = r * lerp(1.0, 0.3, s2)
+            a = 0.55 * form * (1 - s2)
             if a > 0.01:
-                g.append(f'<ellipse cx="{f(cx * lerp(1, 1.15, s2))}" cy="{f(y)}" rx="{f(r * 1.3)}" '
-                         f'ry="{f(ry)}" fill="url(#cloud)" opacity="{f(a)}"/>')
+                g.append(f'<ellipse cx="{f((cx + drift) * lerp(1, 1.15, s2))}" cy="{f(y)}" '
+                         f'rx="{f(r * 1.3)}" ry="{f(ry)}" fill="url(#cloud)" opacity="{f(a)}"/>')
         for i, (x, y0, r, speed) in enumerate(specks):
-            rest = -2 - (i % 3) * 1.2 - 5 * s2
-            y = lerp(y0, rest, clamp01(s2 * speed * 1.2))
-            a = 0.85 * form
-            g.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#e4e4e4" opacity="{f(a)}"/>')
-        layer = 7 * s2
-        if layer > 0.3:
-            top = -layer
-            g.append(f'<path d="M-47,0 L-47,{f(top + 1)} Q-30,{f(top - 1.5)} -14,{f(top + 0.5)} '
-                     f'Q2,{f(top - 1.8)} 18,{f(top + 0.3)} Q34,{f(top - 1.2)} 47,{f(top + 0.8)} L47,0 Z" '
-                     f'fill="#f4f4f4" opacity="{f(0.9)}"/>')
-            g.append(f'<path d="M-47,{f(top + 1)} Q-30,{f(top - 1.5)} -14,{f(top + 0.5)} '
-                     f'Q2,{f(top - 1.8)} 18,{f(top + 0.3)} Q34,{f(top - 1.2)} 47,{f(top + 0.8)}" '
-                     f'fill="none" stroke="#bdbdbd" stroke-width="0.6" opacity="0.8"/>')
+            rest = -1.5 - (i % 3) * 1.0
+            fall = clamp01(0.15 * t / hang + s2 * speed)
+            y = lerp(y0, rest, fall)
+            a = 0.85 * form * (1 - 0.7 * clamp01((t - settled) / 30))
+            if a > 0.01:
+                g.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#e4e4e4" opacity="{f(a)}"/>')
         groups.append("".join(g))
     defs = rad_grad("cloud", [(0, "#ffffff", 1), (0.55, "#f4f4f4", 0.75), (1, "#ffffff", 0)])
     frames_doc("PrecipitationBall", groups, defs, (-50, -70, 100, 74),
-               "Precipitate clouding and settling (tinted)")
+               "Precipitate clouding, hanging and settling (tinted)")
 
 
 # ---- Flame and freeze particles, bubbles -----------------------------------------------------
