@@ -449,7 +449,8 @@ void cGroup::stepPortions()
         p.cNumber = static_cast<int>(i);
         p.cIsMix = cIsMix;
         p.cExist(*this);
-        if (p.cTemp > cMaxTemp)
+        // A portion that died in its step takes its temperature with it.
+        if (p.cLife && p.cTemp > cMaxTemp)
             cMaxTemp = p.cTemp;
     }
     mStepping = false;

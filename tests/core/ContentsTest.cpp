@@ -290,6 +290,15 @@ TEST_F(ContentsFixture, HeatExchangeConservesEnergyAndStirringSpeedsItUp)
     EXPECT_NEAR(stirred / calm, 1.5, 0.01);
 }
 
+TEST_F(ContentsFixture, AnAmountTooSmallToLiveNeverMarksTheVesselToExplode)
+{
+    auto v = closedVessel();
+    add(*v, "H2O", 50, 25);
+    add(*v, "H2O", 5e-324, 1e6);
+    simulate(3);
+    EXPECT_FALSE(v->cMt->cIsExp);
+}
+
 struct PhCase {
     const char* name;
     const char* chem; ///< 0.1 mol of it per litre of 100 g water
