@@ -34,6 +34,10 @@ WERROR_FLAGS=(-DKOLBRIN_WERROR=ON "-DCMAKE_CXX_FLAGS=-Wno-error=maybe-uninitiali
 
 TEST_STEPS=(unit_tests sanitizer_tests install_check smoke_test registered_checks)
 
+# What `run` builds: the lab and what it needs at run time, not the tests and benchmarks
+# (tools/checks.d/15-run-target.sh holds it to that).
+RUN_TARGETS=(kolbrin)
+
 say() { printf '\n== %s\n' "$*"; }
 
 # timed <label> <command...>: runs the command and prints its wall and CPU times, so a slow step
@@ -72,9 +76,16 @@ configure() {
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
 }
 
+# build <dir> [targets...]: every target when none is named
 build() {
-  say "Building $1"
-  cmake --build "$1" -j "$JOBS"
+  local dir="$1"
+  shift
+  say "Building $dir${1:+ ($*)}"
+  if (($#)); then
+    cmake --build "$dir" -j "$JOBS" --target "$@"
+  else
+    cmake --build "$dir" -j "$JOBS"
+  fi
 }
 
 ctest_in() {
@@ -165,7 +176,7 @@ main() {
     run)
       install_packages
       configure "$RUN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLBRIN_WERROR=OFF
-      build "$RUN_DIR"
+      build "$RUN_DIR" "${RUN_TARGETS[@]}"
       say "Starting the lab"
       exec "$RUN_DIR/app/kolbrin"
       ;;
@@ -186,4 +197,7 @@ main() {
   esac
 }
 
-main "$@"
+# Sourced (by a check that reads RUN_TARGETS), it only defines.
+if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
+  main "$@"
+fi
