@@ -450,7 +450,8 @@ void iLab::iProg()
     iDsk->advanceTree();
 
     if (cDm.sFml) {
-        iFmls->setVisible(true);
+        // An open drawer hides the formulas; they come back as it closes.
+        iFmls->setVisible(mPanel->page() == 0);
         iFmls->setOpacity(1);
         if (!cDm.cFmlBoxId.empty() && cDm.cFmlBoxId != iFmlBox) {
             iFmlBox = cDm.cFmlBoxId;

@@ -186,9 +186,9 @@ void iPan::buildCornerBar()
     for (auto [n, p] : { std::pair { "pRefresh", pRefresh }, { "pMenu", pMenu },
              { "pLabel", pLabel }, { "iconLabel", iconLabel } })
         bset->addPart(QString::fromLatin1(n), p);
-    myLab.pointer().onBegin(pRefresh, [this](const PointerEvent& e) {
+    myLab.pointer().onTap(pRefresh, [this](const PointerEvent&) {
         // The bar answers taps only while no drawer hides it.
-        if (pRefresh->opacity() >= 1 && e.phase == PointerEvent::Begin)
+        if (pRefresh->opacity() >= 1)
             d_reset();
     });
 }
@@ -216,8 +216,8 @@ void iPan::buildMenu()
     // The shade swallows presses so the bench under an open page stays still.
     r.onBegin(shade, [](const PointerEvent&) {});
     r.onBegin(card, [](const PointerEvent&) {});
-    r.onBegin(pClose, [this](const PointerEvent&) { d_quit(); });
-    r.onBegin(btnReset, [this](const PointerEvent&) {
+    r.onTap(pClose, [this](const PointerEvent&) { d_quit(); });
+    r.onTap(btnReset, [this](const PointerEvent&) {
         if (mMenuPage != "Reset" || mMenuFading)
             return;
         d_quit();

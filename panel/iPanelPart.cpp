@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -43,9 +44,24 @@ void iPanelPart::setLook(int look)
     update();
 }
 
+void iPanelPart::setHitRect(const QRectF& rect)
+{
+    if (rect == mHit)
+        return;
+    prepareGeometryChange();
+    mHit = rect;
+}
+
 QRectF iPanelPart::boundingRect() const
 {
-    return mRect;
+    return mHit.isEmpty() ? mRect : mRect.united(mHit);
+}
+
+QPainterPath iPanelPart::shape() const
+{
+    QPainterPath p;
+    p.addRect(mHit.isEmpty() ? mRect : mHit);
+    return p;
 }
 
 void iPanelPart::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -21,6 +21,9 @@ public:
 
     void setRect(const QRectF& rect);
     QRectF rect() const { return mRect; }
+    /// The area that takes touches when it differs from the drawing (a small button with a
+    /// finger-sized area around it); empty: the drawn rectangle.
+    void setHitRect(const QRectF& rect);
     void setPainter(Painter painter);
     /// A page number the painter may read (a toggled button, a look).
     int look() const { return mLook; }
@@ -30,11 +33,13 @@ public:
     void setCached(bool cached);
 
     QRectF boundingRect() const override;
+    QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
         QWidget* widget = nullptr) override;
 
 private:
     QRectF mRect;
+    QRectF mHit;
     Painter mPainter;
     int mLook = 1;
     bool mCached = false;

@@ -128,9 +128,20 @@ void iDevice::buildParts()
             QRectF(-w / 2, -h, w, h), QColor(210, 235, 240, 70), QColor(90, 140, 155, 200));
     iLid = makePart(mDev2, QStringLiteral("iLid"), 1);
     iLid->setVisible(false);
-    if (Clip* del = nullptr; art.has(mFile, QStringLiteral("btnDelete"))) {
-        del = makePart(iLid, QStringLiteral("btnDelete"), 1);
-        iLabs->pointer().onBegin(del, [this](const PointerEvent&) {
+    if (art.has(mFile, QStringLiteral("btnDelete"))) {
+        makePart(iLid, QStringLiteral("btnDelete"), 1);
+        // The drawn button is small; a finger needs 40 units. The area lies over the body's
+        // touch area, so it takes presses only while the lid shows.
+        auto* hit = new Clip(iD);
+        const QPointF c = art.bounds(mFile, QStringLiteral("btnDelete")).center();
+        constexpr double side = PointerRouter::kMinTarget;
+        hit->setArea(QRectF(c.x() - side / 2, c.y() - side / 2, side, side));
+        hit->setZValue(9);
+        hit->setVisible(false);
+        iD->addPart(QStringLiteral("btnDeleteHit"), hit);
+        connect(iLid, &QGraphicsObject::visibleChanged, hit,
+            [this, hit] { hit->setVisible(iLid->isVisible()); });
+        iLabs->pointer().onBegin(hit, [this](const PointerEvent&) {
             if (!iLife || !iIsCap)
                 return;
             iIsLid = iIsCap = false;

@@ -1,5 +1,8 @@
 #include "platform/qt/PointerRouter.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -54,6 +57,26 @@ void PointerRouter::onRelease(QGraphicsObject* item, Handler h)
     t.release = std::move(h);
 }
 
+void PointerRouter::onTap(QGraphicsObject* item, Handler h)
+{
+    // The ids that began on the item and have not ended yet.
+    auto pressed = std::make_shared<std::vector<int>>();
+    onBegin(item, [pressed](const PointerEvent& e) { pressed->push_back(e.id); });
+    onRelease(item, [pressed, h = std::move(h)](const PointerEvent& e) {
+        const auto it = std::find(pressed->begin(), pressed->end(), e.id);
+        if (it == pressed->end())
+            return;
+        pressed->erase(it);
+        h(e);
+    });
+    // An end elsewhere forgets the press: the next release over the item must begin there.
+    const int token = listen([pressed](const PointerEvent& e) {
+        if (e.phase == PointerEvent::End)
+            std::erase(*pressed, e.id);
+    });
+    connect(item, &QObject::destroyed, this, [this, token] { unlisten(token); });
+}
+
 void PointerRouter::forget(QGraphicsObject* item)
 {
     if (!item)
@@ -61,6 +84,15 @@ void PointerRouter::forget(QGraphicsObject* item)
     disconnect(item, &QObject::destroyed, this, nullptr);
     mTargets.remove(item);
     unfollow(item);
+}
+
+std::vector<QGraphicsObject*> PointerRouter::targets() const
+{
+    std::vector<QGraphicsObject*> out;
+    for (const Target& t : mTargets)
+        if (t.item)
+            out.push_back(t.item);
+    return out;
 }
 
 int PointerRouter::listen(Handler h)

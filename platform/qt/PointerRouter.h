@@ -25,6 +25,9 @@ class PointerRouter : public QObject {
 public:
     using Handler = std::function<void(const PointerEvent&)>;
     static constexpr int kMouseId = 0;
+    /// Side in units of the smallest area a finger is asked to hit (about 7 mm on a 10-inch
+    /// tablet); every touch target is at least this wide and high.
+    static constexpr double kMinTarget = 40;
 
     explicit PointerRouter(QObject* parent = nullptr);
     ~PointerRouter() override;
@@ -38,9 +41,14 @@ public:
     void onBegin(QGraphicsObject* item, Handler h);
     /// An end over the item's shape calls the handler (tool drops).
     void onRelease(QGraphicsObject* item, Handler h);
+    /// A tap on the item calls the handler: a pointer that began on it ends over it (a press
+    /// that slides off before it lets go does nothing). Uses both registrations of the item.
+    void onTap(QGraphicsObject* item, Handler h);
     /// Drops both registrations of the item (also done when it is destroyed).
     void forget(QGraphicsObject* item);
 
+    /// Every item that takes a begin or an end (for checks of the touch targets).
+    std::vector<QGraphicsObject*> targets() const;
     /// Every event of every pointer; returns a token for unlisten.
     int listen(Handler h);
     void unlisten(int token);

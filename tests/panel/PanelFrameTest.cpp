@@ -83,6 +83,22 @@ TEST_F(PanelFixture, TheLidImageClosesTheDrawerAndLidsTheVesselItIsDroppedOn)
     EXPECT_FALSE(pan().iLid->isVisible());
     EXPECT_EQ(countAction(ActionType::ADDLID), 1);
     EXPECT_EQ(pan().num, 0);
+
+    // The lid's delete button takes it off again; a finger 15 units beside the drawn button, over
+    // the glass, still hits it.
+    Clip* del = v->iLid->part(QStringLiteral("btnDelete"));
+    ASSERT_NE(del, nullptr);
+    ASSERT_TRUE(del->isVisible());
+    const QPointF beside = del->sceneBoundingRect().center() + QPointF(-15, 12);
+    drag(beside, beside, 1);
+    EXPECT_FALSE(v->iIsLid);
+    EXPECT_FALSE(v->iIsCap);
+    EXPECT_FALSE(v->iLid->isVisible());
+    // Without its lid the vessel takes that press itself again.
+    const QPointF before = v->pos();
+    drag(beside, beside + QPointF(-60, 20), 6);
+    tick(10);
+    EXPECT_GT(std::abs(v->x() - before.x()), 30);
 }
 
 TEST_F(PanelFixture, APullThroughAClosedGateOpensNoPageAndDoesNotHang)
@@ -222,6 +238,66 @@ TEST_F(PanelFixture, AfterAResetTheNamesCountFromOneWhileTheNumbersGoOn)
     EXPECT_EQ(b->iName, "id2");
     EXPECT_EQ(actions().front(), std::string(ActionType::SETLAB));
 }
+
+TEST_F(PanelFixture, AnOpenDrawerHidesTheFormulasUntilItCloses)
+{
+    domain().sFml = true;
+    tick();
+    ASSERT_TRUE(lab().iFmls->isVisible());
+    for (int tab : { 2, 3, 4 }) {
+        openDrawer(tab);
+        EXPECT_FALSE(lab().iFmls->isVisible()) << "tab " << tab;
+        pressDesk();
+        EXPECT_TRUE(lab().iFmls->isVisible()) << "tab " << tab;
+    }
+}
+
+/// The corner bar's reset, the reset page's confirm button and its close button act on a tap:
+/// a press that slides off before it lets go does nothing.
+struct Tap {
+    const char* name;
+    iPanelPart* (*button)(iPan&);
+    bool reset; ///< opens the reset page first
+    const char* page; ///< the menu page after the tap
+    int left; ///< apparatus left on the bench after the tap
+};
+void PrintTo(const Tap& t, std::ostream* os)
+{
+    *os << t.name;
+}
+class TapTest : public PanelFixture, public ::testing::WithParamInterface<Tap> { };
+
+TEST_P(TapTest, ActsOnATapNotOnThePress)
+{
+    placeVessel("Beaker1", { 300, 600 });
+    tick();
+    const QPointF r = pan().pRefresh->sceneBoundingRect().center();
+    if (GetParam().reset) {
+        drag(r, r, 1);
+        ASSERT_EQ(pan().menuPage(), "Reset");
+    }
+    const std::string before = pan().menuPage();
+    const QPointF b = GetParam().button(pan())->sceneBoundingRect().center();
+    for (bool mouse : { false, true }) {
+        drag(b, b + QPointF(0, 120), 3, mouse);
+        tick(12);
+        EXPECT_EQ(pan().menuPage(), before) << (mouse ? "mouse" : "touch");
+        EXPECT_EQ(lab().liveCount(), 1);
+    }
+    mousePress(b);
+    tick();
+    EXPECT_EQ(pan().menuPage(), before);
+    mouseRelease(b);
+    tick(12);
+    EXPECT_EQ(pan().menuPage(), GetParam().page);
+    EXPECT_EQ(lab().liveCount(), GetParam().left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TapTest,
+    ::testing::Values(Tap { "Reset", [](iPan& p) { return p.pRefresh; }, false, "Reset", 1 },
+        Tap { "Confirm", [](iPan& p) { return p.btnReset; }, true, "", 0 },
+        Tap { "Close", [](iPan& p) { return p.pClose; }, true, "", 1 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanelFixture, TheCloseButtonLeavesTheBenchAlone)
 {
