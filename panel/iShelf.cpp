@@ -440,7 +440,7 @@ void iShelf::pHideAlp(bool hide)
     for (const auto& e : mItems)
         if (e && e->hasHeading())
             e->showHeading(!hide);
-    iTS->setOpacity(hide ? 0.3 : 1);
+    mTabFade.start(iTS->opacity(), hide ? 0 : 1, 0.3);
 }
 
 // --- scrolling
@@ -520,6 +520,8 @@ void iShelf::pRel(const PointerEvent&)
 void iShelf::iProg()
 {
     movNote->iProg();
+    if (mTabFade.running())
+        iTS->setOpacity(mTabFade.step());
     if (std::abs(gomovesp) <= 0.3) {
         gomovesp = 0;
         return;

@@ -4,6 +4,7 @@
 // bar, a search field over the scene, and the chemical note that a tap opens. Pulling a bottle
 // down hands it to the panel's carrier.
 
+#include "panel/cTween.h"
 #include "platform/qt/Clip.h"
 #include "platform/qt/PointerEvent.h"
 
@@ -100,6 +101,7 @@ private:
     iPan& mPan;
     std::vector<QPointer<iElement>> mItems;
     std::vector<iPanelPart*> mTabs;
+    cTween mTabFade; ///< the tab strip fading out while the scroll handle is held
     QGraphicsProxyWidget* mProxy = nullptr;
     // item press
     QPointer<iElement> mPressed;

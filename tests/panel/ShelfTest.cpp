@@ -249,6 +249,14 @@ TEST_F(PanelFixture, TheScrollHandleMovesTheRowAndHidesTheHeadingsWhileHeld)
     const QPointF h = shelf().ScrollB->sceneBoundingRect().center();
     touchPress(1, h);
     tick();
+    // The tab strip fades out over 0.3 s, easing out, while the handle is held.
+    const double a1 = shelf().iTS->opacity();
+    EXPECT_GT(a1, 0);
+    EXPECT_LT(a1, 1);
+    tick(8);
+    EXPECT_LT(shelf().iTS->opacity(), 0.5 * a1);
+    tick(9);
+    EXPECT_DOUBLE_EQ(shelf().iTS->opacity(), 0);
     touchMove(1, h + QPointF(420, 0));
     tick();
     EXPECT_DOUBLE_EQ(shelf().ScrollB->opacity(), 1);
@@ -260,6 +268,9 @@ TEST_F(PanelFixture, TheScrollHandleMovesTheRowAndHidesTheHeadingsWhileHeld)
     tick();
     EXPECT_DOUBLE_EQ(shelf().ScrollB->opacity(), 0.5);
     EXPECT_DOUBLE_EQ(shelf().elex, shelf().ele->x());
+    EXPECT_LT(shelf().iTS->opacity(), 1);
+    tick(18);
+    EXPECT_DOUBLE_EQ(shelf().iTS->opacity(), 1);
 
     // A short row does not scroll.
     shelf().rank(4);
