@@ -207,7 +207,11 @@ void iShelf::buildTabs()
         },
         iTS);
     txtSearch2->setPos(x + 8, 0);
+    txtSearch2->setVisible(false);
     iTS->addPart(QStringLiteral("txtSearch2"), txtSearch2);
+    // The panel takes every press, so the field over the frame never sees one: a press on the
+    // frame gives it the keyboard.
+    mPan.myLab.pointer().onBegin(txtSearch2, [this](const PointerEvent&) { focusSearch(); });
 }
 
 void iShelf::buildScroll()
@@ -391,6 +395,8 @@ void iShelf::pCD(int)
     }
     for (iPanelPart* t : mTabs)
         t->update();
+    // The field belongs to the search tab.
+    txtSearch2->setVisible(iRankTp == 6);
     updateScroll();
 }
 
@@ -413,6 +419,13 @@ void iShelf::rankSearch()
     elex = kRest;
     closeNote(false);
     pCD(2);
+    focusSearch();
+}
+
+void iShelf::focusSearch()
+{
+    if (iRankTp != 6)
+        return;
     mProxy->setVisible(true);
     mProxy->setFocus();
     myTextField->setFocus();
@@ -431,8 +444,8 @@ void iShelf::hideSearch()
 
 void iShelf::showSearchIfCurrent()
 {
-    if (iRankTp == 6)
-        mProxy->setVisible(true);
+    // Hiding the field took the keyboard from it; shown again, it takes it back.
+    focusSearch();
 }
 
 void iShelf::pHideAlp(bool hide)

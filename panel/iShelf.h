@@ -65,6 +65,8 @@ public:
     void refreshSearch();
     void hideSearch();
     void showSearchIfCurrent();
+    /// Shows the search field and gives it the keyboard (search tab only).
+    void focusSearch();
     void pDrag(const PointerEvent& e);
     void pRel(const PointerEvent& e);
     void stopMove();

@@ -113,11 +113,41 @@ TEST_F(PanelFixture, SearchCapitalisesCapsAtFifteenAndMatchesNamesAndFormulas)
     QTest::keyClicks(f, QString(1000, QLatin1Char('a')));
     EXPECT_EQ(f->text().size(), iShelf::kSearchMax);
     EXPECT_EQ(f->text(), f->text().toUpper());
-    // The field keeps its text while the shelf is closed and shows again on the search tab.
-    pressDesk();
-    EXPECT_FALSE(f->isVisible() && shelf().isVisible());
+}
+
+TEST_F(PanelFixture, TheSearchFieldShowsOnItsTabAndTakesKeysAgainAfterTheShelfReopens)
+{
     openDrawer(3);
-    EXPECT_EQ(f->text().size(), iShelf::kSearchMax);
+    EXPECT_FALSE(shelf().txtSearch2->isVisible());
+    shelfTab("goSearch");
+    ASSERT_TRUE(shelf().txtSearch2->isVisible());
+    QLineEdit* f = shelf().myTextField;
+    // Keys typed into the window, as a keyboard sends them.
+    auto type = [this](const char* keys) {
+        QTest::keyClicks(view.get(), QString::fromLatin1(keys));
+        QCoreApplication::processEvents();
+    };
+    type("cu");
+    EXPECT_EQ(f->text(), QStringLiteral("CU"));
+    // Closed and reopened on the search tab: the field keeps its text and the keyboard.
+    pressDesk();
+    EXPECT_FALSE(f->isVisible());
+    openDrawer(3);
+    EXPECT_TRUE(f->isVisible());
+    type("s");
+    EXPECT_EQ(f->text(), QStringLiteral("CUS"));
+    // Taken away by another tab and back by a tap on the field.
+    shelfTab("go2");
+    EXPECT_FALSE(shelf().txtSearch2->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    shelfTab("goSearch");
+    f->clearFocus();
+    type("x");
+    EXPECT_EQ(f->text(), QStringLiteral("CUS"));
+    const QPointF field = shelf().txtSearch2->sceneBoundingRect().center() + QPointF(40, 0);
+    drag(field, field, 1);
+    type("o");
+    EXPECT_EQ(f->text(), QStringLiteral("CUSO"));
 }
 
 TEST_F(PanelFixture, RowsWithoutDensityOrColourListAndDrawWhite)
