@@ -2,6 +2,7 @@
 
 #include "bench/iLab.h"
 #include "bench/vessel/iDevice.h"
+#include "bench/vessel/iPreSub.h"
 #include "chemdb/CGN.h"
 #include "chemdb/cDb.h"
 #include "chemdb/cVesselType.h"
@@ -55,19 +56,6 @@ iDragger::iDragger(iPan& pan, QGraphicsItem* parent)
         });
     }
     setAcceptedMouseButtons(Qt::NoButton);
-    mPreview = new iPanelPart(
-        QRectF(),
-        [this](QPainter& p, const QRectF& r, const iPanelPart&) {
-            QColor c = mLook.colour;
-            const int state = std::clamp(iType, 0, 3);
-            c.setAlphaF(state == 3 ? 0.25 : state == 2 ? 0.45 : 0.75);
-            p.setPen(QPen(QColor(255, 255, 255, 160), 1, Qt::DashLine));
-            p.setBrush(c);
-            p.drawRoundedRect(r, 2, 2);
-        },
-        parent);
-    mPreview->setZValue(9);
-    mPreview->setVisible(false);
 }
 
 iDragger::~iDragger()
@@ -99,18 +87,13 @@ int iDragger::dialStep(double raw, double hm)
     return static_cast<int>(roundHalfUp(h / hm * 250));
 }
 
-iDragger::Amount iDragger::amountFor(
-    int state, double v, bool watch, double vm, double rho, double mm, double hm)
+iDragger::Amount iDragger::amountFor(int state, double v, bool watch, double rho, double mm)
 {
     Amount a;
     if (!(rho > 0) || !std::isfinite(rho))
         rho = 1;
-    if (!(vm > 0) || !std::isfinite(vm))
-        vm = 1;
-    auto mol = [mm](double m) {
-        return mm > 0 && std::isfinite(mm) ? CGN::NumText(roundHalfUp(m / mm * 10) / 10)
-                                           : std::string();
-    };
+    auto mol
+        = [mm](double m) { return mm > 0 && std::isfinite(mm) ? molText(m / mm) : std::string(); };
     if (state == 2 || state == 3) {
         if (watch)
             v = 0.5;
@@ -118,20 +101,17 @@ iDragger::Amount iDragger::amountFor(
             v = 0.1;
         a.v = v;
         a.m = v * rho;
-        a.preview = v / vm * hm;
+        a.volume = v;
         a.unit = "mL";
         a.mol = mol(a.m);
     } else if (state == 1) {
-        double m = v;
-        if (watch) {
-            v = 0.5;
-            m = 0.5 * rho;
-        }
+        // On the watch glass half a millilitre of the solid: its mass is what is shown.
+        double m = watch ? 0.5 * rho : v;
         if (m <= 0)
             m = 0.1;
-        a.v = watch ? v : m;
+        a.v = m;
         a.m = m;
-        a.preview = m / rho / vm * hm;
+        a.volume = m / rho;
         a.unit = "g";
         a.mol = mol(m);
     } else {
@@ -139,11 +119,26 @@ iDragger::Amount iDragger::amountFor(
             v = 0.1;
         a.v = v;
         a.m = v;
-        a.preview = v;
+        a.volume = v;
         a.unit = "g";
     }
-    a.preview = std::min(a.preview, hm);
     return a;
+}
+
+std::string iDragger::molText(double mol)
+{
+    if (!std::isfinite(mol) || mol <= 0)
+        return "0";
+    // Three significant digits, trailing zeros kept: rounding may carry into the next decade
+    // (0.09996 is 0.100), so the decimals follow the rounded value.
+    int e = static_cast<int>(std::floor(std::log10(mol)));
+    double step = std::pow(10.0, e - 2);
+    double r = std::round(mol / step) * step;
+    e = static_cast<int>(std::floor(std::log10(r) + 1e-12));
+    const int decimals = std::max(0, 2 - e);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
+    return buf;
 }
 
 // --- carrying
@@ -255,8 +250,9 @@ bool iDragger::inColumn(const iDevice& v, QPointF p) const
     if (!v.iLife || !v.iHitObj2())
         return false;
     const QRectF mouth = v.iHitObj2()->sceneBoundingRect();
-    return p.x() >= mouth.left() && p.x() <= mouth.right() && p.y() >= mouth.top()
-        && p.y() <= v.y() + 15;
+    const double base = v.y() + 15;
+    const double top = std::min(mouth.top(), base - measureHeight(v));
+    return p.x() >= mouth.left() && p.x() <= mouth.right() && p.y() >= top && p.y() <= base;
 }
 
 double iDragger::measureHeight(const iDevice& v) const
@@ -265,7 +261,12 @@ double iDragger::measureHeight(const iDevice& v) const
     QRectF body = ArtCache::instance().bounds(file, QStringLiteral("Device_3"));
     if (body.isEmpty() && v.touchArea())
         body = v.touchArea()->boundingRect();
-    return 0.8 * body.height() * v.depthScale();
+    const double glass = 0.8 * body.height() * v.depthScale();
+    // A unit of travel for every step of the dial, as far as there is room under an open drawer
+    // (the dial ends where the drawer begins), and never less than the glass's own height.
+    const double top = mPan.iPhase != 1 ? mPan.drawerHeight() + 140 : 0;
+    const double room = v.y() + 15 - top - 10;
+    return std::max(glass, std::min(kDialTravel, room));
 }
 
 void iDragger::iDo()
@@ -278,27 +279,29 @@ void iDragger::iDo()
     const double hm = measureHeight(*o);
     const double v = dial(dialStep(iHt, hm));
     const cDb& db = mPan.myDb;
-    auto dev = o->device();
-    const double vm = dev ? dev->cVol : 0;
     amount = amountFor(
-        iType, v, o->has(kFixedDose), vm, db.cLoadNum(nm, "cDensity"), db.cLoadNum(nm, "mm"), hm);
+        iType, v, o->has(kFixedDose), db.cLoadNum(nm, "cDensity"), db.cLoadNum(nm, "mm"));
     M = amount.m;
     mPan.Ams->showAmount(amount.v, amount.unit, amount.mol);
     mPan.Ams->setPos(o->x(), p.y());
-    // The column stands on what the vessel already holds.
-    const QRectF slot = o->slot();
-    const double s = o->depthScale();
-    const QPointF base = o->iD->mapToScene(QPointF(slot.center().x(), slot.bottom()));
-    const cGroup* g = o->group();
-    const double filled = g && vm > 0 ? std::min(1.0, g->cGetTotalMVol() / vm) * hm : 0;
-    const double w = slot.width() * s;
-    mPreview->setRect(
-        QRectF(base.x() - w / 2, base.y() - filled - amount.preview, w, amount.preview));
+    if (o->PreSub)
+        o->PreSub->setVolume(amount.volume);
 }
 
 void iDragger::showPreview(bool on)
 {
-    mPreview->setVisible(on);
+    iDevice* v = iHasObj;
+    if (!v || !v->PreSub)
+        return;
+    if (!on) {
+        v->PreSub->hide();
+        return;
+    }
+    iPreSub::Look look;
+    look.colour = mLook.state != 0 ? mLook.colour : QColor(Qt::white);
+    look.alpha = mLook.alpha;
+    look.pattern = iType == 1 || iType == 2 ? mLook.pattern : 0;
+    v->PreSub->show(iType, look);
 }
 
 void iDragger::iStopDrag()
@@ -335,6 +338,8 @@ void iDragger::iProg()
 {
     if (isVisible())
         advance();
+    if (iHasObj && iHasObj->PreSub)
+        iHasObj->PreSub->step();
     update();
 }
 

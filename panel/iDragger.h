@@ -28,18 +28,24 @@ public:
     /// Dial step for a raw height above the vessel's base line and the measuring height hm.
     static int dialStep(double rawHeight, double hm);
 
+    /// Pointer travel in units over which the dial runs where there is room: one unit per step.
+    static constexpr double kDialTravel = 250;
+
     /// What the dial gives for a chemical on a vessel.
     struct Amount {
-        double v = 0.1; ///< the dial value shown (mL or g)
+        double v = 0.1; ///< the value the bubble shows (mL or g), the one added and reported
         double m = 0.1; ///< mass to add in g
-        double preview = 0; ///< height of the preview column in units
+        double volume = 0.1; ///< what it takes up in the vessel in mL (the preview's column)
         std::string unit; ///< "mL" or "g"
         std::string mol; ///< amount of substance text, "" when there is none
     };
-    /// `state` of the chemical, `v` the dial value, `capacity` in mL, `density` in g/mL and
-    /// `molarMass` in g/mol; `watchGlass` for the watch glass, which always takes 0.5.
-    static Amount amountFor(int state, double v, bool watchGlass, double capacity, double density,
-        double molarMass, double hm);
+    /// `state` of the chemical, `v` the dial value, `density` in g/mL and `molarMass` in g/mol;
+    /// `watchGlass` for the watch glass, which always takes half a millilitre.
+    static Amount amountFor(int state, double v, bool watchGlass, double density, double molarMass);
+    /// An amount of substance in mol to three significant digits ("0.0330", "5.55", "50.0").
+    static std::string molText(double mol);
+    /// The measuring height of the dial over a vessel in units: the travel of its 250 steps.
+    double measureHeight(const iDevice& v) const;
 
     // --- state
     // ------------------------------------------------------------------------------------
@@ -76,7 +82,6 @@ private:
     void onPointer(const PointerEvent& e);
     void iDo();
     void showPreview(bool on);
-    double measureHeight(const iDevice& v) const;
     bool overDrawer(QPointF p) const;
     /// The column from the vessel's mouth area down to its base line, where the dial works.
     bool inColumn(const iDevice& v, QPointF p) const;
@@ -84,7 +89,6 @@ private:
     iPan& mPan;
     iElement::Look mLook;
     std::unique_ptr<QTextDocument> mName;
-    iPanelPart* mPreview = nullptr; ///< the new layer shown in the hovered vessel
     int mId = -1;
     int mListen = 0;
 };

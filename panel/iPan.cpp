@@ -400,7 +400,9 @@ void iPan::AddChem(iDevice* vessel, double mass)
     } else if (portion.cState == 2) {
         playSound("Liquid");
         const double rho = portion.cDensity > 0 ? portion.cDensity : 1;
-        amount = CGN::NumText(mass / rho) + "ml";
+        // The dial's millilitres times the density, divided again, may miss the dial's value
+        // by the last bit: the report says what the bubble showed.
+        amount = CGN::NumText(std::round(mass / rho * 1e9) / 1e9) + "ml";
     } else {
         amount = CGN::NumText(mass) + "g";
     }

@@ -12,6 +12,7 @@
 #include "bench/vessel/Elephant.h"
 #include "bench/vessel/cLayerLayout.h"
 #include "bench/vessel/iLabel.h"
+#include "bench/vessel/iPreSub.h"
 #include "chemdb/cVesselType.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
@@ -121,6 +122,8 @@ void iDevice::buildParts()
     iCtn->setZValue(1);
     iCtn->setPos(mSlot.center().x(), mSlot.bottom());
     iD->addPart(QStringLiteral("iCtn"), iCtn);
+    PreSub = new iPreSub(*this);
+    iD->addPart(QStringLiteral("PreSub"), PreSub);
 
     mDev2 = makePart(iD, QStringLiteral("Device_2"), 2);
     if (!hasArt)

@@ -27,6 +27,7 @@ class iFactory;
 class cGroup;
 class cMatter;
 class cLayerLayout;
+class iPreSub;
 
 class iDevice : public iBase, public iDeviceView, public iCodeApparatus {
     Q_OBJECT
@@ -46,6 +47,8 @@ public:
     /// One layer view per portion sign (filled by the layer layout).
     std::map<std::string, QPointer<Clip>> iBox;
     Clip* iCtn = nullptr; ///< the layer container, origin at the slot's bottom centre
+    /// The coming contents while a chemical is dialled over the vessel (in iCtn, cut by the glass).
+    iPreSub* PreSub = nullptr;
     Clip* iLb = nullptr; ///< place of the data label, at (-55, -130)
     double iHt = 0, iWater = 0, iTemp = 0; ///< layer layout state
     bool iHasWater = false;

@@ -4,8 +4,12 @@
 
 #include "PanelFixture.h"
 
+#include "bench/vessel/cLayerLayout.h"
+#include "bench/vessel/iPreSub.h"
 #include "chemdb/CGN.h"
 #include "core/cMatter.h"
+
+#include <set>
 
 namespace {
 
@@ -23,6 +27,11 @@ double massOf(iDevice* v, const std::string& id)
 
 class CarrierTest : public PanelFixture {
 protected:
+    void addTo(iDevice* v, const char* key, double mass)
+    {
+        v->group()->cAddSub(domain().matter(domain().cCreatMatter(key, mass, 25)), 1, true);
+        tick(25);
+    }
     void SetUp() override
     {
         beaker = placeVessel("Beaker1", { 400, 620 });
@@ -69,6 +78,119 @@ TEST_F(CarrierTest, TheReportWritesAHydrateWithItsWaterCountFullSize)
     const iReportQuery* q = lastAction(ActionType::ADDSUB);
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->b.text(), "CuSO₄·5H₂O");
+}
+
+/// What the bubble shows is what goes into the vessel and what the report says.
+struct Readout {
+    const char* name;
+    const char* vessel;
+    const char* key;
+    int tab;
+    double dial;
+};
+void PrintTo(const Readout& r, std::ostream* os)
+{
+    *os << r.name;
+}
+class ReadoutTest : public CarrierTest, public ::testing::WithParamInterface<Readout> { };
+
+TEST_P(ReadoutTest, TheBubbleShowsWhatIsAddedAndReported)
+{
+    const Readout& r = GetParam();
+    iDevice* v = std::string(r.vessel) == "Beaker1" ? beaker : placeVessel(r.vessel, { 700, 620 });
+    tick();
+    shelf().rank(r.tab);
+    ASSERT_TRUE(carry(r.key, v, r.dial));
+    const iAms& a = *pan().Ams;
+    const std::string shown = a.txtAmount.toStdString();
+    const bool liquid = a.txtAmount1 == QStringLiteral("mL");
+    const double m = pan().iTapper->M;
+    const double rho = db().cLoadNum(r.key, "cDensity");
+    EXPECT_NEAR(std::stod(shown) * (liquid ? rho : 1), m, 1e-9);
+    touchRelease(1, pan().myLab.pointer().position(1));
+    tick(3);
+    EXPECT_NEAR(massOf(v, r.key), m, 1e-9);
+    const iReportQuery* q = lastAction(ActionType::ADDSUB);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->a.text(), shown + (liquid ? "ml" : "g"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vessels, ReadoutTest,
+    ::testing::Values(Readout { "SolidOnTheWatchGlass", "Watch", "NaCl", 2, 10 },
+        Readout { "LiquidOnTheWatchGlass", "Watch", "CH3COOH", 3, 10 },
+        Readout { "SolidInABeaker", "Beaker1", "NaCl", 2, 4 },
+        Readout { "DenseLiquidInTenths", "Beaker1", "H2SO4", 3, 0.3 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CarrierTest, TheMolesShowThreeSignificantDigits)
+{
+    // 5.6 g of silver nitrate is 0.0330 mol, not "0".
+    ASSERT_TRUE(carry("AgNO3", beaker, 5.6));
+    EXPECT_EQ(pan().Ams->txtAmount, QStringLiteral("5.6"));
+    EXPECT_EQ(pan().Ams->txtAmount2, QStringLiteral("0.0330"));
+    EXPECT_EQ(pan().Ams->txtAmount3, QStringLiteral("mol"));
+}
+
+TEST_F(CarrierTest, TheDialHasAUnitOfTravelForEveryStep)
+{
+    // A vessel at the front of the bench: the whole dial over 250 units above its base line,
+    // every value of the table reachable pixel by pixel.
+    EXPECT_DOUBLE_EQ(pan().iTapper->measureHeight(*beaker), iDragger::kDialTravel);
+    std::set<double> table, reached;
+    // (step 0 adds the smallest amount, 0.1, like step 1)
+    for (int n = 1; n <= 250; ++n)
+        table.insert(iDragger::dial(n));
+    ASSERT_TRUE(carry("NaCl", beaker, 1));
+    const double base = std::round(beaker->y() + 15);
+    for (int dy = 0; dy <= 250; ++dy) {
+        touchMove(1, { beaker->x(), base - dy });
+        ASSERT_EQ(pan().iTapper->iHasObj, beaker) << dy << " units up";
+        reached.insert(pan().Ams->txtAmount.toDouble());
+    }
+    EXPECT_EQ(reached, table);
+    touchRelease(1, { 900, 650 });
+    tick(3);
+    // Further back there is less room under the open shelf: the dial fits in it, and its top
+    // is still reached below the drawer.
+    iDevice* back = placeVessel("Beaker1", { 750, 380 });
+    tick();
+    const double hm = pan().iTapper->measureHeight(*back);
+    EXPECT_LT(hm, iDragger::kDialTravel);
+    ASSERT_TRUE(carry("NaCl", back, 100));
+    EXPECT_EQ(pan().Ams->txtAmount, QStringLiteral("100"));
+    EXPECT_GT(pan().myLab.pointer().position(1).y(), pan().drawerHeight() + 140);
+}
+
+TEST_F(CarrierTest, ThePreviewIsTheComingContentsInTheGlass)
+{
+    addTo(beaker, "H2O", 50);
+    shelf().rank(2);
+    ASSERT_TRUE(carry("CuSO45H2O", beaker, 20));
+    iPreSub* pre = beaker->PreSub;
+    ASSERT_NE(pre, nullptr);
+    // Inside the glass: a layer of the container, cut by the vessel's inner shape.
+    EXPECT_TRUE(beaker->iCtn->isAncestorOf(pre));
+    ASSERT_TRUE(pre->isVisible());
+    EXPECT_EQ(pre->currentFrame(), 2);
+    EXPECT_EQ(pre->look().colour, QColor(0x1F, 0x5F, 0xD8));
+    // It stands on the water, as high as 20 g of the crystals will be.
+    const double cap = beaker->device()->cVol;
+    EXPECT_NEAR(pre->column().bottom(), -beaker->iHt, 1e-9);
+    EXPECT_GT(beaker->iHt, 0);
+    EXPECT_NEAR(pre->column().height(), 20 / 2.29 / cap * cLayerLayout::kFull, 1e-6);
+    const double h20 = pre->column().height();
+    touchMove(1, dialValue(beaker, 100));
+    tick();
+    EXPECT_GT(pre->column().height(), 4 * h20);
+    snapshot(QStringLiteral("panel_carrier_preview"));
+    // Gone when the bottle leaves the vessel and when it pours.
+    touchMove(1, { 900, 650 });
+    EXPECT_FALSE(pre->isVisible());
+    touchMove(1, beaker->pos() + QPointF(0, -130));
+    EXPECT_TRUE(pre->isVisible());
+    touchRelease(1, beaker->pos() + QPointF(0, -130));
+    tick();
+    EXPECT_FALSE(pre->isVisible());
 }
 
 struct Solution {

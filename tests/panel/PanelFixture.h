@@ -182,7 +182,7 @@ public:
         const double hm = measure(v);
         QPointF best(v->x(), v->y());
         double err = 1e9;
-        for (int dy = 0; dy < 200; ++dy) {
+        for (int dy = 0; dy <= hm + 1; ++dy) {
             const double y = std::round(v->y() + 15) - dy;
             const double d
                 = std::abs(iDragger::dial(iDragger::dialStep(v->y() + 15 - y, hm)) - value);
@@ -194,12 +194,7 @@ public:
         EXPECT_LT(err, 0.5) << "no finger place gives " << value;
         return best;
     }
-    static double measure(iDevice* v)
-    {
-        const QString file = QStringLiteral("vessels/%1.svg").arg(QString::fromStdString(v->iType));
-        return 0.8 * ArtCache::instance().bounds(file, QStringLiteral("Device_3")).height()
-            * v->depthScale();
-    }
+    double measure(iDevice* v) { return pan().iTapper->measureHeight(*v); }
 
     std::vector<std::string> actions()
     {

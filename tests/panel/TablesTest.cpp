@@ -72,30 +72,52 @@ TEST(DialHeight, BaseLineFortyPercentAndTop)
 
 TEST(DialAmount, ByStateAndOnTheWatchGlass)
 {
-    // Water at 10: 10 mL, 10 g, 0.6 mol.
-    auto w = iDragger::amountFor(2, 10, false, 250, 1, 18.02, 80);
+    // Water at 10: 10 mL, 10 g, 0.555 mol; it stands 10 mL high in the glass.
+    auto w = iDragger::amountFor(2, 10, false, 1, 18.02);
     EXPECT_DOUBLE_EQ(w.m, 10);
     EXPECT_EQ(w.unit, "mL");
-    EXPECT_EQ(w.mol, "0.6");
-    EXPECT_DOUBLE_EQ(w.preview, 10.0 / 250 * 80);
+    EXPECT_EQ(w.mol, "0.555");
+    EXPECT_DOUBLE_EQ(w.volume, 10);
     // The bottom of the dial is 0.1, never nothing.
-    EXPECT_DOUBLE_EQ(iDragger::amountFor(2, 0, false, 250, 1, 18.02, 80).v, 0.1);
-    EXPECT_DOUBLE_EQ(iDragger::amountFor(1, 0, false, 250, 2.16, 58.44, 80).m, 0.1);
-    // A solid on the watch glass always adds half its density in grams.
-    auto s = iDragger::amountFor(1, 40, true, 12, 2.16, 58.44, 30);
+    EXPECT_DOUBLE_EQ(iDragger::amountFor(2, 0, false, 1, 18.02).v, 0.1);
+    EXPECT_DOUBLE_EQ(iDragger::amountFor(1, 0, false, 2.16, 58.44).m, 0.1);
+    // A solid on the watch glass always adds half its density in grams, and shows that.
+    auto s = iDragger::amountFor(1, 40, true, 2.16, 58.44);
     EXPECT_DOUBLE_EQ(s.m, 1.08);
+    EXPECT_DOUBLE_EQ(s.v, 1.08);
+    EXPECT_DOUBLE_EQ(s.volume, 0.5);
     EXPECT_EQ(s.unit, "g");
-    auto l = iDragger::amountFor(2, 40, true, 12, 1.19, 36.46, 30);
+    auto l = iDragger::amountFor(2, 40, true, 1.19, 36.46);
     EXPECT_DOUBLE_EQ(l.v, 0.5);
     // No state at the lab temperature: grams, no mole line.
-    auto z = iDragger::amountFor(0, 7, false, 250, 1, 20, 80);
+    auto z = iDragger::amountFor(0, 7, false, 1, 20);
     EXPECT_DOUBLE_EQ(z.m, 7);
     EXPECT_EQ(z.mol, "");
     // A row without a molar mass or density still gives finite amounts and no mole line.
-    auto bad = iDragger::amountFor(1, 5, false, 250, 0, 0, 80);
+    auto bad = iDragger::amountFor(1, 5, false, 0, 0);
     EXPECT_DOUBLE_EQ(bad.m, 5);
-    EXPECT_TRUE(std::isfinite(bad.preview));
+    EXPECT_TRUE(std::isfinite(bad.volume));
     EXPECT_EQ(bad.mol, "");
 }
+
+struct Mol {
+    const char* name;
+    double mol;
+    const char* text;
+};
+class MolTest : public ::testing::TestWithParam<Mol> { };
+
+TEST_P(MolTest, ThreeSignificantDigits)
+{
+    EXPECT_EQ(iDragger::molText(GetParam().mol), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, MolTest,
+    ::testing::Values(Mol { "SilverNitrate", 5.6 / 169.87, "0.0330" },
+        Mol { "TenGramsOfWater", 10 / 18.02, "0.555" }, Mol { "Hundred", 100 / 18.02, "5.55" },
+        Mol { "CarriesIntoTheNextDecade", 0.09996, "0.100" }, Mol { "Fifty", 50, "50.0" },
+        Mol { "Trace", 0.1 / 169.87, "0.000589" }, Mol { "Large", 123.4, "123" },
+        Mol { "RoundsUp", 0.99951, "1.00" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
