@@ -251,7 +251,9 @@ bool iDragger::inColumn(const iDevice& v, QPointF p) const
         return false;
     const QRectF mouth = v.iHitObj2()->sceneBoundingRect();
     const double base = v.y() + 15;
-    const double top = std::min(mouth.top(), base - measureHeight(v));
+    // A little past the dial's top the amount stays at its most rather than the vessel being let
+    // go of.
+    const double top = std::min(mouth.top(), base - measureHeight(v) - 30);
     return p.x() >= mouth.left() && p.x() <= mouth.right() && p.y() >= top && p.y() <= base;
 }
 

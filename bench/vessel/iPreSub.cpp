@@ -17,6 +17,8 @@ namespace {
 constexpr int kBreath = 50;
 /// How far above the rim a column may stand: the glass's shape cuts the rest.
 constexpr double kOverRim = 8;
+/// Height in container units of the thinnest column.
+constexpr double kLeast = 2.5;
 
 } // namespace
 
@@ -74,8 +76,8 @@ void iPreSub::layout()
     double h = 0;
     if (currentFrame() == 4)
         h = full + kOverRim + base; // a gas takes the free space
-    else
-        h = std::min(mVolume / cap * full, full + kOverRim + base);
+    else // the smallest amounts still show where they will land
+        h = std::min(std::max(mVolume / cap * full, kLeast), full + kOverRim + base);
     const QRectF c(-w / 2, base - std::max(0.0, h), w, std::max(0.0, h));
     if (c != mColumn) {
         prepareGeometryChange();

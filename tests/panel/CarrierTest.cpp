@@ -148,6 +148,10 @@ TEST_F(CarrierTest, TheDialHasAUnitOfTravelForEveryStep)
         reached.insert(pan().Ams->txtAmount.toDouble());
     }
     EXPECT_EQ(reached, table);
+    // Overshooting the top keeps the most, and the vessel.
+    touchMove(1, { beaker->x(), base - 270 });
+    EXPECT_EQ(pan().iTapper->iHasObj, beaker);
+    EXPECT_EQ(pan().Ams->txtAmount, QStringLiteral("100"));
     touchRelease(1, { 900, 650 });
     tick(3);
     // Further back there is less room under the open shelf: the dial fits in it, and its top
