@@ -200,6 +200,7 @@ private:
     // tray arming
     int mTrayListen = 0;
     int mTrayId = -1;
+    QPointF mTrayPress; ///< where the press on the tray began
     bool mTrayWait = false;
     // lid and tube images
     int mImageListen = 0;

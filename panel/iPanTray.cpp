@@ -11,10 +11,14 @@
 #include "report/ActionType.h"
 #include "report/iReport.h"
 
+#include <cmath>
+
 namespace {
 
 /// The tray button cell.
 constexpr double kCellW = 58, kCellH = 96;
+/// Units a press on the tray may wander before it counts as a pull.
+constexpr double kTraySlop = 3;
 
 /// Whether the tray offers that row: its view kind exists. The lid goes on a vessel, so it shows
 /// with them.
@@ -91,6 +95,7 @@ void iPan::onTray(const PointerEvent& e)
         return;
     seton = false;
     mTrayId = e.id;
+    mTrayPress = e.pos;
     mTrayWait = true;
     if (!mTrayListen)
         mTrayListen = myLab.pointer().listen([this](const PointerEvent& ev) { trayPointer(ev); });
@@ -110,16 +115,25 @@ void iPan::trayPointer(const PointerEvent& e)
     }
     if (e.phase != PointerEvent::Move)
         return;
+    // A finger resting on a button wobbles a unit or two: that is not yet a pull.
+    const QPointF d = e.pos - mTrayPress;
+    if (mTrayWait && std::hypot(d.x(), d.y()) <= kTraySlop)
+        return;
+    // The first move arms. A quick pull leaves the button it began on within that move, so the
+    // button under the press counts as well as the one under the pointer.
+    const bool first = mTrayWait;
     if (mTrayWait) {
         mTrayWait = false;
         seton = true;
-        return;
     }
     if (!seton || drawerMoving())
         return;
     for (const cVesselType* q : equipment()) {
         iPanelPart* b = trayButton(std::string(q->button));
-        if (!b || !b->isVisible() || !b->sceneBoundingRect().contains(e.pos))
+        if (!b || !b->isVisible())
+            continue;
+        const QRectF area = b->sceneBoundingRect();
+        if (!area.contains(e.pos) && !(first && area.contains(mTrayPress)))
             continue;
         seton = false;
         if (q->has(kTrayImage)) {

@@ -612,16 +612,26 @@ void iShelf::itemPointer(const PointerEvent& e)
     if (e.phase == PointerEvent::Move) {
         // A finger resting on the glass reports moves of a unit or two: those are still a tap.
         const QPointF d = e.pos - mItemPress;
-        if (mItemMoves == 0 && std::hypot(d.x(), d.y()) <= kTapSlop)
+        const double dist = std::hypot(d.x(), d.y());
+        if (mItemMoves == 0 && dist <= kTapSlop)
             return;
         ++mItemMoves;
-        const double dx = e.pos.x() - mItemPress.x();
-        if (std::abs(dx) < 50) {
-            if (e.pos.y() > it->scenePos().y() + 20 && !pIsMove && it->iEnable && !mPan.iTap)
+        // The first units of the stroke say what it is: mostly downward, toward the bench (even
+        // on a long diagonal to a vessel far to the side), picks the bottle up; anything
+        // flatter, or upward, scrolls the row.
+        if (dist < kDecide)
+            return;
+        if (d.y() > kPullSlope * std::abs(d.x())) {
+            if (!pIsMove && it->iEnable && !mPan.iTap)
                 pickUp(it, e.id);
+            else
+                endItemListen();
         } else {
             endItemListen();
-            pDrag(e);
+            // The row catches up with the units the finger went before the stroke was known.
+            PointerEvent from = e;
+            from.pos = mItemPress;
+            pDrag(from);
             rowPointer(e);
         }
         return;

@@ -28,6 +28,11 @@ public:
     static constexpr double kStep = 63; ///< distance of the items in the row
     static constexpr int kSearchMax = 15; ///< characters the search field takes
     static constexpr double kTapSlop = 3; ///< units a tap may wander and stay a tap
+    /// Units of a stroke on a bottle after which its direction decides: pick up or scroll.
+    static constexpr double kDecide = 10;
+    /// A stroke that drops at least this much per unit sideways is a pull (about 22 degrees
+    /// below the horizontal and steeper).
+    static constexpr double kPullSlope = 0.4;
 
     iShelf(iPan& pan, QGraphicsItem* parent);
     ~iShelf() override;

@@ -182,16 +182,34 @@ TEST_F(PanelFixture, EveryVesselButtonMakesItsVessel)
     EXPECT_EQ(countAction(ActionType::ADDEQUIP), 11);
 }
 
-TEST_F(PanelFixture, AMoveOverAButtonWithoutArmingMakesNothing)
+TEST_P(FactoryTest, AQuickPullOffAButtonMakesItsPieceTheFirstTime)
+{
+    const bool mouse = GetParam().mouse;
+    openDrawer(2, mouse);
+    // Pressed on the button itself and pulled straight down in three big moves: the first move
+    // already leaves the button.
+    const QPointF b = buttonAt("btnBeaker");
+    const QPointF to(420, 600);
+    drag(b, to, 3, mouse);
+    tick(8);
+    ASSERT_EQ(pan().num, 1);
+    iBase* v = lab().iBox("id0");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->iType, "Beaker1");
+    EXPECT_TRUE(v->iLife);
+    EXPECT_NEAR(v->x(), to.x(), 1);
+}
+
+TEST_F(PanelFixture, AWobbleOnAButtonOrATrayStillSlidingMakesNothing)
 {
     openDrawer(2);
-    // Pressed on the button itself and moved straight off: the first move only arms.
+    // A finger resting on the button wobbles a unit: no piece.
     const QPointF b = buttonAt("btnBeaker");
     touchPress(1, b);
     tick();
-    touchMove(1, b + QPointF(0, 200));
+    touchMove(1, b + QPointF(1, 1));
     tick();
-    touchRelease(1, b + QPointF(0, 200));
+    touchRelease(1, b + QPointF(1, 1));
     tick();
     EXPECT_EQ(pan().num, 0);
     // While the drawer is still sliding open the tray does not arm.

@@ -201,6 +201,53 @@ TEST_F(PanelFixture, ATapOpensTheNoteAPullPicksUpASidewaysMoveScrolls)
     EXPECT_LT(shelf().ele->x(), x0);
 }
 
+/// A stroke on a bottle is judged by its first 10 units: down (also on a long diagonal toward a
+/// vessel off to the side) picks the bottle up, flat or up scrolls the row. Fast strokes: three
+/// moves, with a finger and with the mouse.
+struct Stroke {
+    const char* name;
+    QPointF by;
+    bool picks;
+};
+void PrintTo(const Stroke& s, std::ostream* os)
+{
+    *os << s.name;
+}
+class StrokeTest : public PanelFixture,
+                   public ::testing::WithParamInterface<std::tuple<Stroke, bool>> { };
+
+TEST_P(StrokeTest, TheFirstTenUnitsDecidePickUpOrScroll)
+{
+    const auto& [stroke, mouse] = GetParam();
+    openDrawer(3, mouse);
+    iElement* e = shelf().iEle()[6];
+    ASSERT_NE(e, nullptr);
+    const double x0 = shelf().ele->x();
+    const QPointF g = grip(e);
+    drag(g, g + stroke.by, 3, mouse, 1, false);
+    EXPECT_EQ(pan().iTap, stroke.picks);
+    EXPECT_EQ(shelf().ele->x() != x0, !stroke.picks);
+    if (stroke.picks) {
+        EXPECT_FALSE(e->isVisible());
+    }
+    mouse ? mouseRelease(g + stroke.by) : touchRelease(1, g + stroke.by);
+    tick();
+    EXPECT_FALSE(pan().iTap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, StrokeTest,
+    ::testing::Combine(::testing::Values(Stroke { "StraightDown", { 0, 200 }, true },
+                           Stroke { "DiagonalToAVessel", { 300, 330 }, true },
+                           Stroke { "LongDiagonalToTheSide", { -420, 260 }, true },
+                           Stroke { "Sideways", { -300, 0 }, false },
+                           Stroke { "SidewaysWithADrift", { -300, 60 }, false },
+                           Stroke { "Upward", { -200, -60 }, false }),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name)
+            + (std::get<1>(info.param) ? "Mouse" : "Touch");
+    });
+
 TEST_F(PanelFixture, AFlickCoastsAtMostSixtyAndStopsOnTheRowsEnd)
 {
     openDrawer(3);
