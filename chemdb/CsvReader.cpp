@@ -22,6 +22,11 @@ std::string trim(std::string_view s)
     return std::string(s.substr(b, e - b));
 }
 
+bool blank(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), isTrimmed);
+}
+
 bool oddQuotes(std::string_view s)
 {
     return std::count(s.begin(), s.end(), '"') % 2 == 1;
@@ -119,6 +124,35 @@ double CsvReader::number(std::string_view cell)
     if (!std::isfinite(v))
         return nan;
     return v;
+}
+
+std::vector<int> CsvReader::recordLines(std::string_view text)
+{
+    std::vector<int> out;
+    int line = 1, startLine = 1;
+    bool open = false, content = false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\r', start);
+        const std::string_view piece = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (!open) {
+            startLine = line;
+            content = false;
+        }
+        if (std::count(piece.begin(), piece.end(), '"') % 2 == 1)
+            open = !open;
+        content = content || !blank(piece);
+        if (!open && content)
+            out.push_back(startLine);
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+        ++line;
+    }
+    if (open && content)
+        out.push_back(startLine);
+    return out;
 }
 
 std::vector<std::string> CsvReader::list(std::string_view cell)

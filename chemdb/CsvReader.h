@@ -15,6 +15,10 @@ public:
     static std::vector<CsvRecord> read(std::string_view text);
     /// Same, but keeps the header as the first record.
     static std::vector<CsvRecord> readWithHeader(std::string_view text);
+    /// The line of the text (1 for the first) on which each record of readWithHeader starts,
+    /// following the reader's own joining of pieces inside quotes and its dropping of empty
+    /// records: the rows a spreadsheet shows.
+    static std::vector<int> recordLines(std::string_view text);
     /// A cell as a number: empty gives 0, "0x..." is hexadecimal, decimals and exponents are
     /// read, anything else is not-a-number.
     static double number(std::string_view cell);

@@ -1,6 +1,7 @@
 #include "tools/chemlint/ChemLint.h"
 
 #include "chemdb/cRctKey.h"
+#include "chemdb/cRowCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr std::size_t kChemColumns = 35;
-constexpr std::size_t kReactionColumns = 11;
+constexpr std::size_t kChemColumns = cRowCheck::kChemColumns;
+constexpr std::size_t kReactionColumns = cRowCheck::kReactionColumns;
 constexpr double kNone = 9000; // melting or boiling points from here up mean "none"
 constexpr double kLabMin = -100; // the freezer's reach
 constexpr double kLabMax = 1600; // the hottest vessel's limit
@@ -20,12 +21,7 @@ constexpr double kMolarVolumeMl = 24465; // ideal gas at 25 °C and 1 atm
 constexpr double kMassTolerance = 0.005;
 constexpr double kGasDensityTolerance = 0.05;
 
-const char* const kChemHeader[kChemColumns] = { "Chemical", "Type", "State", "Available", "RName",
-    "CName", "DName", "Density1", "Density2", "Density3", "Mm", "Sol", "Mp", "Bp", "KH", "color1",
-    "alpha1", "color2", "alpha2", "color3", "alpha3", "color4", "alpha4", "friction", "restitution",
-    "JPN", "CHN", "TW", "KR", "Solk", "MOH", "KOH", "MH", "KH", "PTN" };
-const char* const kReactionHeader[kReactionColumns] = { "id", "rate", "reactants", "products",
-    "coefficients", "Temp", "states", "effect", "heat", "flame colour", "catalyst" };
+const auto& kChemHeader = cRowCheck::kChemHeader;
 
 const char* const kTypes[] = { "Solid", "Liquid", "Gas", "Solution", "Organic" };
 const char* const kEffects[]
@@ -83,15 +79,9 @@ const std::string& cell(const CsvRecord& r, std::size_t i)
     return i < r.size() ? r[i] : empty;
 }
 
-/// A cell's text fit for a message: short, one line.
 std::string shown(std::string_view s)
 {
-    std::string out;
-    for (char c : s.substr(0, 40))
-        out += (static_cast<unsigned char>(c) < 0x20) ? ' ' : c;
-    if (s.size() > 40)
-        out += "...";
-    return "'" + out + "'";
+    return cRowCheck::shown(s);
 }
 
 std::string num(double v)
@@ -114,37 +104,6 @@ bool blank(std::string_view s)
 {
     return std::all_of(
         s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-}
-
-/// The file line on which each record starts, following the reader's own joining of pieces
-/// inside quotes and its dropping of empty records.
-std::vector<int> recordLines(std::string_view text)
-{
-    std::vector<int> out;
-    int line = 1, startLine = 1;
-    bool open = false, content = false;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\r', start);
-        const std::string_view piece = text.substr(
-            start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (!open) {
-            startLine = line;
-            content = false;
-        }
-        if (std::count(piece.begin(), piece.end(), '"') % 2 == 1)
-            open = !open;
-        content = content || !blank(piece);
-        if (!open && content)
-            out.push_back(startLine);
-        if (end == std::string_view::npos)
-            break;
-        start = end + 1;
-        ++line;
-    }
-    if (open && content)
-        out.push_back(startLine);
-    return out;
 }
 
 struct Range {
@@ -199,14 +158,16 @@ void ChemLint::addChemicalTable(const std::string& name, std::string_view text)
 {
     loadOrder_.push_back(name);
     checkFile(name, text);
-    tables_.push_back({ name, true, CsvReader::readWithHeader(text), recordLines(text) });
+    tables_.push_back(
+        { name, true, CsvReader::readWithHeader(text), CsvReader::recordLines(text) });
 }
 
 void ChemLint::addReactionTable(const std::string& name, std::string_view text)
 {
     loadOrder_.push_back(name);
     checkFile(name, text);
-    tables_.push_back({ name, false, CsvReader::readWithHeader(text), recordLines(text) });
+    tables_.push_back(
+        { name, false, CsvReader::readWithHeader(text), CsvReader::recordLines(text) });
 }
 
 void ChemLint::addMissing(const std::string& name, const std::string& why)
@@ -430,35 +391,11 @@ void ChemLint::checkChemicalRow(const Table& t, std::size_t i)
             "has " + std::to_string(r.size())
                 + " of the 35 columns; the missing ones read "
                   "as empty");
-    else if (r.size() > kChemColumns)
-        at(-1,
-            "has " + std::to_string(r.size())
-                + " columns, 35 expected: a comma inside a name splits it, and every column "
-                  "after it shifts");
-    for (std::size_t c = 0; c < r.size(); ++c)
-        if (r[c].find('"') != std::string::npos)
-            at(static_cast<int>(c),
-                "double quote in " + shown(r[c])
-                    + ": the lab keeps it and reads on over commas and line "
-                      "ends until the next one");
+    // What leaves the row meaningless, in the words of the check the lab itself makes.
+    for (const cRowFault& fault : cRowCheck::chemical(r))
+        at(fault.column, fault.what);
 
-    const std::string& id = cell(r, cId);
-    if (id.empty()) {
-        at(cId, "empty identifier");
-    } else {
-        for (char ch : id) {
-            if (ch == '_' || ch == '-' || ch == ',' || ch == '"'
-                || std::isspace(static_cast<unsigned char>(ch))
-                || static_cast<unsigned char>(ch) < 0x20) {
-                at(cId,
-                    "identifier " + shown(id) + " contains " + shown(std::string(1, ch))
-                        + ": reaction ids join identifiers with '_' and lists split at '-'");
-                break;
-            }
-        }
-    }
-
-    // Numbers.
+    // Numbers (one that is not one is reported above).
     auto number = [&](int col, bool stored, double& v) {
         const std::string& s = cell(r, col);
         if (s.empty()) {
@@ -466,28 +403,15 @@ void ChemLint::checkChemicalRow(const Table& t, std::size_t i)
             return !stored; // an empty optional cell is simply not there
         }
         v = CsvReader::number(s);
-        if (!std::isfinite(v)) {
-            at(col, named(col) + " " + shown(s) + " is not a number");
-            return false;
-        }
-        return true;
+        return std::isfinite(v);
     };
     double mm = 0, sol = 0, mp = 0, bp = 0, hc = 0, access = 0;
     const bool mmOk = number(cMm, true, mm);
     const bool solOk = number(cSol, true, sol) || cell(r, cSol).empty();
     const bool mpOk = number(cMp, true, mp);
     const bool bpOk = number(cBp, true, bp);
-    const bool hcOk = number(cHeatCapacity, true, hc);
+    number(cHeatCapacity, true, hc);
     const bool accessOk = number(cAvailable, true, access);
-    for (int col : { cMm, cMp, cBp, cHeatCapacity })
-        if (cell(r, col).empty())
-            at(col, named(col) + " is empty and reads as 0");
-    if (mmOk && !(mm > 0))
-        at(cMm, "molar mass must be above 0 (amounts are mass / Mm)");
-    if (hcOk && !(hc > 0))
-        at(cHeatCapacity,
-            "specific heat must be above 0 (a temperature change is energy / "
-            "(mass × specific heat))");
     if (solOk && sol < 0)
         at(cSol, "solubility below 0");
     if (accessOk && (access < 0 || access != std::floor(access)))
@@ -525,11 +449,8 @@ void ChemLint::checkChemicalRow(const Table& t, std::size_t i)
     // Densities.
     double d[3] = { 0, 0, 0 };
     bool dOk[3];
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 3; ++k)
         dOk[k] = number(cDensity1 + k, false, d[k]);
-        if (dOk[k] && !cell(r, cDensity1 + k).empty() && !(d[k] > 0))
-            at(cDensity1 + k, named(cDensity1 + k) + " must be above 0");
-    }
     auto needDensity = [&](int k, bool needed, const std::string& why) {
         if (needed && cell(r, cDensity1 + k).empty())
             at(cDensity1 + k, "no " + named(cDensity1 + k) + " although " + why);
@@ -562,7 +483,7 @@ void ChemLint::checkChemicalRow(const Table& t, std::size_t i)
         if (col.empty()) {
             if (stateNeeded[k])
                 at(cc, "no " + named(cc) + " although " + stateWhy[k]);
-        } else if (!isColour(col)) {
+        } else if (!isColour(col) && std::isfinite(CsvReader::number(col))) {
             at(cc, named(cc) + " " + shown(col) + " is not 0x and six hex digits");
         }
         double a = 0;
@@ -654,75 +575,33 @@ void ChemLint::checkReactionRow(const Table& t, std::size_t i)
             "has " + std::to_string(r.size())
                 + " of the 11 columns; the missing ones read "
                   "as empty");
-    for (std::size_t c = 0; c < r.size(); ++c)
-        if (r[c].find('"') != std::string::npos)
-            at(static_cast<int>(c),
-                "double quote in " + shown(r[c])
-                    + ": the lab keeps it and reads on over commas and line "
-                      "ends until the next one");
+    // What leaves the row meaningless, in the words of the check the lab itself makes.
+    for (const cRowFault& fault :
+        cRowCheck::reaction(r, [this](const std::string& n) { return chemicals_.count(n) > 0; }))
+        at(fault.column, fault.what);
     const std::string& id = cell(r, rId);
-    if (id.empty())
-        at(rId, "empty reaction id");
-
-    auto finite = [&](int col, double& v) {
-        v = CsvReader::number(cell(r, col));
-        if (!std::isfinite(v)) {
-            at(col,
-                std::string(kReactionHeader[col]) + " " + shown(cell(r, col)) + " is not a number");
-            return false;
-        }
-        return true;
-    };
-    double rate = 0, heat = 0;
-    if (finite(rRate, rate) && !(rate > 0))
-        at(rRate, "rate must be above 0 mmol per tick");
-    finite(rHeat, heat);
 
     // Chemicals.
     const std::vector<std::string> reactants = CsvReader::list(cell(r, rReactants));
     const std::vector<std::string> products = CsvReader::list(cell(r, rProducts));
-    if (reactants.empty() || reactants.size() > 2)
-        at(rReactants, "needs one or two reactants, has " + std::to_string(reactants.size()));
-    if (products.empty())
-        at(rProducts, "no products");
     bool known = true;
-    auto exists = [&](int col, const std::string& name, const char* role) {
-        if (name.empty()) {
-            at(col, std::string("empty ") + role + " in the list");
-            known = false;
-        } else if (!chemicals_.count(name)) {
-            at(col, std::string(role) + " " + shown(name) + " is not in the chemical tables");
-            known = false;
-        }
-    };
     for (const std::string& n : reactants)
-        exists(rReactants, n, "reactant");
+        known = known && chemicals_.count(n) > 0;
     for (const std::string& n : products)
-        exists(rProducts, n, "product");
+        known = known && chemicals_.count(n) > 0;
     const std::string& cata = cell(r, rCata);
-    if (!cata.empty() && !chemicals_.count(cata))
-        at(rCata, "catalyst " + shown(cata) + " is not in the chemical tables");
 
     // Coefficients, stored by identifier as the lab stores them (a product's overrides).
     const std::vector<std::string> coefs = CsvReader::list(cell(r, rCoefs));
     const std::size_t wanted = reactants.size() + products.size();
-    bool coefsOk = true;
-    if (coefs.size() < wanted || coefs.size() > wanted + (cata.empty() ? 0 : 1)) {
-        at(rCoefs,
-            std::to_string(coefs.size()) + " coefficients for " + std::to_string(reactants.size())
-                + " reactant(s) and " + std::to_string(products.size()) + " product(s)"
-                + (cata.empty() ? "" : " (and optionally the catalyst)"));
-        coefsOk = false;
-    }
+    bool coefsOk = coefs.size() >= wanted && coefs.size() <= wanted + (cata.empty() ? 0 : 1);
     std::vector<double> cv;
     for (std::size_t k = 0; k < coefs.size(); ++k) {
         const double c = CsvReader::number(coefs[k]);
         cv.push_back(c);
         const bool isCata = k >= wanted;
-        if (!std::isfinite(c) || (isCata ? c < 0 : !(c > 0))) {
-            at(rCoefs, "coefficient " + shown(coefs[k]) + " must be a number above 0");
+        if (!std::isfinite(c) || (isCata ? c < 0 : !(c > 0)))
             coefsOk = false;
-        }
     }
     std::map<std::string, double> coefOf;
     if (coefsOk) {
@@ -744,20 +623,13 @@ void ChemLint::checkReactionRow(const Table& t, std::size_t i)
     const std::string& temp = cell(r, rTemp);
     bool ranged = false;
     Range range { kLabMin, kLabMax };
-    if (temp == "Ignite" || temp == "Shock") {
-    } else if (!temp.empty() && temp.front() == '-') {
-        at(rTemp,
-            "range " + shown(temp)
-                + " starts with a minus: the lab reads the bounds as 0 and the first number");
+    if (temp == "Ignite" || temp == "Shock" || (!temp.empty() && temp.front() == '-')) {
     } else {
         const std::vector<std::string> parts = CsvReader::list(temp);
         const double lo = parts.size() == 2 ? CsvReader::number(parts[0]) : NAN;
         const double hi = parts.size() == 2 ? CsvReader::number(parts[1]) : NAN;
-        if (!std::isfinite(lo) || !std::isfinite(hi))
-            at(rTemp,
-                "condition " + shown(temp)
-                    + " is neither Ignite, Shock nor a range 'low-high' in °C");
-        else if (!(lo < hi))
+        if (!std::isfinite(lo) || !std::isfinite(hi)) {
+        } else if (!(lo < hi))
             at(rTemp, "range " + shown(temp) + " is empty");
         else {
             ranged = true;
@@ -769,20 +641,11 @@ void ChemLint::checkReactionRow(const Table& t, std::size_t i)
     const std::vector<std::string> stateCells = CsvReader::list(cell(r, rStates));
     std::vector<int> states;
     bool statesOk = stateCells.size() == reactants.size();
-    if (!statesOk)
-        at(rStates,
-            std::to_string(stateCells.size()) + " states for " + std::to_string(reactants.size())
-                + " reactant(s)");
     for (const std::string& s : stateCells) {
         const double v = CsvReader::number(s);
-        if (!(v == 1 || v == 2 || v == 3 || v == 4)) {
-            at(rStates,
-                "state " + shown(s)
-                    + " is not 1 (solid), 2 (liquid), 3 (gas) or 4 "
-                      "(dissolved)");
-            statesOk = false;
-        }
-        states.push_back(v == 1 || v == 2 || v == 3 || v == 4 ? static_cast<int>(v) : 0);
+        const bool valid = v == 1 || v == 2 || v == 3 || v == 4;
+        statesOk = statesOk && valid;
+        states.push_back(valid ? static_cast<int>(v) : 0);
     }
 
     // Effect and flame colour.

@@ -1,0 +1,53 @@
+#pragma once
+// What makes a row of the chemistry tables meaningless, and a whole table damaged. The loader
+// leaves a meaningless row out (with a line naming it) and stops at a damaged table; the linter
+// (tools/chemlint) reports the same faults, in the same words, among its full checks.
+
+#include "chemdb/CsvReader.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// One reason a row cannot be used.
+struct cRowFault {
+    int column; ///< 0-based column, -1 for the row as a whole
+    std::string what;
+};
+
+class cRowCheck {
+public:
+    static constexpr std::size_t kChemColumns = 35;
+    static constexpr std::size_t kReactionColumns = 11;
+    /// The columns' names, for messages.
+    static const char* const kChemHeader[kChemColumns];
+    static const char* const kReactionHeader[kReactionColumns];
+
+    /// Why a chemical row cannot be used, empty when it can: its cells are shifted or joined
+    /// (more than 35 columns, a double quote), its identifier cannot stand in a reaction id, a
+    /// required number (molar mass, melting and boiling point, specific heat) is missing, a
+    /// number cell holds text, or a molar mass, specific heat or density is not above 0.
+    static std::vector<cRowFault> chemical(const CsvRecord& r);
+    /// Why a reaction row cannot be used, empty when it can: a double quote, no id, a rate,
+    /// heat or coefficient that is not a number (or not above 0), not one or two reactants,
+    /// no product, a chemical that `known` does not know, states that are not one of 1 to 4 per
+    /// reactant, or a condition that is neither Ignite, Shock nor a range.
+    static std::vector<cRowFault> reaction(
+        const CsvRecord& r, const std::function<bool(const std::string&)>& known);
+
+    /// Why a table's text cannot be read as records at all ("" when it can): nothing in it, or
+    /// lines ending in line feeds only, which the reader runs together into one record.
+    static std::string textFault(std::string_view text);
+    /// Why a table whose `rows` data rows include `leftOut` meaningless ones is damaged as a
+    /// whole ("" when it is not): no rows, or so many left out that what remains is not the
+    /// table but the wreck of one.
+    static std::string tableFault(int rows, int leftOut);
+    /// Whether reaction rows naming chemicals no chemical table holds are so many that the
+    /// chemical tables must have lost rows (cut short, rows run together), rather than a few
+    /// reactions having a typing slip.
+    static bool lostChemicals(int reactionRows, int namingUnknown);
+
+    /// A cell's text fit for a message: short, one line, in quotes.
+    static std::string shown(std::string_view s);
+};
