@@ -1,5 +1,6 @@
 #include "bench/iNotice.h"
 
+#include "chemdb/cRowCheck.h"
 #include "platform/iStore.h"
 #include "platform/qt/PointerRouter.h"
 #include "settings/iLoc.h"
@@ -237,4 +238,82 @@ QString iNotice::movedText(const std::string& aside)
         "保存的实验已损坏，无法读取。它已另存为 %1，实验台从空白开始。",
         "儲存的實驗已損壞，無法讀取。它已另存為 %1，實驗台從空白開始。")
         .arg(shortPath(aside));
+}
+
+QString iNotice::tablesText(const cTableDamage& damage)
+{
+    using K = cTableDamage::Kind;
+    const QString file = QString::fromStdString(damage.file);
+    QString names;
+    for (const std::string& n : damage.names)
+        names += (names.isEmpty() ? QString() : pick(", ", "、", "、")) + QString::fromStdString(n);
+    QString cause;
+    switch (damage.kind) {
+    case K::None:
+        return {};
+    case K::Unreadable:
+        cause = pick("The table %1 cannot be read.", "无法读取数据表 %1。", "無法讀取資料表 %1。")
+                    .arg(file);
+        break;
+    case K::Empty:
+        cause
+            = pick("The table %1 is empty.", "数据表 %1 是空的。", "資料表 %1 是空的。").arg(file);
+        break;
+    case K::LineFeeds:
+        cause = pick("The lines of %1 end in line feeds only, so it reads as one record.",
+            "%1 的各行只以换行符结尾，因此被读成一条记录。",
+            "%1 的各行只以換行字元結尾，因此被讀成一筆記錄。")
+                    .arg(file);
+        break;
+    case K::NoRows:
+        cause = pick("The table %1 holds no rows.", "数据表 %1 没有任何数据行。",
+            "資料表 %1 沒有任何資料列。")
+                    .arg(file);
+        break;
+    case K::RowsUnusable:
+        cause = pick("%2 of the %3 rows of %1 cannot be used.", "%1 的 %3 行中有 %2 行无法使用。",
+            "%1 的 %3 列中有 %2 列無法使用。")
+                    .arg(file)
+                    .arg(damage.count)
+                    .arg(damage.of);
+        break;
+    case K::ChemicalsLost:
+        cause = pick("%1 of the %2 reactions name chemicals that no chemical table holds (%3): "
+                     "rows of the chemical tables are missing.",
+            "%2 个反应中有 %1 个用到了化学品表中没有的化学品（%3）：化学品表缺少数据行。",
+            "%2 個反應中有 %1 個用到了化學品表中沒有的化學品（%3）：化學品表缺少資料列。")
+                    .arg(damage.count)
+                    .arg(damage.of)
+                    .arg(names);
+        break;
+    }
+    return pick("Kolbrin cannot use its chemistry tables, so your stored lab was not opened; it "
+                "is kept as it was. %1 Mend the table (chemlint names each fault) and start "
+                "Kolbrin again.",
+        "Kolbrin 无法使用它的化学数据表，因此没有打开你保存的实验；它原样保留。%1"
+        "请修复数据表（chemlint 会指出每个错误），然后重新启动 Kolbrin。",
+        "Kolbrin 無法使用它的化學資料表，因此沒有開啟你儲存的實驗；它原樣保留。%1"
+        "請修復資料表（chemlint 會指出每個錯誤），然後重新啟動 Kolbrin。")
+        .arg(cause);
+}
+
+QString iNotice::leftOutText(
+    int parts, const std::vector<std::string>& chemicals, const std::string& kept)
+{
+    QString names;
+    for (const std::string& n : chemicals)
+        names += (names.isEmpty() ? QString() : pick(", ", "、", "、")) + QString::fromStdString(n);
+    const QString what = chemicals.empty()
+        ? pick("%1 part(s) were left out.", "有 %1 个部分被略去。", "有 %1 個部分被略去。")
+              .arg(parts)
+        : pick("%1 part(s) were left out, among them chemicals the tables do not hold (%2).",
+            "有 %1 个部分被略去，其中包括数据表中没有的化学品（%2）。",
+            "有 %1 個部分被略去，其中包括資料表中沒有的化學品（%2）。")
+              .arg(parts)
+              .arg(names);
+    return pick("Part of your stored lab could not be restored: %1 A copy of the stored lab was "
+                "kept as \"%2\".",
+        "你保存的实验有一部分无法恢复：%1保存的实验已另存一份为“%2”。",
+        "你儲存的實驗有一部分無法還原：%1儲存的實驗已另存一份為「%2」。")
+        .arg(what, QString::fromStdString(kept));
 }

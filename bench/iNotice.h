@@ -12,6 +12,7 @@
 #include <vector>
 
 struct cStoreProblem;
+struct cTableDamage;
 class PointerRouter;
 
 class iNotice : public QGraphicsObject {
@@ -39,6 +40,12 @@ public:
     static QString storeText(const cStoreProblem& problem);
     /// The stored lab was damaged and was kept at `aside`.
     static QString movedText(const std::string& aside);
+    /// The tables cannot be used, so the stored lab was not opened (and is kept as it is).
+    static QString tablesText(const cTableDamage& damage);
+    /// The restore left `parts` parts of the stored lab out, among them portions of the
+    /// chemicals `chemicals`; the stored code was kept under the key `kept`.
+    static QString leftOutText(
+        int parts, const std::vector<std::string>& chemicals, const std::string& kept);
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

@@ -244,24 +244,51 @@ std::vector<cRowFault> cRowCheck::reaction(
     return out;
 }
 
-std::string cRowCheck::textFault(std::string_view text)
+cTableDamage cRowCheck::text(const std::string& file, std::string_view text)
 {
+    using K = cTableDamage::Kind;
     if (blank(text))
-        return "it is empty";
+        return { K::Empty, file, 0, 0, {} };
     if (text.find('\r') == std::string_view::npos)
-        return "its lines end in line feeds only, so the lab reads the whole file as one record "
-               "(save it with carriage returns)";
+        return { K::LineFeeds, file, 0, 0, {} };
     return {};
 }
 
-std::string cRowCheck::tableFault(int rows, int leftOut)
+cTableDamage cRowCheck::rows(const std::string& file, int rows, int leftOut)
 {
+    using K = cTableDamage::Kind;
     if (rows <= 0)
-        return "it holds no rows";
+        return { K::NoRows, file, 0, 0, {} };
     if (leftOut * kDamagedShare > rows)
-        return std::to_string(leftOut) + " of its " + std::to_string(rows)
+        return { K::RowsUnusable, file, leftOut, rows, {} };
+    return {};
+}
+
+std::string cTableDamage::describe() const
+{
+    std::string list;
+    for (const std::string& n : names)
+        list += (list.empty() ? "" : ", ") + n;
+    switch (kind) {
+    case Kind::None:
+        return {};
+    case Kind::Unreadable:
+        return "it cannot be read";
+    case Kind::Empty:
+        return "it is empty";
+    case Kind::LineFeeds:
+        return "its lines end in line feeds only, so the lab reads the whole file as one record";
+    case Kind::NoRows:
+        return "it holds no rows";
+    case Kind::RowsUnusable:
+        return std::to_string(count) + " of its " + std::to_string(of)
             + " rows cannot be used (cells that do not split into its columns, or required "
               "numbers that are not numbers)";
+    case Kind::ChemicalsLost:
+        return std::to_string(count) + " of the " + std::to_string(of)
+            + " reactions name chemicals that no chemical table holds (" + list
+            + "): rows of the chemical tables are missing";
+    }
     return {};
 }
 

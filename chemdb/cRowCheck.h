@@ -16,6 +16,28 @@ struct cRowFault {
     std::string what;
 };
 
+/// Why the lab cannot use its tables as a whole; the loading chain stops there.
+struct cTableDamage {
+    enum class Kind {
+        None,
+        Unreadable, ///< the file cannot be read
+        Empty, ///< nothing in it
+        LineFeeds, ///< lines end in line feeds only: the reader sees one record
+        NoRows, ///< a header at most
+        RowsUnusable, ///< `count` of its `of` rows are meaningless
+        ChemicalsLost, ///< `count` of `of` reactions name chemicals no chemical table holds
+    };
+    Kind kind = Kind::None;
+    std::string file; ///< the table ("cdb.csv"); for ChemicalsLost the chemical tables
+    int count = 0;
+    int of = 0;
+    std::vector<std::string> names; ///< ChemicalsLost: the first few missing chemicals
+
+    explicit operator bool() const { return kind != Kind::None; }
+    /// In English, for stderr ("it holds no rows").
+    std::string describe() const;
+};
+
 class cRowCheck {
 public:
     static constexpr std::size_t kChemColumns = 35;
@@ -36,16 +58,16 @@ public:
     static std::vector<cRowFault> reaction(
         const CsvRecord& r, const std::function<bool(const std::string&)>& known);
 
-    /// Why a table's text cannot be read as records at all ("" when it can): nothing in it, or
-    /// lines ending in line feeds only, which the reader runs together into one record.
-    static std::string textFault(std::string_view text);
-    /// Why a table whose `rows` data rows include `leftOut` meaningless ones is damaged as a
-    /// whole ("" when it is not): no rows, or so many left out that what remains is not the
-    /// table but the wreck of one.
-    static std::string tableFault(int rows, int leftOut);
-    /// Whether reaction rows naming chemicals no chemical table holds are so many that the
-    /// chemical tables must have lost rows (cut short, rows run together), rather than a few
-    /// reactions having a typing slip.
+    /// Why the text of table `file` cannot be read as records at all (kind None when it can):
+    /// nothing in it, or lines ending in line feeds only, which the reader runs together.
+    static cTableDamage text(const std::string& file, std::string_view text);
+    /// Why table `file`, whose `rows` data rows include `leftOut` meaningless ones, is damaged
+    /// as a whole (kind None when it is not): no rows, or so many left out that what remains is
+    /// the wreck of a table rather than a table with a few slips.
+    static cTableDamage rows(const std::string& file, int rows, int leftOut);
+    /// Whether `namingUnknown` of `reactionRows` reaction rows naming chemicals no chemical
+    /// table holds are so many that the chemical tables must have lost rows (cut short, rows
+    /// run together) rather than a few reactions having a slip.
     static bool lostChemicals(int reactionRows, int namingUnknown);
 
     /// A cell's text fit for a message: short, one line, in quotes.
