@@ -4,6 +4,7 @@
 #include "apparatus/Register.h"
 #include "bench/iFactory.h"
 #include "bench/iLab.h"
+#include "bench/iNotice.h"
 #include "bench/vessel/iDevice.h"
 #include "chemdb/cDb.h"
 #include "core/cDomain.h"
@@ -117,7 +118,13 @@ void AppMain::startUp()
     mPointer.setScene(&mScene);
     mStartLog.emplace_back("myLab");
 
-    // The tables arrive one by one between ticks; once the last is in, the lab comes back.
+    // The tables arrive one by one between ticks; once the last is in, the lab comes back. A
+    // table the lab cannot use stops the chain there, the stored lab stays as it is, and the
+    // bench says why.
+    myDb->onStopped = [this](const cTableDamage& damage) {
+        myLab->iNote->show(
+            "tables", [damage] { return iNotice::tablesText(damage); }, false);
+    };
     myDb->load([this] { tablesLoaded(); });
     mStartLog.emplace_back("myDb");
 

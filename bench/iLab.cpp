@@ -102,6 +102,7 @@ iLab::iLab(cDomain& domain, const cDb& db, PointerRouter& pointer, iSound* sound
     , mPointer(pointer)
     , mPanel(&mNoPanel)
     , mFactory(std::make_unique<iFactory>(*this))
+    , mClock(clock)
 {
     setFlag(ItemHasNoContents, true);
     iDsk = new iDesk(this);

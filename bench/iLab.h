@@ -175,10 +175,16 @@ public:
     /// tables are still loading, or could not load, is never overwritten by an empty bench.
     void iStore();
     /// Restores the stored lab, once, when the tables are installed: running number, desk colour,
-    /// then the code through iLoadMain.
+    /// then the code through iLoadMain. When that leaves anything out, the stored code is first
+    /// kept under a key of its own with the date ("main-2026-01-01"), so that the next autosave
+    /// overwrites only the copy the bench could rebuild, and a notice says what was left out.
     void iLoad();
     /// Reads a code onto the bench; returns how many damaged or unbuildable parts were left out.
     int iLoadMain(const std::string& code);
+    /// The chemicals of the last code read that the tables do not hold (each once).
+    const std::vector<std::string>& iLeftChemicals() const { return mLeftChemicals; }
+    /// The key the last restore kept the stored code under, "" when nothing was left out.
+    const std::string& iKeptKey() const { return mKeptKey; }
     /// iLoad has run (the autosave may write).
     bool iLoaded() const { return mLoaded; }
     /// What the code reads and writes outside the bench; the root fills them.
@@ -201,6 +207,8 @@ private:
     /// Shows what the store says about the disk: a cause that keeps the lab from being saved,
     /// a damaged file moved aside at start.
     void storeNotices();
+    /// Keeps the stored code under a dated key before the autosave replaces it, and says so.
+    void keepLeftOut(const std::string& text, int left);
     class Settings;
     class Counters;
 
@@ -222,5 +230,8 @@ private:
     int mSigns = 0;
     long mFrame = 0;
     bool mLoaded = false; ///< iLoad has run
+    const iClock& mClock;
+    std::vector<std::string> mLeftChemicals;
+    std::string mKeptKey;
     double mTop = 0; ///< next z value for bringing an entry to the front
 };

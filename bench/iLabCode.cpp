@@ -5,6 +5,7 @@
 #include "bench/iDesk.h"
 #include "bench/iFactory.h"
 #include "bench/iLab.h"
+#include "bench/iNotice.h"
 #include "chemdb/cDb.h"
 #include "chemdb/cVesselType.h"
 #include "core/cDevice.h"
@@ -12,11 +13,13 @@
 #include "core/cGroup.h"
 #include "core/cLabCode.h"
 #include "core/cMatter.h"
+#include "platform/iClock.h"
 #include "platform/iStore.h"
 #include "report/iReport.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -160,13 +163,52 @@ void iLab::iLoad()
         if (std::isfinite(x) && x != 0 && std::abs(x) <= cLabCode::kMaxPos)
             iDsk->deskColor()->setX(x);
     }
-    iLoadMain(code->toText());
+    // The code is copied before it is read: the autosave that follows writes only what the
+    // bench could rebuild.
+    const std::string text = code->toText();
+    const int left = iLoadMain(text);
+    if (left > 0)
+        keepLeftOut(text, left);
+}
+
+void iLab::keepLeftOut(const std::string& text, int left)
+{
+    const cDate d = mClock.today();
+    char date[32];
+    std::snprintf(date, sizeof date, "main-%04d-%02d-%02d", d.year, d.month, d.day);
+    // An earlier copy of the same day is never replaced.
+    mKeptKey = date;
+    for (int n = 2; LabSo->get(mKeptKey); ++n)
+        mKeptKey = std::string(date) + "-" + std::to_string(n);
+    LabSo->set(mKeptKey, cValue(text));
+    LabSo->flush();
+    std::string names;
+    for (const std::string& n : mLeftChemicals)
+        names += (names.empty() ? "" : ", ") + n;
+    std::fprintf(stderr,
+        "kolbrin: %d part(s) of the stored lab could not be restored%s%s%s; the stored code is "
+        "kept as \"%s\" in the lab store\n",
+        left, names.empty() ? "" : " (chemicals the tables do not hold: ", names.c_str(),
+        names.empty() ? "" : ")", mKeptKey.c_str());
+    iNote->show(
+        "restore",
+        [left, chemicals = mLeftChemicals, key = mKeptKey] {
+            return iNotice::leftOutText(left, chemicals, key);
+        },
+        true);
 }
 
 int iLab::iLoadMain(const std::string& text)
 {
     const cLabCode code = cLabCode::parse(text);
     int skipped = code.skipped;
+    mLeftChemicals.clear();
+    for (const cLabCode::Record& r : code.records)
+        for (const auto& p : r.contents)
+            if (!mDb.chem(p.name)
+                && std::find(mLeftChemicals.begin(), mLeftChemicals.end(), p.name)
+                    == mLeftChemicals.end())
+                mLeftChemicals.push_back(p.name);
 
     // 2. the notebook, 3. the settings (each only when its section was usable)
     if (code.hasNotebook && codeHooks.iLoadFml) {

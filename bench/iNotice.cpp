@@ -303,10 +303,14 @@ QString iNotice::leftOutText(
     QString names;
     for (const std::string& n : chemicals)
         names += (names.isEmpty() ? QString() : pick(", ", "、", "、")) + QString::fromStdString(n);
+    // English counts one part apart from several; Chinese needs no plural.
+    const bool one = parts == 1;
     const QString what = chemicals.empty()
-        ? pick("%1 part(s) were left out.", "有 %1 个部分被略去。", "有 %1 個部分被略去。")
+        ? pick(one ? "%1 part was left out." : "%1 parts were left out.", "有 %1 个部分被略去。",
+            "有 %1 個部分被略去。")
               .arg(parts)
-        : pick("%1 part(s) were left out, among them chemicals the tables do not hold (%2).",
+        : pick(one ? "%1 part was left out: a chemical the tables do not hold (%2)."
+                   : "%1 parts were left out, among them chemicals the tables do not hold (%2).",
             "有 %1 个部分被略去，其中包括数据表中没有的化学品（%2）。",
             "有 %1 個部分被略去，其中包括資料表中沒有的化學品（%2）。")
               .arg(parts)

@@ -4,6 +4,7 @@
 #include "platform/iRandom.h"
 #include "platform/iStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -307,6 +308,99 @@ void cDb::InstallReaction(const std::vector<CsvRecord>& records)
         cAddReaction(r);
 }
 
+void cDb::nameLeftOut(bool wrecked)
+{
+    constexpr std::size_t kNamed = 20;
+    const std::size_t end = wrecked ? std::min(mLeftOut.size(), mNamed + kNamed) : mLeftOut.size();
+    for (std::size_t k = mNamed; k < end; ++k) {
+        const LeftRow& l = mLeftOut[k];
+        std::fprintf(stderr, "kolbrin: %s row %d (%s) is left out: %s\n", l.file.c_str(), l.row,
+            cRowCheck::shown(l.id).c_str(), l.why.c_str());
+    }
+    if (end < mLeftOut.size())
+        std::fprintf(stderr, "kolbrin: %zu more rows are left out (chemlint lists them all)\n",
+            mLeftOut.size() - end);
+    mNamed = mLeftOut.size();
+}
+
+void cDb::stop(cTableDamage damage)
+{
+    std::fprintf(stderr,
+        "kolbrin: table %s cannot be used (%s); loading stops here and the stored lab is kept "
+        "as it is\n",
+        damage.file.c_str(), damage.describe().c_str());
+    mDamage = std::move(damage);
+    if (onStopped)
+        onStopped(mDamage);
+}
+
+bool cDb::installTable(int step, std::string_view text)
+{
+    const std::string file = kFiles[step];
+    if (cTableDamage d = cRowCheck::text(file, text)) {
+        stop(std::move(d));
+        return false;
+    }
+    const bool chemicals = step < 2;
+    const std::vector<CsvRecord> records = CsvReader::readWithHeader(text);
+    const std::vector<int> lines = CsvReader::recordLines(text);
+    const auto known = [this](const std::string& id) { return SDb.count(id) > 0; };
+    int broken = 0; ///< rows left out for their cells, not for naming a missing chemical
+    const int rows = records.empty() ? 0 : static_cast<int>(records.size() - 1);
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const CsvRecord& r = records[i];
+        const std::vector<cRowFault> faults
+            = chemicals ? cRowCheck::chemical(r) : cRowCheck::reaction(r, known);
+        if (!chemicals) {
+            ++mReactionRows;
+            bool unknown = false;
+            for (const std::size_t col :
+                { cTableColumns::rReactants, cTableColumns::rProducts, cTableColumns::rCata })
+                for (const std::string& id : CsvReader::list(cell(r, col)))
+                    if (!id.empty() && !known(id)) {
+                        unknown = true;
+                        if (mUnknownNames.size() < 5
+                            && std::find(mUnknownNames.begin(), mUnknownNames.end(), id)
+                                == mUnknownNames.end())
+                            mUnknownNames.push_back(id);
+                    }
+            mNamingUnknown += unknown ? 1 : 0;
+        }
+        if (!faults.empty()) {
+            broken += std::any_of(faults.begin(), faults.end(),
+                          [](const cRowFault& f) { return !f.unknownChemical; })
+                ? 1
+                : 0;
+            mLeftOut.push_back({ file, i < lines.size() ? lines[i] : static_cast<int>(i + 1),
+                r.empty() ? std::string() : r[0], faults.front().what });
+            continue;
+        }
+        if (chemicals)
+            cAddChem(r, static_cast<int>(i - 1));
+        else
+            cAddReaction(r);
+    }
+
+    // Every row left out is named. A wrecked table is named as a whole instead, after the first
+    // few of its rows: its hundreds of lines would bury the one that says what happened. Rows of
+    // the reaction tables wait for the last one, which decides whether the chemical tables lost
+    // rows.
+    if (cTableDamage d = cRowCheck::rows(file, rows, broken, step == 0)) {
+        nameLeftOut(true);
+        stop(std::move(d));
+        return false;
+    }
+    if (step == 3 && cRowCheck::lostChemicals(mReactionRows, mNamingUnknown)) {
+        nameLeftOut(true);
+        stop({ cTableDamage::Kind::ChemicalsLost, "/CSV/cdb.csv, /CSV/odb.csv", mNamingUnknown,
+            mReactionRows, mUnknownNames });
+        return false;
+    }
+    if (chemicals || step == 3)
+        nameLeftOut(false);
+    return true;
+}
+
 void cDb::fetch(int step)
 {
     std::weak_ptr<bool> alive = mAlive;
@@ -315,15 +409,11 @@ void cDb::fetch(int step)
         if (!a || !*a)
             return;
         if (!ok) {
-            std::fprintf(
-                stderr, "kolbrin: cannot read table %s; loading stops here\n", kFiles[step]);
+            stop({ cTableDamage::Kind::Unreadable, kFiles[step], 0, 0, {} });
             return;
         }
-        const std::vector<CsvRecord> records = CsvReader::read(text);
-        if (step < 2)
-            Install(records);
-        else
-            InstallReaction(records);
+        if (!installTable(step, text))
+            return;
         mLoaded = step + 1;
         if (onTableInstalled)
             onTableInstalled(mLoaded);

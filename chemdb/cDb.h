@@ -4,6 +4,7 @@
 #include "chemdb/CsvReader.h"
 #include "chemdb/cChem.h"
 #include "chemdb/cRct.h"
+#include "chemdb/cRowCheck.h"
 
 #include <functional>
 #include <map>
@@ -36,9 +37,25 @@ public:
     static constexpr const char* kFiles[4]
         = { "/CSV/cdb.csv", "/CSV/odb.csv", "/CSV/rdb.csv", "/CSV/ordb.csv" };
     /// Starts the chain: the four tables are read and installed one after the other, the stars
-    /// after the second; `onLoaded` runs once the last is in. A file that cannot be read ends the
-    /// chain with one line on stderr, and `onLoaded` never runs.
+    /// after the second; `onLoaded` runs once the last is in. Each table is checked as it
+    /// arrives: a meaningless row is left out with a line on stderr naming it (cRowCheck), and a
+    /// table that cannot be read or is damaged as a whole (cRowCheck) ends the chain with a line
+    /// on stderr and onStopped; `onLoaded` then never runs, so no stored lab is restored over
+    /// tables that cannot be trusted.
     void load(std::function<void()> onLoaded = {});
+    /// Called once when the chain stops at a table it cannot use.
+    std::function<void(const cTableDamage&)> onStopped;
+    /// Why the chain stopped (kind None while it has not).
+    const cTableDamage& damage() const { return mDamage; }
+    /// A row the loader left out as meaningless.
+    struct LeftRow {
+        std::string file; ///< "/CSV/cdb.csv"
+        int row = 0; ///< as a spreadsheet counts rows (the header is row 1)
+        std::string id; ///< its first cell
+        std::string why; ///< the first fault found
+    };
+    /// Every row left out so far, in load order.
+    const std::vector<LeftRow>& leftOut() const { return mLeftOut; }
     /// Installs chemical rows (a chemical table) and reaction rows (a reaction table).
     void Install(const std::vector<CsvRecord>& records);
     void InstallReaction(const std::vector<CsvRecord>& records);
@@ -88,6 +105,12 @@ public:
 
 private:
     void fetch(int step);
+    /// Checks and installs one table's text; false when the chain must stop there.
+    bool installTable(int step, std::string_view text);
+    void stop(cTableDamage damage);
+    /// Writes a line on stderr for each row left out since the last call; `wrecked`: only the
+    /// first few, and how many more.
+    void nameLeftOut(bool wrecked);
     double roomTemp() const { return mRoomTemp ? mRoomTemp() : 25; }
 
     std::function<double()> mRoomTemp;
@@ -95,6 +118,12 @@ private:
     iFileReader& mFiles;
     iRandom& mRandom;
     iKeyStore* mStars;
+    cTableDamage mDamage;
+    std::vector<LeftRow> mLeftOut;
+    std::size_t mNamed = 0; ///< rows of mLeftOut named on stderr so far
+    int mReactionRows = 0; ///< data rows of the reaction tables read so far
+    int mNamingUnknown = 0; ///< ... of them naming a chemical no chemical table holds
+    std::vector<std::string> mUnknownNames; ///< the first few such chemicals
     int mLoaded = 0;
     /// Lets a file arriving after the database is gone find out and do nothing.
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);

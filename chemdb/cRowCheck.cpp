@@ -5,52 +5,7 @@
 
 namespace {
 
-// Columns of a chemical row.
-enum Col {
-    cId,
-    cType,
-    cTag,
-    cAvailable,
-    cRName,
-    cCName,
-    cDName,
-    cDensity1,
-    cDensity2,
-    cDensity3,
-    cMm,
-    cSol,
-    cMp,
-    cBp,
-    cHeatCapacity,
-    cColor1,
-    cAlpha1,
-    cColor2,
-    cAlpha2,
-    cColor3,
-    cAlpha3,
-    cColor4,
-    cAlpha4,
-    cSolk = 29,
-    cMOH,
-    cKOH,
-    cMH,
-    cKH,
-    cPTN
-};
-// Columns of a reaction row.
-enum RCol {
-    rId,
-    rRate,
-    rReactants,
-    rProducts,
-    rCoefs,
-    rTemp,
-    rStates,
-    rEffect,
-    rHeat,
-    rFlame,
-    rCata
-};
+using namespace cTableColumns;
 
 /// A damaged table leaves most rows out; a quarter is far beyond what slips of typing do.
 constexpr int kDamagedShare = 4;
@@ -185,7 +140,8 @@ std::vector<cRowFault> cRowCheck::reaction(
         if (name.empty())
             at(col, std::string("empty ") + role + " in the list");
         else if (!known(name))
-            at(col, std::string(role) + " " + shown(name) + " is not in the chemical tables");
+            out.push_back({ col,
+                std::string(role) + " " + shown(name) + " is not in the chemical tables", true });
     };
     for (const std::string& n : reactants)
         exists(rReactants, n, "reactant");
@@ -193,7 +149,8 @@ std::vector<cRowFault> cRowCheck::reaction(
         exists(rProducts, n, "product");
     const std::string& cata = cell(r, rCata);
     if (!cata.empty() && !known(cata))
-        at(rCata, "catalyst " + shown(cata) + " is not in the chemical tables");
+        out.push_back(
+            { rCata, "catalyst " + shown(cata) + " is not in the chemical tables", true });
 
     // Coefficients: one per reactant and product, and optionally the catalyst's.
     const std::vector<std::string> coefs = CsvReader::list(cell(r, rCoefs));
@@ -254,13 +211,13 @@ cTableDamage cRowCheck::text(const std::string& file, std::string_view text)
     return {};
 }
 
-cTableDamage cRowCheck::rows(const std::string& file, int rows, int leftOut)
+cTableDamage cRowCheck::rows(const std::string& file, int rows, int broken, bool required)
 {
     using K = cTableDamage::Kind;
-    if (rows <= 0)
+    if (rows <= 0 && required)
         return { K::NoRows, file, 0, 0, {} };
-    if (leftOut * kDamagedShare > rows)
-        return { K::RowsUnusable, file, leftOut, rows, {} };
+    if (broken * kDamagedShare > rows)
+        return { K::RowsUnusable, file, broken, rows, {} };
     return {};
 }
 
@@ -282,7 +239,7 @@ std::string cTableDamage::describe() const
         return "it holds no rows";
     case Kind::RowsUnusable:
         return std::to_string(count) + " of its " + std::to_string(of)
-            + " rows cannot be used (cells that do not split into its columns, or required "
+            + " rows have cells the lab cannot use (rows run together or split apart, required "
               "numbers that are not numbers)";
     case Kind::ChemicalsLost:
         return std::to_string(count) + " of the " + std::to_string(of)

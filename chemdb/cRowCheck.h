@@ -10,10 +10,63 @@
 #include <string_view>
 #include <vector>
 
+/// The columns of the tables' rows, 0-based, by the names the checks use.
+namespace cTableColumns {
+/// Columns of a chemical row.
+enum Chem {
+    cId,
+    cType,
+    cTag,
+    cAvailable,
+    cRName,
+    cCName,
+    cDName,
+    cDensity1,
+    cDensity2,
+    cDensity3,
+    cMm,
+    cSol,
+    cMp,
+    cBp,
+    cHeatCapacity,
+    cColor1,
+    cAlpha1,
+    cColor2,
+    cAlpha2,
+    cColor3,
+    cAlpha3,
+    cColor4,
+    cAlpha4,
+    cSolk = 29,
+    cMOH,
+    cKOH,
+    cMH,
+    cKH,
+    cPTN
+};
+/// Columns of a reaction row.
+enum Reaction {
+    rId,
+    rRate,
+    rReactants,
+    rProducts,
+    rCoefs,
+    rTemp,
+    rStates,
+    rEffect,
+    rHeat,
+    rFlame,
+    rCata
+};
+
+} // namespace cTableColumns
+
 /// One reason a row cannot be used.
 struct cRowFault {
     int column; ///< 0-based column, -1 for the row as a whole
     std::string what;
+    /// The row names a chemical the chemical tables do not hold: its cells may be sound.
+    bool unknownChemical = false;
 };
 
 /// Why the lab cannot use its tables as a whole; the loading chain stops there.
@@ -61,10 +114,11 @@ public:
     /// Why the text of table `file` cannot be read as records at all (kind None when it can):
     /// nothing in it, or lines ending in line feeds only, which the reader runs together.
     static cTableDamage text(const std::string& file, std::string_view text);
-    /// Why table `file`, whose `rows` data rows include `leftOut` meaningless ones, is damaged
-    /// as a whole (kind None when it is not): no rows, or so many left out that what remains is
-    /// the wreck of a table rather than a table with a few slips.
-    static cTableDamage rows(const std::string& file, int rows, int leftOut);
+    /// Why table `file`, whose `rows` data rows include `broken` ones with cells the lab cannot
+    /// use, is damaged as a whole (kind None when it is not): so many broken that what remains
+    /// is the wreck of a table rather than a table with a few slips, or, when the lab cannot do
+    /// without its rows (`required`: the inorganic chemicals hold its water and air), no rows.
+    static cTableDamage rows(const std::string& file, int rows, int broken, bool required);
     /// Whether `namingUnknown` of `reactionRows` reaction rows naming chemicals no chemical
     /// table holds are so many that the chemical tables must have lost rows (cut short, rows
     /// run together) rather than a few reactions having a slip.

@@ -65,7 +65,7 @@ TEST_F(DbFixture, ChainFetchesInOrderAndRestoresTheLabAfterTheLast)
     EXPECT_EQ(files.requested(),
         (std::vector<std::string> {
             "/CSV/cdb.csv", "/CSV/odb.csv", "/CSV/rdb.csv", "/CSV/ordb.csv" }));
-    EXPECT_EQ(db->SDb.size(), 6u);
+    EXPECT_EQ(db->SDb.size(), 7u);
     EXPECT_EQ(db->RDb.size(), 2u);
 }
 

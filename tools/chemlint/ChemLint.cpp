@@ -28,50 +28,7 @@ const char* const kEffects[]
     = { "EXPLODE2", "EXPLODE3", "BURN1", "BURN2", "BURN3", "E1", "ELE", "BUBBLE" };
 const char* const kStateNames[] = { "undecided", "solid", "liquid", "gas", "dissolved" };
 
-enum Col {
-    cId,
-    cType,
-    cTag,
-    cAvailable,
-    cRName,
-    cCName,
-    cDName,
-    cDensity1,
-    cDensity2,
-    cDensity3,
-    cMm,
-    cSol,
-    cMp,
-    cBp,
-    cHeatCapacity,
-    cColor1,
-    cAlpha1,
-    cColor2,
-    cAlpha2,
-    cColor3,
-    cAlpha3,
-    cColor4,
-    cAlpha4,
-    cSolk = 29,
-    cMOH,
-    cKOH,
-    cMH,
-    cKH,
-    cPTN
-};
-enum RCol {
-    rId,
-    rRate,
-    rReactants,
-    rProducts,
-    rCoefs,
-    rTemp,
-    rStates,
-    rEffect,
-    rHeat,
-    rFlame,
-    rCata
-};
+using namespace cTableColumns;
 
 const std::string& cell(const CsvRecord& r, std::size_t i)
 {
