@@ -6,17 +6,24 @@
 
 #include "chemdb/CsvReader.h"
 #include "chemdb/cDb.h"
+#include "chemdb/cRowCheck.h"
 
 #include <string_view>
 
 namespace fuzz {
 
-/// A table read by the CSV rules, installed as chemicals and as reactions, and every installed
-/// chemical looked up.
+/// A table read by the CSV rules, checked row by row as the loader checks it, installed as
+/// chemicals and as reactions, and every installed chemical looked up.
 inline void csvTable(std::string_view input)
 {
     const auto records = CsvReader::read(input);
+    CsvReader::recordLines(input);
+    cRowCheck::text("/CSV/cdb.csv", input);
     Lab lab(1);
+    for (const CsvRecord& r : records) {
+        cRowCheck::chemical(r);
+        cRowCheck::reaction(r, [&](const std::string& id) { return lab.db->chem(id) != nullptr; });
+    }
     int rank = 0;
     for (const CsvRecord& r : records) {
         lab.db->cAddChem(r, rank++);
