@@ -101,20 +101,19 @@ void AppMain::startUp()
     myDomain->cDbs = myDb.get();
 
     // The bench comes before the database, so that a lab restored from the last table finds it.
-    if (ArtCache::instance().root().isEmpty())
-        ArtCache::instance().setRoot(cAppPaths::dataDir() + QStringLiteral("/assets"));
+    if (mArt.root().isEmpty())
+        mArt.setRoot(cAppPaths::dataDir() + QStringLiteral("/assets"));
     if (!Sounder) {
         mOwnSound = std::make_unique<cQtSound>(soundDir());
         Sounder = mOwnSound.get();
     }
-    myLab = new iLab(*myDomain, *myDb, mPointer, Sounder, &mPlatform.stores, mPlatform.clock);
+    myLab = new iLab(*myDomain, *myDb, mPointer, mArt, Sounder, &mPlatform.stores, mPlatform.clock);
     // Every kind of apparatus the bench can make, once: the tray and the save code offer these.
     iDevice::registerKind(myLab->factory());
     registerApparatus(myLab->factory());
     mScene.addItem(myLab);
     // The bench's own desk picture covers the plain background when the artwork is there.
-    mDesk->setVisible(
-        !ArtCache::instance().has(QStringLiteral("desk.svg"), QStringLiteral("desk")));
+    mDesk->setVisible(!mArt.has(QStringLiteral("desk.svg"), QStringLiteral("desk")));
     mPointer.setScene(&mScene);
     mStartLog.emplace_back("myLab");
 

@@ -4,6 +4,7 @@
 
 #include "app/cFrameStepper.h"
 #include "platform/cPlatform.h"
+#include "platform/qt/ArtCache.h"
 #include "platform/qt/PointerRouter.h"
 
 #include <QElapsedTimer>
@@ -50,6 +51,9 @@ public:
     QGraphicsScene& scene() { return mScene; }
     /// The one pointer stream of the window: touches and the mouse for every view.
     PointerRouter& pointer() { return mPointer; }
+    /// The artwork every view draws from. Its folder may be set before start(); the shipped
+    /// assets otherwise.
+    ArtCache& art() { return mArt; }
     const cPlatform& platform() const { return mPlatform; }
 
     std::unique_ptr<iLoc> lc; ///< language chooser, created first
@@ -92,6 +96,7 @@ private:
     QSize mWindowSize;
     QGraphicsScene mScene;
     PointerRouter mPointer;
+    ArtCache mArt;
     cDesk* mDesk = nullptr; ///< owned by the scene
     QTimer mTimer;
     QElapsedTimer mWall;

@@ -11,6 +11,8 @@ iBase::iBase(iLab& lab, const std::string& name, std::shared_ptr<cObject> model)
     , iName(name)
     , cDv(std::move(model))
 {
+    // Made before it joins the bench: it draws from the bench's artwork from the start.
+    setArtCache(lab.artCache());
     setScale(Window::getRes());
 }
 

@@ -17,7 +17,7 @@ iDesk::iDesk(QGraphicsItem* parent)
     addPart(QStringLiteral("deskColor"), mColor);
     // The hit shape is never drawn: an area with the shape's bounds, tested against its pixels.
     mHit = new Clip(this);
-    const QRectF b = ArtCache::instance().bounds(kFile, QStringLiteral("hitObj"));
+    const QRectF b = art().bounds(kFile, QStringLiteral("hitObj"));
     mExact = !b.isEmpty();
     mHit->setArea(mExact ? b : kTopFallback);
     addPart(QStringLiteral("hitObj"), mHit);
@@ -27,6 +27,5 @@ bool iDesk::onTable(QPointF scenePoint) const
 {
     if (!mHit->hitBox(scenePoint))
         return false;
-    return !mExact
-        || ArtCache::instance().hitShape(kFile, QStringLiteral("hitObj"), mapFromScene(scenePoint));
+    return !mExact || art().hitShape(kFile, QStringLiteral("hitObj"), mapFromScene(scenePoint));
 }

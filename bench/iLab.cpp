@@ -92,7 +92,7 @@ private:
     iLab& mLab;
 };
 
-iLab::iLab(cDomain& domain, const cDb& db, PointerRouter& pointer, iSound* sound,
+iLab::iLab(cDomain& domain, const cDb& db, PointerRouter& pointer, ArtCache& art, iSound* sound,
     iStoreService* store, const iClock& clock, QGraphicsItem* parent)
     : Clip(parent)
     , cDm(domain)
@@ -104,6 +104,7 @@ iLab::iLab(cDomain& domain, const cDb& db, PointerRouter& pointer, iSound* sound
     , mFactory(std::make_unique<iFactory>(*this))
     , mClock(clock)
 {
+    setArtCache(&art);
     setFlag(ItemHasNoContents, true);
     iDsk = new iDesk(this);
     iDsk->setPos(512, 384);

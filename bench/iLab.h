@@ -36,9 +36,9 @@ class iLab : public Clip {
     Q_OBJECT
 public:
     /// `db` gives the formula texts and checks restored names; `pointer` is the app's pointer
-    /// stream; `sound` may be null (silent); without `store` the bench keeps its stores in
-    /// memory; `clock` dates the report.
-    iLab(cDomain& domain, const cDb& db, PointerRouter& pointer, iSound* sound,
+    /// stream; `art` the artwork every apparatus draws from; `sound` may be null (silent); without
+    /// `store` the bench keeps its stores in memory; `clock` dates the report.
+    iLab(cDomain& domain, const cDb& db, PointerRouter& pointer, ArtCache& art, iSound* sound,
         iStoreService* store, const iClock& clock, QGraphicsItem* parent = nullptr);
     ~iLab() override;
 
@@ -86,6 +86,8 @@ public:
     void iRollingClear() { mRolling.clear(); }
     /// The next vessel sign: unique among this bench's vessels.
     int nextSign() { return ++mSigns; }
+    /// Boiling bubbles alive in this bench's vessels (each emitter keeps it, for the lab's cap).
+    int& bubblesInLab() { return mBubbles; }
     /// Clears the selection, takes the view off the layer, marks it and its model dead.
     void iRemove(iBase* view);
     /// Adds to the apparatus count; the panel's reset button shows exactly when it is not 0.
@@ -228,6 +230,7 @@ private:
     std::unique_ptr<iFactory> mFactory;
     std::map<std::string, int> mRolling;
     int mSigns = 0;
+    int mBubbles = 0;
     long mFrame = 0;
     bool mLoaded = false; ///< iLoad has run
     const iClock& mClock;

@@ -60,7 +60,7 @@ void runFrames(benchmark::State& state, bool carry)
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
     }
-    state.counters["pixmaps"] = ArtCache::instance().pieceCount();
+    state.counters["pixmaps"] = h.app->art().pieceCount();
 }
 
 void BM_FrameFullBench(benchmark::State& state)

@@ -7,6 +7,7 @@
 #include "bench/ContentsFixture.h"
 #include "bench/vessel/AirBubble.h"
 #include "bench/vessel/cContentsMask.h"
+#include "core/cTransfer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +22,8 @@ const char* const kTypes[] = { "Beaker1", "Beaker2", "Awl", "Awl2", "Boiler", "B
 
 std::shared_ptr<cMatter> put(AppHarness& h, iDevice* v, const std::string& id, double mass)
 {
-    auto p = h.domain().matter(h.domain().cCreatMatter(id, mass, 25));
-    v->group()->cAddSub(p, 1, true);
-    return p;
+    static_cast<void>(h);
+    return cTransfer::add(*v->device(), id, mass, 25);
 }
 
 void fill(AppHarness& h, std::vector<iDevice*>& vessels, bool burning)
@@ -117,7 +117,7 @@ void runContents(benchmark::State& state, bool burning)
     // Vessels whose contents had to be drawn again, per frame (the rest reuse their picture).
     state.counters["redrawn"]
         = double(composes() - composedBefore) / std::max<size_t>(1, ms.size());
-    state.counters["bubbles"] = AirBubble::inLab();
+    state.counters["bubbles"] = h.lab().bubblesInLab();
 }
 
 void BM_FrameContents(benchmark::State& state)

@@ -59,7 +59,6 @@ struct Lab {
         , platform { stores, files, random, clock }
     {
         app();
-        ArtCache::instance().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
         files.add("/CSV/cdb.csv", solids());
         files.add("/CSV/odb.csv", kHeader);
         files.add("/CSV/rdb.csv",
@@ -67,6 +66,7 @@ struct Lab {
         files.add("/CSV/ordb.csv",
             "Id,Speed,Reactants,Products,Coef,Temp,State,Effect,Heat,Colour,Cata\r\n");
         root = std::make_unique<AppMain>(platform, "en_US");
+        root->art().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
         root->start();
         files.deliverAll();
         root->tick();

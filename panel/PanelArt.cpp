@@ -300,8 +300,8 @@ Clip* PanelArt::trayPicture(const cVesselType& type, Clip* parent)
 {
     const QString file
         = QString::fromUtf8(type.art.data(), static_cast<qsizetype>(type.art.size()));
-    ArtCache& art = ArtCache::instance();
     auto* pic = new Clip(parent);
+    ArtCache& art = pic->art();
     pic->setFlag(QGraphicsItem::ItemHasNoContents, true);
     const bool lid = type.has(kTrayImage) && type.genre != cGenre::Tube;
     if (!file.isEmpty() && !type.has(kTrayImage) && art.has(file, QStringLiteral("Device_2"))) {

@@ -259,8 +259,8 @@ bool iDragger::inColumn(const iDevice& v, QPointF p) const
 
 double iDragger::measureHeight(const iDevice& v) const
 {
-    const QString file = QStringLiteral("vessels/%1.svg").arg(QString::fromStdString(v.iType));
-    QRectF body = ArtCache::instance().bounds(file, QStringLiteral("Device_3"));
+    const QString& file = v.vesselArt();
+    QRectF body = v.art().bounds(file, QStringLiteral("Device_3"));
     if (body.isEmpty() && v.touchArea())
         body = v.touchArea()->boundingRect();
     const double glass = 0.8 * body.height() * v.depthScale();
@@ -373,7 +373,7 @@ void iDragger::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     p.translate(0, -40);
     p.rotate(tilt);
     p.translate(0, 23);
-    iElement::paintBottle(p, mLook, sceneTransform().m11());
+    iElement::paintBottle(p, art(), mLook, sceneTransform().m11());
     if (mName) {
         const QSizeF s = mName->size();
         const double k = s.width() > 40 ? 40 / s.width() : 1;

@@ -28,35 +28,31 @@ QString patternFile(const iElement::Look& look)
 }
 
 /// The swatch of a bottle in a colour with its pattern: the white swatch coloured, the tile laid
-/// over it, cached by colour, pattern and scale.
-const QPixmap& tinted(const QString& file, const iElement::Look& look, double scale, QPoint& offset)
+/// over it, kept with the swatch's piece by colour and pattern; null without a swatch.
+const QPixmap* tinted(
+    ArtCache& art, const QString& file, const iElement::Look& look, double scale, QPoint& offset)
 {
-    static QHash<QString, std::pair<QPixmap, QPoint>> cache;
+    const ArtCache::Piece* piece = art.piece(file, QStringLiteral("swatch"), scale);
+    if (!piece)
+        return nullptr;
+    offset = piece->offset;
     const QString pattern = patternFile(look);
-    const QString key
-        = QStringLiteral("%1|%2|%3|%4").arg(file).arg(look.colour.rgb()).arg(scale).arg(pattern);
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        std::pair<QPixmap, QPoint> v;
-        ArtCache& art = ArtCache::instance();
-        if (const ArtCache::Piece* piece = art.piece(file, QStringLiteral("swatch"), scale)) {
-            QPixmap pm = piece->pixmap;
-            QPainter p(&pm);
-            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            p.fillRect(pm.rect(), look.colour);
-            if (!pattern.isEmpty())
-                if (const ArtCache::Piece* tile
-                    = art.piece(pattern, QStringLiteral("tile"), scale)) {
-                    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-                    p.fillRect(pm.rect(), QBrush(tile->pixmap));
-                }
-            p.end();
-            v = { pm, piece->offset };
-        }
-        it = cache.insert(key, v);
+    const QString key = QStringLiteral("bottle|%1|%2").arg(look.colour.rgb()).arg(pattern);
+    auto it = piece->looks.constFind(key);
+    if (it == piece->looks.constEnd()) {
+        QPixmap pm = piece->pixmap;
+        QPainter p(&pm);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(pm.rect(), look.colour);
+        if (!pattern.isEmpty())
+            if (const ArtCache::Piece* tile = art.piece(pattern, QStringLiteral("tile"), scale)) {
+                p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+                p.fillRect(pm.rect(), QBrush(tile->pixmap));
+            }
+        p.end();
+        it = piece->looks.insert(key, pm);
     }
-    offset = it->second;
-    return it->first;
+    return &it.value();
 }
 
 } // namespace
@@ -115,9 +111,8 @@ QRectF iElement::boundingRect() const
     return QRectF(-34, -118, 68, 142);
 }
 
-void iElement::paintBottle(QPainter& p, const Look& look, double scale)
+void iElement::paintBottle(QPainter& p, ArtCache& art, const Look& look, double scale)
 {
-    ArtCache& art = ArtCache::instance();
     const QString file = artFile(look.variant);
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1;
     const double s = scale * dpr;
@@ -134,11 +129,10 @@ void iElement::paintBottle(QPainter& p, const Look& look, double scale)
     // A state-0 chemical has no look of its own: the bottle stays plain.
     if (look.state != 0) {
         QPoint off;
-        const QPixmap& sw = tinted(file, look, s, off);
-        if (!sw.isNull()) {
+        if (const QPixmap* sw = tinted(art, file, look, s, off); sw && !sw->isNull()) {
             p.setOpacity(std::clamp(look.alpha, 0.15, 1.0));
             p.setCompositionMode(QPainter::CompositionMode_Multiply);
-            p.drawPixmap(off, sw);
+            p.drawPixmap(off, *sw);
         }
     }
     p.restore();
@@ -148,7 +142,7 @@ void iElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
 {
     QPainter& p = *painter;
     p.setRenderHint(QPainter::Antialiasing);
-    paintBottle(p, look, sceneTransform().m11());
+    paintBottle(p, art(), look, sceneTransform().m11());
 
     if (!mText) {
         mText = std::make_unique<QTextDocument>();

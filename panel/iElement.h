@@ -55,7 +55,7 @@ public:
     static QString artFile(int variant);
 
     /// Draws the bottle of a look at the painter's origin (the carrier uses it too).
-    static void paintBottle(QPainter& p, const Look& look, double scale);
+    static void paintBottle(QPainter& p, ArtCache& art, const Look& look, double scale);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,

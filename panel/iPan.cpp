@@ -46,6 +46,7 @@ iPan::iPan(cDomain& domain, iLab& lab, cDb& db, iSound* sound, iStoreService& st
     , myDb(db)
     , mSound(sound)
 {
+    setArtCache(lab.artCache());
     setFlag(ItemHasNoContents, true);
     ConfigSo = &stores.open("Kolbrin_save40");
 

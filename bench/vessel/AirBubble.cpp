@@ -10,8 +10,6 @@
 #include <array>
 #include <cmath>
 
-int AirBubble::sLive = 0;
-
 namespace {
 
 constexpr double kRadius = 16; ///< bubble radius in units at scale 1
@@ -48,10 +46,11 @@ const QPixmap& sprite(int index)
 
 } // namespace
 
-AirBubble::AirBubble(iRandom& random, iSound* sound, QGraphicsItem* parent)
+AirBubble::AirBubble(iRandom& random, iSound* sound, int& inLab, QGraphicsItem* parent)
     : Clip(parent)
     , mRandom(random)
     , mSound(sound)
+    , mLive(inLab)
 {
     setAcceptedMouseButtons(Qt::NoButton);
 }
@@ -60,7 +59,7 @@ AirBubble::~AirBubble()
 {
     if (mSound && mSoundHandle)
         mSound->stop(mSoundHandle);
-    sLive -= static_cast<int>(mBubbles.size());
+    mLive -= static_cast<int>(mBubbles.size());
 }
 
 void AirBubble::start()
@@ -89,19 +88,19 @@ void AirBubble::clear()
     stop();
     if (mBubbles.empty())
         return;
-    sLive -= static_cast<int>(mBubbles.size());
+    mLive -= static_cast<int>(mBubbles.size());
     mBubbles.clear();
     update();
 }
 
 bool AirBubble::add()
 {
-    if (bubbles() >= kMaxPerVessel || sLive >= kMaxInLab)
+    if (bubbles() >= kMaxPerVessel || mLive >= kMaxInLab)
         return false;
     const double x = mRandom.next() * 70 - 35;
     const double y = -mRandom.next() * 10;
     mBubbles.emplace_back(mRandom, x, y);
-    ++sLive;
+    ++mLive;
     return true;
 }
 
@@ -117,7 +116,7 @@ void AirBubble::step()
             continue;
         }
         mBubbles.erase(mBubbles.begin() + static_cast<std::ptrdiff_t>(i));
-        --sLive;
+        --mLive;
     }
     update();
 }

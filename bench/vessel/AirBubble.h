@@ -22,7 +22,8 @@ public:
     static constexpr int kMaxInLab = 320;
     static constexpr double kChance = 0.1;
 
-    AirBubble(iRandom& random, iSound* sound, QGraphicsItem* parent);
+    /// `inLab` counts the live bubbles of every emitter of one lab (the bench keeps it).
+    AirBubble(iRandom& random, iSound* sound, int& inLab, QGraphicsItem* parent);
     ~AirBubble() override;
 
     /// A start request: starts when idle (sound, spawner, two bubbles); every request makes the
@@ -41,8 +42,8 @@ public:
     double chance() const { return mChance; }
     int bubbles() const { return static_cast<int>(mBubbles.size()); }
     const std::vector<AirBubbleIn>& bubbleList() const { return mBubbles; }
-    /// Live bubbles of every emitter.
-    static int inLab() { return sLive; }
+    /// Live bubbles of every emitter of the lab.
+    int inLab() const { return mLive; }
     /// Volume and pan of the simmer, from the vessel's place.
     void setVolumePan(double volume, double pan);
     /// Height of the contents' surface above the bottom, in the emitter's units.
@@ -60,5 +61,5 @@ private:
     int mSoundHandle = 0;
     double mVolume = 1, mPan = 0;
     double mSurface = 0;
-    static int sLive;
+    int& mLive;
 };

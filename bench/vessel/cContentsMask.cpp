@@ -20,7 +20,7 @@ QImage cContentsMask::cutFor(const QTransform& bodyToDevice, QPoint offset, QSiz
 {
     const double scale = std::sqrt(std::abs(bodyToDevice.determinant()));
     const ArtCache::Piece* mask
-        = ArtCache::instance().piece(mFile, QStringLiteral("iSubMask"), scale);
+        = mBody ? mBody->art().piece(mFile, QStringLiteral("iSubMask"), scale) : nullptr;
     if (!mask)
         return {};
     // The cut must also clear what lies outside the mask's own rectangle.
@@ -38,7 +38,7 @@ QImage cContentsMask::cutFor(const QTransform& bodyToDevice, QPoint offset, QSiz
 
 void cContentsMask::draw(QPainter* painter)
 {
-    if (!mBody || !mContainer || !ArtCache::instance().has(mFile, QStringLiteral("iSubMask"))) {
+    if (!mBody || !mContainer || !mBody->art().has(mFile, QStringLiteral("iSubMask"))) {
         drawSource(painter);
         return;
     }

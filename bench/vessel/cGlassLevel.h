@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+class ArtCache;
+
 class cGlassLevel {
 public:
     struct Sample {
@@ -24,7 +26,7 @@ public:
 
     explicit cGlassLevel(std::vector<Sample> inside);
     /// The inside of a vessel picture (`file` holds iSubMask); the slot when it has none.
-    static cGlassLevel of(const QString& file, const QRectF& slot);
+    static cGlassLevel of(ArtCache& art, const QString& file, const QRectF& slot);
 
     /// Area of the inside in square body units.
     double area() const;

@@ -23,13 +23,12 @@ cLayerLayout::cLayerLayout(iDevice& vessel)
     const double sx = slot.width() / restWidth(vessel.iType);
     const double sy = slot.height() / kFull;
     vessel.iCtn->setTransform(QTransform::fromScale(sx, sy));
-    vessel.iCtn->setGraphicsEffect(new cContentsMask(
-        QStringLiteral("vessels/%1.svg").arg(QString::fromStdString(vessel.iType)), vessel.iD,
-        vessel.iCtn));
+    vessel.iCtn->setGraphicsEffect(new cContentsMask(vessel.vesselArt(), vessel.iD, vessel.iCtn));
 
     // The bubbles rise through the contents, in the contents' units, over the glass's back
     // and under its front (the layers' cached picture is not redrawn for them).
-    mAir = new AirBubble(vessel.iLabs->cDm.random(), vessel.iLabs->sounds(), vessel.iD);
+    mAir = new AirBubble(vessel.iLabs->cDm.random(), vessel.iLabs->sounds(),
+        vessel.iLabs->bubblesInLab(), vessel.iD);
     mAir->setZValue(1.5);
     mAir->setPos(vessel.iCtn->pos());
     mAir->setTransform(vessel.iCtn->transform());
@@ -43,8 +42,8 @@ cLayerLayout::~cLayerLayout() = default;
 cGlassLevel& cLayerLayout::glass(double tilt)
 {
     if (!mGlass)
-        mGlass = std::make_unique<cGlassLevel>(cGlassLevel::of(
-            QStringLiteral("vessels/%1.svg").arg(QString::fromStdString(mDv.iType)), mDv.slot()));
+        mGlass = std::make_unique<cGlassLevel>(
+            cGlassLevel::of(mDv.art(), mDv.vesselArt(), mDv.slot()));
     mGlass->setTilt(tilt);
     return *mGlass;
 }

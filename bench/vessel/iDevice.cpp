@@ -99,7 +99,7 @@ Clip* iDevice::makePart(Clip* parent, const QString& id, double z)
 
 void iDevice::buildParts()
 {
-    ArtCache& art = ArtCache::instance();
+    ArtCache& art = this->art();
     const double w = mRow ? mRow->w : 60, h = mRow ? mRow->h : 90;
     const bool hasArt = art.has(mFile, QStringLiteral("Device_2"));
 

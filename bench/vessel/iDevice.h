@@ -41,6 +41,8 @@ public:
     const cVesselType* typeRow() const { return mRow; }
     /// Whether the type has that trait (cVesselTrait).
     bool has(unsigned trait) const;
+    /// The vessel's artwork file (the catalogue's), "" for a type without one.
+    const QString& vesselArt() const { return mFile; }
 
     // --- fields -------------------------------------------------------------------------------
     int iSign = 0; ///< unique among the bench's vessels (iLab::nextSign)

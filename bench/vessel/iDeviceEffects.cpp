@@ -40,8 +40,8 @@ void iDevice::buildEffectParts(double w, double h)
     iEffectClip->setFrameArt(QStringLiteral("effects/VesselEffect.svg"), QStringLiteral("f"));
     iEffectClip->setFrameCount(kEle);
     // The artwork is drawn for a mouth 100 up and a body about 80 wide.
-    const QRectF mouth = ArtCache::instance().has(mFile, QStringLiteral("iMouth"))
-        ? ArtCache::instance().bounds(mFile, QStringLiteral("iMouth"))
+    const QRectF mouth = art().has(mFile, QStringLiteral("iMouth"))
+        ? art().bounds(mFile, QStringLiteral("iMouth"))
         : QRectF(-w / 2, -h, w, 1);
     const double fx = std::clamp(w / 80, 0.45, 1.3);
     const double fy = std::clamp(-mouth.center().y() / 100, 0.5, 1.4);

@@ -33,7 +33,7 @@ QColor rgb(std::uint32_t c)
 
 void iDevice::buildPourParts()
 {
-    ArtCache& art = ArtCache::instance();
+    ArtCache& art = this->art();
     const QRectF hit = mHitObj ? mHitObj->boundingRect() : QRectF(-30, -90, 60, 90);
     const QRectF lip = art.bounds(mFile, QStringLiteral("iLip"));
     mLip = lip.isEmpty() ? QPointF(hit.left(), hit.top()) : lip.center();

@@ -109,7 +109,7 @@ void iPreSub::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
             ? QStringLiteral("patterns/p%1.svg").arg(std::clamp(mLook.pattern, 1, 6))
             : QStringLiteral("patterns/pl%1.svg").arg(std::clamp(mLook.pattern, 1, 4));
         if (const ArtCache::Piece* tile
-            = ArtCache::instance().piece(file, QStringLiteral("tile"), 1)) {
+            = art().piece(file, QStringLiteral("tile"), 1)) {
             p.setOpacity(0.7);
             p.fillRect(mColumn, QBrush(tile->pixmap));
             p.setOpacity(1);

@@ -177,12 +177,6 @@ QByteArray opaqueCopy(const QString& path)
 
 } // namespace
 
-ArtCache& ArtCache::instance()
-{
-    static ArtCache cache;
-    return cache;
-}
-
 void ArtCache::setRoot(const QString& dir)
 {
     mRoot = dir;
@@ -199,6 +193,9 @@ double ArtCache::quantise(double scale)
 
 ArtCache::File* ArtCache::file(const QString& name)
 {
+    // Without a root there is nothing to find, and nothing is kept.
+    if (mRoot.isEmpty())
+        return nullptr;
     auto it = mFiles.find(name);
     if (it != mFiles.end())
         return it.value() ? it.value().get() : nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 // Our SVG artwork, parsed once per file and rendered once per element and scale into pixmaps.
+// The app owns one and gives it to its root pictures; every clip below them draws from it. A
+// cache without a root finds nothing and keeps nothing.
 //
 // An SVG's user space is the picture's local coordinate system in design units (1 unit = 1 px of
 // the 1024 x 768 layout) with the registration point at (0, 0). Elements are addressed by id.
@@ -35,8 +37,6 @@ public:
         };
         std::vector<Band> bands;
     };
-
-    static ArtCache& instance();
 
     /// The folder that holds desk.svg, vessels/ and effects/. Clears every cached file.
     void setRoot(const QString& dir);

@@ -5,12 +5,59 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+/// What a clip outside any tree with artwork draws from: no root, so it finds and keeps nothing.
+ArtCache& noArt()
+{
+    static ArtCache none;
+    return none;
+}
+
+/// The nearest clip at or above `item`, or null.
+Clip* clipAt(QGraphicsItem* item)
+{
+    for (; item; item = item->parentItem())
+        if (auto* c = dynamic_cast<Clip*>(item))
+            return c;
+    return nullptr;
+}
+
+} // namespace
+
 Clip::Clip(QGraphicsItem* parent)
     : QGraphicsObject(parent)
 {
     mTime.onFrameChanged = [this] { frameChanged(); };
+    if (Clip* above = clipAt(parent))
+        mArt = above->mArt;
     // The base constructor set the parent before this clip's own itemChange could see it.
     attachTo(parent);
+}
+
+void Clip::setArtCache(ArtCache* art)
+{
+    adoptArt(art);
+}
+
+ArtCache& Clip::art() const
+{
+    return mArt ? *mArt : noArt();
+}
+
+void Clip::adoptArt(ArtCache* art)
+{
+    if (art == mArt)
+        return;
+    mArt = art;
+    mPiece = nullptr;
+    // What was read while there was no artwork is read again.
+    if (mFramesFromArt)
+        mTime.setFrameCount(this->art().countFrames(mFile, mPrefix));
+    refreshBounds();
+    for (Clip* k : mKids)
+        if (!k->mArt)
+            k->adoptArt(art);
 }
 
 Clip::~Clip()
@@ -74,12 +121,14 @@ void Clip::setFrameArt(const QString& file, const QString& prefix)
     mFile = file;
     mPrefix = prefix;
     mId.clear();
-    mTime.setFrameCount(ArtCache::instance().countFrames(file, prefix));
+    mTime.setFrameCount(art().countFrames(file, prefix));
+    mFramesFromArt = true;
     refreshBounds();
 }
 
 void Clip::setFrameCount(int n)
 {
+    mFramesFromArt = false;
     mTime.setFrameCount(n);
 }
 
@@ -108,6 +157,9 @@ void Clip::setMaskArt(const QString& file, const QString& id)
 
 QVariant Clip::itemChange(GraphicsItemChange change, const QVariant& value)
 {
+    if (change == ItemParentHasChanged && !mArt)
+        if (Clip* above = clipAt(parentItem()); above && above->mArt)
+            adoptArt(above->mArt);
     // A masked clip's bounds are the mask's, fixed in the parent: they move against this clip.
     if (change == ItemPositionChange && !mMaskFile.isEmpty())
         prepareGeometryChange();
@@ -132,16 +184,16 @@ QString Clip::artId() const
 
 bool Clip::hasArt() const
 {
-    return !mFile.isEmpty() && ArtCache::instance().has(mFile, artId());
+    return !mFile.isEmpty() && art().has(mFile, artId());
 }
 
 void Clip::refreshBounds()
 {
     QRectF b;
     if (!mArea && !mFile.isEmpty())
-        b = ArtCache::instance().bounds(mFile, artId());
+        b = art().bounds(mFile, artId());
     if (!mMaskFile.isEmpty() && !b.isEmpty()) {
-        const QRectF m = ArtCache::instance().bounds(mMaskFile, mMaskId).translated(-pos());
+        const QRectF m = art().bounds(mMaskFile, mMaskId).translated(-pos());
         b = m.isEmpty() ? b : b.intersected(m);
     }
     if (b.isEmpty())
@@ -286,5 +338,5 @@ bool Clip::hitShape(QPointF scenePoint) const
 {
     if (!hasArt())
         return hitBox(scenePoint);
-    return ArtCache::instance().hitShape(mFile, artId(), mapFromScene(scenePoint));
+    return art().hitShape(mFile, artId(), mapFromScene(scenePoint));
 }

@@ -28,6 +28,12 @@ public:
     ~Clip() override;
 
     // --- artwork ---------------------------------------------------------------------------
+    /// The artwork this clip and the clips below it draw from. A clip takes the cache of the
+    /// clip above it (when it is made, or when it joins a tree); the roots are given theirs. A
+    /// clip without one draws its fallback.
+    void setArtCache(ArtCache* art);
+    ArtCache& art() const;
+    ArtCache* artCache() const { return mArt; }
     /// One picture for every frame: element `id` of `file` (relative to the art root).
     void setArt(const QString& file, const QString& id);
     /// Frame n shows element prefix + n; the frame count becomes the number of such elements.
@@ -107,6 +113,7 @@ protected:
 private:
     void frameChanged();
     void attachTo(QGraphicsItem* parent);
+    void adoptArt(ArtCache* art);
     void markLive();
     void detach();
     const ArtCache::Piece* pieceFor(const QTransform& wt, bool stretch, double scale);
@@ -118,6 +125,8 @@ private:
     void refreshBounds();
     const QPixmap& looked(const ArtCache::Piece& pc);
 
+    ArtCache* mArt = nullptr;
+    bool mFramesFromArt = false; ///< the frame count is the artwork's (setFrameArt)
     QString mFile;
     QString mId;
     QString mPrefix;

@@ -57,7 +57,7 @@ const ArtCache::Piece* Clip::pieceFor(const QTransform& wt, bool stretch, double
 {
     if (mFile.isEmpty())
         return nullptr;
-    ArtCache& art = ArtCache::instance();
+    ArtCache& art = this->art();
     const double q = ArtCache::quantise(stretch ? wt.m11() : scale);
     const double qy = stretch ? ArtCache::quantise(wt.m22()) : q;
     if (mPiece && mPieceScale == q && mPieceScaleY == qy && mPieceFrame == mTime.currentFrame()
@@ -248,7 +248,7 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 const QPixmap* Clip::maskedPicture(
     const QPixmap& pm, QPoint offset, double scale, const QTransform& wt, QPoint& at)
 {
-    const ArtCache::Piece* mask = ArtCache::instance().piece(mMaskFile, mMaskId, scale);
+    const ArtCache::Piece* mask = art().piece(mMaskFile, mMaskId, scale);
     if (!mask)
         return nullptr;
     const QPoint shift(static_cast<int>(std::lround(pos().x() * scale)),

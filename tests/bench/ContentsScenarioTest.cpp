@@ -139,7 +139,7 @@ TEST_F(Scenario, FoamColumn)
     tick(5);
     b->iDelete(false);
     tick(30);
-    EXPECT_EQ(AirBubble::inLab(), 0);
+    EXPECT_EQ(lab().bubblesInLab(), 0);
 }
 
 TEST_F(Scenario, BubblingBoilingAndSmoke)

@@ -17,7 +17,7 @@
 
 namespace {
 
-/// One SVG file of a test's own as the whole art root; the shipped artwork comes back after.
+/// One SVG file of a test's own as the whole root of an art cache of its own.
 class TestArt {
 public:
     TestArt(const char* name, const char* svg)
@@ -26,11 +26,12 @@ public:
         if (!mDir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(svg) < 0)
             ADD_FAILURE() << "cannot write " << name;
         f.close();
-        ArtCache::instance().setRoot(mDir.path());
+        cache.setRoot(mDir.path());
     }
-    ~TestArt() { ArtCache::instance().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets")); }
     TestArt(const TestArt&) = delete;
     TestArt& operator=(const TestArt&) = delete;
+
+    ArtCache cache;
 
 private:
     QTemporaryDir mDir;
@@ -162,12 +163,12 @@ TEST_F(DisplayTest, TreeWalkFollowsMovesAndDeletions)
 TEST_F(DisplayTest, ArtworkBoundsAndExactShapes)
 {
     // An invisible triangle (opacity 0, no fill) still has its exact shape for hits.
-    const TestArt own("thing.svg",
+    TestArt own("thing.svg",
         R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
         R"(viewBox="-50 -100 100 100"><rect id="box" x="-20" y="-60" width="40" height="60" )"
         R"(fill="#336699"/><path id="tri" d="M-50,0 L50,0 L0,-100 Z" fill="none" )"
         R"(opacity="0"/></svg>)");
-    ArtCache& art = ArtCache::instance();
+    ArtCache& art = own.cache;
     EXPECT_EQ(art.bounds("thing.svg", "box"), QRectF(-20, -60, 40, 60));
     EXPECT_TRUE(art.bounds("thing.svg", "nothing").isEmpty());
     EXPECT_TRUE(art.bounds("missing.svg", "box").isEmpty());
@@ -182,6 +183,7 @@ TEST_F(DisplayTest, ArtworkBoundsAndExactShapes)
     // Tint and brightness colour what is drawn, whole pixels stay whole.
     QGraphicsScene scene(0, 0, 200, 200);
     auto* c = new Clip;
+    c->setArtCache(&art);
     c->setArt("thing.svg", "box");
     c->setPos(100.4, 150);
     scene.addItem(c);
@@ -309,15 +311,14 @@ TEST_F(DisplayTest, SoundsSplitIntoOneSidedCopiesForPanning)
 TEST_F(DisplayTest, LargeAndStretchedPicturesDrawAsTheirArtwork)
 {
     // An opaque wall, a transparent gap, a translucent band sticking out to the left, a shape.
-    const TestArt own("big.svg",
+    TestArt own("big.svg",
         R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
         R"(viewBox="-200 -150 400 300"><g id="big"><rect x="-150" y="-150" width="300" )"
         R"(height="100" fill="#4a6070"/><rect x="-200" y="20" width="400" height="40" )"
         R"(fill="#c08040" opacity="0.5"/><ellipse cx="30" cy="110" rx="60" ry="30" )"
         R"(fill="#203040"/></g><rect id="dot" x="-10" y="-10" width="20" height="20" )"
         R"(fill="#336699"/></svg>)");
-    ArtCache& art = ArtCache::instance();
-    const ArtCache::Piece* big = art.piece("big.svg", "big", 1);
+    const ArtCache::Piece* big = own.cache.piece("big.svg", "big", 1);
     ASSERT_NE(big, nullptr);
     EXPECT_FALSE(big->bands.empty());
 
@@ -327,6 +328,7 @@ TEST_F(DisplayTest, LargeAndStretchedPicturesDrawAsTheirArtwork)
     // Drawn in bands, the picture gives the pixels of its whole pixmap.
     QGraphicsScene scene(0, 0, 420, 320);
     auto* c = new Clip;
+    c->setArtCache(&own.cache);
     c->setArt("big.svg", "big");
     c->setPos(210, 160);
     scene.addItem(c);
@@ -341,6 +343,7 @@ TEST_F(DisplayTest, LargeAndStretchedPicturesDrawAsTheirArtwork)
     // Stretched unevenly by its parent, a picture covers the stretched area exactly.
     QGraphicsScene stretched(0, 0, 420, 320);
     auto* parent = new Clip;
+    parent->setArtCache(&own.cache);
     parent->setTransform(QTransform::fromScale(3, 0.5));
     parent->setPos(100, 100);
     stretched.addItem(parent);
@@ -357,7 +360,7 @@ TEST_F(DisplayTest, LargeAndStretchedPicturesDrawAsTheirArtwork)
 
 TEST_F(DisplayTest, MergedPairDrawsAsBothAndFallsBackWhenItCannot)
 {
-    const TestArt own("pair.svg",
+    TestArt own("pair.svg",
         R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
         R"(viewBox="-50 -50 100 100"><rect id="glass" x="-30" y="-40" width="60" height="80" )"
         R"(fill="#4080c0" opacity="0.6"/><rect id="shine" x="-10" y="-45" width="14" )"
@@ -380,8 +383,9 @@ TEST_F(DisplayTest, MergedPairDrawsAsBothAndFallsBackWhenItCannot)
         Clip* parent = new Clip;
         Clip* glass = new Clip(parent);
         Clip* shine = new Clip(parent);
-        explicit Pair(bool merged)
+        Pair(ArtCache& art, bool merged)
         {
+            parent->setArtCache(&art);
             parent->setPos(100.3, 99.6);
             parent->setScale(1.3);
             glass->setArt("pair.svg", "glass");
@@ -392,7 +396,7 @@ TEST_F(DisplayTest, MergedPairDrawsAsBothAndFallsBackWhenItCannot)
             scene.addItem(parent);
         }
     };
-    Pair apart(false), merged(true);
+    Pair apart(own.cache, false), merged(own.cache, true);
     const QImage reference = render(apart.scene);
     EXPECT_LE(maxDiff(render(merged.scene), reference), 2) << "drawn as one, looks like both";
     EXPECT_LE(maxDiff(render(merged.scene), reference), 2) << "and again from the kept picture";

@@ -332,14 +332,14 @@ TEST_F(EffectTest, FiveThousandBubblesAreCapped)
             v->layers().airBubble().add();
         EXPECT_LE(v->layers().airBubble().bubbles(), AirBubble::kMaxPerVessel);
     }
-    EXPECT_LE(AirBubble::inLab(), AirBubble::kMaxInLab);
+    EXPECT_LE(lab().bubblesInLab(), AirBubble::kMaxInLab);
     tick(30);
-    EXPECT_LE(AirBubble::inLab(), AirBubble::kMaxInLab);
+    EXPECT_LE(lab().bubblesInLab(), AirBubble::kMaxInLab);
     // Deleting vessels mid-animation releases their bubbles.
     for (iDevice* v : vessels)
         v->iDelete(true);
     tick(2);
-    EXPECT_EQ(AirBubble::inLab(), 0);
+    EXPECT_EQ(lab().bubblesInLab(), 0);
 }
 
 TEST_F(EffectTest, FlameHasThirtyTonguesWithinTheirRanges)

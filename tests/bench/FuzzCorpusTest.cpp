@@ -48,7 +48,9 @@ void onBench(const std::string& text)
     cMemoryStore stores;
     cFixedClock clock;
     PointerRouter pointer;
-    iLab bench(lab.domain, *lab.db, pointer, nullptr, &stores, clock);
+    ArtCache art;
+    art.setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
+    iLab bench(lab.domain, *lab.db, pointer, art, nullptr, &stores, clock);
     iDevice::registerKind(bench.factory());
     int num = 0;
     bench.codeHooks.getNum = [&] { return num; };

@@ -31,12 +31,12 @@ public:
         , platform { stores, files, random, clock }
     {
         testApp();
-        ArtCache::instance().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
         files.add("/CSV/cdb.csv", labdata::chemicals());
         files.add("/CSV/odb.csv", labdata::kChemHeader);
         files.add("/CSV/rdb.csv", std::string(labdata::kRctHeader) + labdata::kReactions);
         files.add("/CSV/ordb.csv", labdata::kRctHeader);
         app = std::make_unique<AppMain>(platform, "en_US");
+        app->art().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
         app->Sounder = &sound;
         app->start();
         if (stubs)

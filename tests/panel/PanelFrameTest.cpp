@@ -346,6 +346,7 @@ TEST_F(PanelFixture, NameCountersComeBackWithTheReportAfterARestart)
     view.reset();
     app.reset();
     app = std::make_unique<AppMain>(platform, "en_US");
+    app->art().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
     app->Sounder = &sound;
     app->start();
     EXPECT_EQ(app->pPan->iRolling()["Beaker1"], 1);

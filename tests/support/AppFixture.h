@@ -71,8 +71,8 @@ public:
         , platform { stores, files, random, clock }
     {
         testApp();
-        ArtCache::instance().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
         app = std::make_unique<AppMain>(platform, "en_US");
+        app->art().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
         app->Sounder = &sound;
         app->start();
         // Ticks come only from tick(): the display timer would add some whenever the input

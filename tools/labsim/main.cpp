@@ -188,9 +188,8 @@ int main(int argc, char** argv)
     cSeededRandom random(seed);
     cFixedClock clock;
     cSoundRecorder sound;
-    ArtCache::instance().setRoot(data + QStringLiteral("/assets"));
-
     AppMain app(cPlatform { stores, files, random, clock }, "en_US");
+    app.art().setRoot(data + QStringLiteral("/assets"));
     app.Sounder = &sound;
     app.start();
     // The tables arrive now, in order; the last one asks for the stored lab, of which there is
