@@ -218,15 +218,11 @@ void iLab::setSelected(iBase* view)
 void iLab::setIgn(bool on)
 {
     iIsIgn = on;
-    if (on)
-        iIsFrz = false;
 }
 
 void iLab::setFrz(bool on)
 {
     iIsFrz = on;
-    if (on)
-        iIsIgn = false;
 }
 
 void iLab::iLink(iBase* holder, iBase* held, int type)

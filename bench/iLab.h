@@ -4,6 +4,7 @@
 // holders, keeps the drawing order believable, runs every apparatus's per-frame step, and owns
 // the selection, the tool modes, the sound table and the report recorder.
 
+#include "bench/cToolMode.h"
 #include "bench/iBase.h"
 #include "bench/iNoPanel.h"
 #include "chemdb/ui/iFml.h"
@@ -95,6 +96,10 @@ public:
     int iDvNum = 0; ///< apparatus on the bench (vessels, burners, stands, tripods)
 
     // --- selection and modes --------------------------------------------------------------------
+private:
+    cTool mTool = cTool::None; ///< before the flags that refer to it
+
+public:
     iBase* iSelected() const { return mSelect; }
     void setSelected(iBase* view);
     void cancelAll() { setSelected(nullptr); }
@@ -102,12 +107,16 @@ public:
     bool iFrz() const { return iIsFrz; }
     void setIgn(bool on);
     void setFrz(bool on);
-    bool iIsIgn = false; ///< igniter mode (never together with iIsFrz)
-    bool iIsFrz = false; ///< freezer mode
-    bool ipH = false, iGr = false, iDt = false,
-         iDr = false; ///< pH paper, rod, thermometer, dropper
-    bool iIsTube = false; ///< a connecting tube is dragged from the panel
-    bool iIsLid = false; ///< a lid is dragged from the panel
+    /// The tool a finger carries onto the bench; the flags below name it.
+    cTool tool() const { return mTool; }
+    cToolFlag iIsIgn { mTool, cTool::Igniter }; ///< igniter mode
+    cToolFlag iIsFrz { mTool, cTool::Freezer }; ///< freezer mode
+    cToolFlag ipH { mTool, cTool::PhPaper }; ///< pH paper
+    cToolFlag iGr { mTool, cTool::GlassRod }; ///< glass rod
+    cToolFlag iDt { mTool, cTool::Thermometer }; ///< thermometer
+    cToolFlag iDr { mTool, cTool::Dropper }; ///< dropper
+    cToolFlag iIsTube { mTool, cTool::Tube }; ///< a connecting tube is dragged from the panel
+    cToolFlag iIsLid { mTool, cTool::Lid }; ///< a lid is dragged from the panel
     int iDoLink = 0; ///< tube linking: 0 idle, 1 tube made, 2 free end pressed
     QPointer<iBase> iDoLink1, iDoLink2; ///< first and second vessel of the tube being linked
     QPointer<iBase> iTheLink; ///< the tube being linked

@@ -5,14 +5,13 @@
 #include "core/cDevice.h"
 #include "core/cGroup.h"
 #include "panel/PanelArt.h"
-#include "panel/iPan.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
 
-iAms::iAms(iPan&, QGraphicsItem* parent)
+iAms::iAms(QGraphicsItem* parent)
     : Clip(parent)
 {
     setFrameCount(2);

@@ -10,12 +10,11 @@
 #include <string>
 
 class iDevice;
-class iPan;
 
 class iAms : public Clip {
     Q_OBJECT
 public:
-    iAms(iPan& pan, QGraphicsItem* parent);
+    explicit iAms(QGraphicsItem* parent);
 
     int iN = 0; ///< mode: 0 closed, 1 adding, 2 volume
     QPointer<iDevice> iDv; ///< the vessel it belongs to

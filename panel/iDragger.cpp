@@ -11,10 +11,10 @@
 #include "core/cDomain.h"
 #include "core/cGroup.h"
 #include "panel/iAms.h"
-#include "panel/iPan.h"
+#include "panel/iCarrierHost.h"
 #include "panel/iPanelPart.h"
-#include "panel/iShelf.h"
 #include "platform/qt/ArtCache.h"
+#include "platform/qt/PointerRouter.h"
 
 #include <QPainter>
 #include <QTextDocument>
@@ -41,9 +41,9 @@ double tiltAt(int offset)
 
 } // namespace
 
-iDragger::iDragger(iPan& pan, QGraphicsItem* parent)
+iDragger::iDragger(iCarrierHost& host, QGraphicsItem* parent)
     : Clip(parent)
-    , mPan(pan)
+    , mHost(host)
 {
     setFrameCount(61);
     gotoAndStop(1);
@@ -61,7 +61,7 @@ iDragger::iDragger(iPan& pan, QGraphicsItem* parent)
 iDragger::~iDragger()
 {
     if (mListen)
-        mPan.myLab.pointer().unlisten(mListen);
+        mHost.pointer().unlisten(mListen);
 }
 
 // --- the dial
@@ -177,7 +177,7 @@ void iDragger::iSet(iElement* item)
 
 void iDragger::iDrag(int touchId)
 {
-    PointerRouter& r = mPan.myLab.pointer();
+    PointerRouter& r = mHost.pointer();
     mId = touchId;
     if (e)
         e->setVisible(false);
@@ -192,7 +192,7 @@ void iDragger::iDrag(int touchId)
 
 bool iDragger::overDrawer(QPointF p) const
 {
-    return mPan.iPhase != 1 && p.y() < mPan.drawerHeight() + 140;
+    return mHost.overDrawer(p);
 }
 
 void iDragger::onPointer(const PointerEvent& ev)
@@ -202,7 +202,7 @@ void iDragger::onPointer(const PointerEvent& ev)
     if (ev.phase == PointerEvent::Begin)
         return;
     // The release is tested where it happens, so a finger that jumped away adds nothing.
-    auto* v = overDrawer(ev.pos) ? nullptr : qobject_cast<iDevice*>(mPan.myLab.iHitTap());
+    auto* v = overDrawer(ev.pos) ? nullptr : mHost.vesselUnderPointer();
     // Found by its mouth, a vessel stays hovered while the finger goes down its side to dial.
     if (!v && iHasObj && !overDrawer(ev.pos) && inColumn(*iHasObj, ev.pos))
         v = iHasObj;
@@ -216,31 +216,31 @@ void iDragger::onPointer(const PointerEvent& ev)
 
 void iDragger::iGo(iDevice* vessel)
 {
-    if (!mPan.iTap || !vessel)
+    if (!mHost.carrying() || !vessel)
         return;
     if (vessel != iHasObj) {
         showPreview(false);
-        mPan.Ams->iClose();
+        mHost.readout().iClose();
         gotoAndPlay(segmentStart());
         iHasObj = vessel;
         setPos(vessel->x() + 60, vessel->y() - 70);
-        mPan.myLab.pointer().unfollow(this);
+        mHost.pointer().unfollow(this);
         showPreview(true);
-        mPan.Ams->iSet(vessel);
-        mPan.Ams->iStart(1);
+        mHost.readout().iSet(vessel);
+        mHost.readout().iStart(1);
     }
     iDo();
 }
 
 void iDragger::iGoBack()
 {
-    if (!mPan.iTap)
+    if (!mHost.carrying())
         return;
     showPreview(false);
-    mPan.Ams->iClose();
+    mHost.readout().iClose();
     iHasObj = nullptr;
     gotoAndStop(segmentStart());
-    PointerRouter& r = mPan.myLab.pointer();
+    PointerRouter& r = mHost.pointer();
     setPos(r.position(mId));
     r.follow(mId, this);
 }
@@ -266,7 +266,7 @@ double iDragger::measureHeight(const iDevice& v) const
     const double glass = 0.8 * body.height() * v.depthScale();
     // A unit of travel for every step of the dial, as far as there is room under an open drawer
     // (the dial ends where the drawer begins), and never less than the glass's own height.
-    const double top = mPan.iPhase != 1 ? mPan.drawerHeight() + 140 : 0;
+    const double top = mHost.drawerEdge();
     const double room = v.y() + 15 - top - 10;
     return std::max(glass, std::min(kDialTravel, room));
 }
@@ -276,16 +276,16 @@ void iDragger::iDo()
     iDevice* o = iHasObj;
     if (!o)
         return;
-    const QPointF p = mPan.myLab.pointer().position(mId);
+    const QPointF p = mHost.pointer().position(mId);
     iHt = o->y() + 15 - p.y();
     const double hm = measureHeight(*o);
     const double v = dial(dialStep(iHt, hm));
-    const cDb& db = mPan.myDb;
+    const cDb& db = mHost.tables();
     amount = amountFor(
         iType, v, o->has(kFixedDose), db.cLoadNum(nm, "cDensity"), db.cLoadNum(nm, "mm"));
     M = amount.m;
-    mPan.Ams->showAmount(amount.v, amount.unit, amount.mol);
-    mPan.Ams->setPos(o->x(), p.y());
+    mHost.readout().showAmount(amount.v, amount.unit, amount.mol);
+    mHost.readout().setPos(o->x(), p.y());
     if (o->PreSub)
         o->PreSub->setVolume(amount.volume);
 }
@@ -308,14 +308,14 @@ void iDragger::showPreview(bool on)
 
 void iDragger::iStopDrag()
 {
-    PointerRouter& r = mPan.myLab.pointer();
+    PointerRouter& r = mHost.pointer();
     if (mListen)
         r.unlisten(mListen);
     mListen = 0;
     r.unfollow(this);
     mId = -1;
     // An item the shelf relisted away while it was carried is not shown again but let go.
-    if (e && mPan.shelf->owns(e))
+    if (e && mHost.shelfOwns(e))
         e->setVisible(true);
     else if (e)
         e->deleteLater();
@@ -323,17 +323,17 @@ void iDragger::iStopDrag()
     if (!v || !v->iLife) {
         setVisible(false);
         gotoAndStop(1);
-        mPan.Ams->iClose();
+        mHost.readout().iClose();
         showPreview(false);
     } else {
         showPreview(false);
-        mPan.Ams->iClose();
+        mHost.readout().iClose();
         setPos(v->x() + 60, v->y() - 70);
-        mPan.AddChem(v, M);
+        mHost.addCarried(v, M);
         gotoAndPlay(segmentStart() + 3);
     }
     iHasObj = nullptr;
-    mPan.iTap = false;
+    mHost.setCarrying(false);
 }
 
 void iDragger::iProg()

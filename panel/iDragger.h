@@ -13,13 +13,13 @@
 
 class QTextDocument;
 class iDevice;
-class iPan;
+class iCarrierHost;
 class iPanelPart;
 
 class iDragger : public Clip {
     Q_OBJECT
 public:
-    iDragger(iPan& pan, QGraphicsItem* parent);
+    iDragger(iCarrierHost& host, QGraphicsItem* parent);
     ~iDragger() override;
 
     /// The dial: amount for a dial step n (0 ... 250): 0 ... 9.9 by 0.1, 10 ... 20, 20 ... 40
@@ -86,7 +86,7 @@ private:
     /// The column from the vessel's mouth area down to its base line, where the dial works.
     bool inColumn(const iDevice& v, QPointF p) const;
 
-    iPan& mPan;
+    iCarrierHost& mHost;
     iElement::Look mLook;
     std::unique_ptr<QTextDocument> mName;
     int mId = -1;

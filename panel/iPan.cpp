@@ -233,7 +233,7 @@ void iPan::buildImages()
     iTube = new iPanelPart(QRectF(-40, -30, 80, 60), PanelArt::tubeImage, this);
     iTube->setCached(true);
     iTapper = new iDragger(*this, this);
-    Ams = new iAms(*this, this);
+    Ams = new iAms(this);
     for (Clip* c : { static_cast<Clip*>(iTube), static_cast<Clip*>(iTapper),
              static_cast<Clip*>(iLid), static_cast<Clip*>(Ams) }) {
         c->setZValue(10 + c->zValue());
@@ -413,6 +413,48 @@ void iPan::AddChem(iDevice* vessel, double mass)
     ReportSub(amount, iSubscriptor::iSub(shown.empty() ? key : shown), portion.cState,
         vessel->iBase::iUID);
     vessel->iSubRefresh();
+}
+
+PointerRouter& iPan::pointer()
+{
+    return myLab.pointer();
+}
+
+bool iPan::overDrawer(QPointF p) const
+{
+    return iPhase != 1 && p.y() < drawerEdge();
+}
+
+double iPan::drawerEdge() const
+{
+    return iPhase != 1 ? drawerHeight() + 140 : 0;
+}
+
+iDevice* iPan::vesselUnderPointer() const
+{
+    return qobject_cast<iDevice*>(myLab.iHitTap());
+}
+
+bool iPan::shelfOwns(const iElement* item) const
+{
+    return shelf->owns(item);
+}
+
+double iPan::roomTemp() const
+{
+    return myDomain.sTemp;
+}
+
+const iElement* iPan::carriedItem() const
+{
+    return iTapper->item();
+}
+
+void iPan::carry(iElement* item, int touchId)
+{
+    iTapper->iSet(item);
+    iTap = true;
+    iTapper->iDrag(touchId);
 }
 
 int iPan::playSound(const std::string& name)

@@ -7,6 +7,8 @@
 
 #include "bench/iPanel.h"
 #include "panel/cTween.h"
+#include "panel/iCarrierHost.h"
+#include "panel/iShelfHost.h"
 #include "platform/qt/Clip.h"
 #include "platform/qt/PointerEvent.h"
 
@@ -32,7 +34,7 @@ class iShelf;
 class iSound;
 class iStoreService;
 
-class iPan : public Clip, public iPanel {
+class iPan : public Clip, public iPanel, public iCarrierHost, public iShelfHost {
     Q_OBJECT
 public:
     /// Drawer heights: the y of the drawer's origin on the screen.
@@ -150,7 +152,24 @@ public:
     int blackFrame() const { return mBlackFrame; }
     /// The menu page shown: "" (page 1) or "Reset".
     const std::string& menuPage() const { return mMenuPage; }
-    int playSound(const std::string& name);
+    int playSound(const std::string& name) override;
+
+    // iCarrierHost and iShelfHost: what the carrier, the shelf and the note ask of the panel
+    PointerRouter& pointer() override;
+    const cDb& tables() const override { return myDb; }
+    cDb& tables() override { return myDb; }
+    bool overDrawer(QPointF scenePoint) const override;
+    double drawerEdge() const override;
+    iDevice* vesselUnderPointer() const override;
+    iAms& readout() override { return *Ams; }
+    bool shelfOwns(const iElement* item) const override;
+    bool carrying() const override { return iTap; }
+    void setCarrying(bool on) override { iTap = on; }
+    void addCarried(iDevice* vessel, double mass) override { AddChem(vessel, mass); }
+    double roomTemp() const override;
+    bool shelfShown() const override { return iPhase == 3; }
+    const iElement* carriedItem() const override;
+    void carry(iElement* item, int touchId) override;
     iSound* sounds() const { return mSound; }
     /// Whether a press at that scene point lands on the bare desk (not on apparatus, not on the
     /// drawer).

@@ -1,17 +1,15 @@
 #include "panel/iShelf.h"
 
-#include "bench/iLab.h"
 #include "chemdb/CGN.h"
 #include "chemdb/cDb.h"
 #include "chemdb/iSubscriptor.h"
-#include "core/cDomain.h"
 #include "panel/PanelArt.h"
 #include "panel/PanelTexts.h"
-#include "panel/iDragger.h"
 #include "panel/iElement.h"
-#include "panel/iPan.h"
 #include "panel/iPanelPart.h"
+#include "panel/iShelfHost.h"
 #include "panel/panNote.h"
+#include "platform/qt/PointerRouter.h"
 #include "settings/Window.h"
 #include "settings/iLoc.h"
 
@@ -91,9 +89,9 @@ void tabIcon(QPainter& p, QPointF c, int tab)
 
 } // namespace
 
-iShelf::iShelf(iPan& pan, QGraphicsItem* parent)
+iShelf::iShelf(iShelfHost& host, QGraphicsItem* parent)
     : Clip(parent)
-    , mPan(pan)
+    , mHost(host)
 {
     setFlag(ItemHasNoContents, true);
     auto* board = new iPanelPart(
@@ -120,7 +118,7 @@ iShelf::iShelf(iPan& pan, QGraphicsItem* parent)
     buildScroll();
     buildTabs();
 
-    movNote = new panNote(pan, *this, this);
+    movNote = new panNote(host, *this, this);
     movNote->setZValue(5);
     addPart(QStringLiteral("movNote"), movNote);
 
@@ -157,7 +155,7 @@ iShelf::iShelf(iPan& pan, QGraphicsItem* parent)
 iShelf::~iShelf()
 {
     endItemListen();
-    PointerRouter& r = mPan.myLab.pointer();
+    PointerRouter& r = mHost.pointer();
     for (int* t : { &mRowListen, &mHandleListen })
         if (*t)
             r.unlisten(*t);
@@ -186,7 +184,7 @@ void iShelf::buildTabs()
         b->setPos(x, 0);
         iTS->addPart(QString::fromLatin1(names[i]), b);
         mTabs.push_back(b);
-        mPan.myLab.pointer().onBegin(b, [this, tab](const PointerEvent&) {
+        mHost.pointer().onBegin(b, [this, tab](const PointerEvent&) {
             if (tab == 6)
                 rankSearch();
             else
@@ -211,7 +209,7 @@ void iShelf::buildTabs()
     iTS->addPart(QStringLiteral("txtSearch2"), txtSearch2);
     // The panel takes every press, so the field over the frame never sees one: a press on the
     // frame gives it the keyboard.
-    mPan.myLab.pointer().onBegin(txtSearch2, [this](const PointerEvent&) { focusSearch(); });
+    mHost.pointer().onBegin(txtSearch2, [this](const PointerEvent&) { focusSearch(); });
 }
 
 void iShelf::buildScroll()
@@ -236,8 +234,8 @@ void iShelf::buildScroll()
         Scroll);
     ScrollB->setOpacity(0.5);
     Scroll->addPart(QStringLiteral("ScrollB"), ScrollB);
-    mPan.myLab.pointer().onBegin(ScrollB, [this](const PointerEvent& e) {
-        if (mHandleId >= 0 || mPan.iTap)
+    mHost.pointer().onBegin(ScrollB, [this](const PointerEvent& e) {
+        if (mHandleId >= 0 || mHost.carrying())
             return;
         closeNote(true);
         pHideAlp(true);
@@ -245,7 +243,7 @@ void iShelf::buildScroll()
         mHandleId = e.id;
         mHandleGrab = ScrollB->x() - e.pos.x();
         mHandleListen
-            = mPan.myLab.pointer().listen([this](const PointerEvent& ev) { handlePointer(ev); });
+            = mHost.pointer().listen([this](const PointerEvent& ev) { handlePointer(ev); });
     });
 }
 
@@ -267,7 +265,7 @@ bool iShelf::owns(const iElement* e) const
 
 bool iShelf::listed(const std::string& key, int tab, const QString& text) const
 {
-    const cDb& db = mPan.myDb;
+    const cDb& db = mHost.tables();
     const cChem* c = db.chem(key);
     if (!c || !(c->access >= 1))
         return false;
@@ -295,7 +293,7 @@ bool iShelf::listed(const std::string& key, int tab, const QString& text) const
 
 iElement* iShelf::makeItem(const std::string& key, int index)
 {
-    const cDb& db = mPan.myDb;
+    const cDb& db = mHost.tables();
     const cChem& c = *db.chem(key);
     const bool organic = c.tp == "Organic";
     const int state = static_cast<int>(db.cLoadNum(key, "cState"));
@@ -325,7 +323,7 @@ iElement* iShelf::makeItem(const std::string& key, int index)
     const double r2 = Window::getRes2();
     e->setScale(r2);
     e->setPos(kStep * index * r2 + kItemOffset, -5);
-    mPan.myLab.pointer().onBegin(e, [this, e](const PointerEvent& ev) { itemPress(e, ev); });
+    mHost.pointer().onBegin(e, [this, e](const PointerEvent& ev) { itemPress(e, ev); });
     return e;
 }
 
@@ -338,7 +336,7 @@ void iShelf::pCD(int)
         if (!e)
             continue;
         e->setVisible(false);
-        if (!(mPan.iTap && mPan.iTapper->item() == e))
+        if (!(mHost.carrying() && mHost.carriedItem() == e))
             e->deleteLater();
     }
     mItems.clear();
@@ -348,7 +346,7 @@ void iShelf::pCD(int)
     stopMove();
     Scroll->setVisible(true);
 
-    const cDb& db = mPan.myDb;
+    const cDb& db = mHost.tables();
     std::vector<const cChem*> rows;
     rows.reserve(db.SDb.size());
     const QString text = iRankTp == 6 ? QLocale().toUpper(myTextField->text()) : QString();
@@ -402,7 +400,7 @@ void iShelf::pCD(int)
 
 void iShelf::rank(int tab)
 {
-    if (mPan.iTap)
+    if (mHost.carrying())
         return;
     iRankTp = tab;
     elex = kRest;
@@ -413,7 +411,7 @@ void iShelf::rank(int tab)
 
 void iShelf::rankSearch()
 {
-    if (mPan.iTap)
+    if (mHost.carrying())
         return;
     iRankTp = 6;
     elex = kRest;
@@ -433,7 +431,7 @@ void iShelf::focusSearch()
 
 void iShelf::refreshSearch()
 {
-    if (iRankTp == 6 && mPan.iPhase == 3)
+    if (iRankTp == 6 && mHost.shelfShown())
         pCD(2);
 }
 
@@ -495,8 +493,7 @@ void iShelf::pDrag(const PointerEvent& e)
     mRowId = e.id;
     mRowFirst = true;
     if (!mRowListen)
-        mRowListen
-            = mPan.myLab.pointer().listen([this](const PointerEvent& ev) { rowPointer(ev); });
+        mRowListen = mHost.pointer().listen([this](const PointerEvent& ev) { rowPointer(ev); });
 }
 
 void iShelf::rowPointer(const PointerEvent& e)
@@ -523,7 +520,7 @@ void iShelf::pRel(const PointerEvent&)
     pIsMove = false;
     mRowId = -1;
     if (mRowListen)
-        mPan.myLab.pointer().unlisten(mRowListen);
+        mHost.pointer().unlisten(mRowListen);
     mRowListen = 0;
     gomovesp = std::abs(movesp) > 2 ? std::clamp(movesp, -60.0, 60.0) : 0;
     elex = ele->x();
@@ -569,7 +566,7 @@ void iShelf::handlePointer(const PointerEvent& e)
         pHideAlp(false);
         ScrollB->setOpacity(0.5);
         mHandleId = -1;
-        mPan.myLab.pointer().unlisten(mHandleListen);
+        mHost.pointer().unlisten(mHandleListen);
         mHandleListen = 0;
         updateScroll();
     }
@@ -588,13 +585,13 @@ void iShelf::itemPress(iElement* item, const PointerEvent& e)
     mItemId = e.id;
     mItemPress = e.pos;
     mItemMoves = 0;
-    mItemListen = mPan.myLab.pointer().listen([this](const PointerEvent& ev) { itemPointer(ev); });
+    mItemListen = mHost.pointer().listen([this](const PointerEvent& ev) { itemPointer(ev); });
 }
 
 void iShelf::endItemListen()
 {
     if (mItemListen)
-        mPan.myLab.pointer().unlisten(mItemListen);
+        mHost.pointer().unlisten(mItemListen);
     mItemListen = 0;
     mItemId = -1;
     mItemMoves = 0;
@@ -622,7 +619,7 @@ void iShelf::itemPointer(const PointerEvent& e)
         if (dist < kDecide)
             return;
         if (d.y() > kPullSlope * std::abs(d.x())) {
-            if (!pIsMove && it->iEnable && !mPan.iTap)
+            if (!pIsMove && it->iEnable && !mHost.carrying())
                 pickUp(it, e.id);
             else
                 endItemListen();
@@ -651,14 +648,12 @@ void iShelf::pickUp(iElement* item, int id)
     gomovesp = 0;
     endItemListen();
     closeNote(false);
-    mPan.iTapper->iSet(item);
-    mPan.iTap = true;
-    mPan.iTapper->iDrag(id);
-    mPan.playSound("mPickUp");
+    mHost.carry(item, id);
+    mHost.playSound("mPickUp");
     if (item->iVariant() == 1)
-        mPan.playSound("mPickUpSolid");
+        mHost.playSound("mPickUpSolid");
     else if (item->iVariant() == 2)
-        mPan.playSound("mPickUpLiquid");
+        mHost.playSound("mPickUpLiquid");
 }
 
 // --- the note
@@ -668,11 +663,11 @@ void iShelf::showDetail(iElement* item)
 {
     if (!item)
         return;
-    noteName = QString::fromStdString(mPan.myDb.cLoadText(item->iNm, "htmlnm"));
+    noteName = QString::fromStdString(mHost.tables().cLoadText(item->iNm, "htmlnm"));
     noteName2 = item->iNm;
     movNote->setX(std::clamp(item->x() + 35 + ele->x(), 150.0, 874.0));
     movNote->open();
-    mPan.playSound("mNote");
+    mHost.playSound("mNote");
 }
 
 bool iShelf::noteOpen() const
@@ -687,7 +682,7 @@ void iShelf::closeNote(bool animated)
 
 std::string iShelf::getFml(const std::string& key) const
 {
-    const cDb& db = mPan.myDb;
+    const cDb& db = mHost.tables();
     std::string out;
     for (const auto& [id, r] : db.RDb) {
         const bool has = std::find(r.cA.begin(), r.cA.end(), key) != r.cA.end()
@@ -699,7 +694,7 @@ std::string iShelf::getFml(const std::string& key) const
             out += " (Ignite)";
         else if (r.cond == cRct::Cond::Shock)
             out += " (Shock)";
-        else if (r.tLow > mPan.myDomain.sTemp)
+        else if (r.tLow > mHost.roomTemp())
             out += " (Heat)";
         if (!r.cata.empty()) {
             const cChem* cata = db.chem(r.cata);
@@ -714,7 +709,7 @@ std::string iShelf::getFml(const std::string& key) const
 int iShelf::getFmlNumber(const std::string& key) const
 {
     int n = 0;
-    for (const auto& [id, r] : mPan.myDb.RDb)
+    for (const auto& [id, r] : mHost.tables().RDb)
         if (std::find(r.cA.begin(), r.cA.end(), key) != r.cA.end()
             || std::find(r.cP.begin(), r.cP.end(), key) != r.cP.end())
             ++n;

@@ -16,7 +16,7 @@
 class QGraphicsProxyWidget;
 class QLineEdit;
 class iElement;
-class iPan;
+class iShelfHost;
 class iPanelPart;
 class panNote;
 
@@ -34,7 +34,7 @@ public:
     /// below the horizontal and steeper).
     static constexpr double kPullSlope = 0.4;
 
-    iShelf(iPan& pan, QGraphicsItem* parent);
+    iShelf(iShelfHost& host, QGraphicsItem* parent);
     ~iShelf() override;
 
     // --- shelf state ----------------------------------------------------------------------------
@@ -105,7 +105,7 @@ private:
     void endItemListen();
     iElement* makeItem(const std::string& key, int index);
 
-    iPan& mPan;
+    iShelfHost& mHost;
     std::vector<QPointer<iElement>> mItems;
     std::vector<iPanelPart*> mTabs;
     cTween mTabFade; ///< the tab strip fading out while the scroll handle is held

@@ -1,13 +1,13 @@
 #include "panel/panNote.h"
 
-#include "bench/iLab.h"
 #include "chemdb/CGN.h"
 #include "chemdb/cDb.h"
 #include "chemdb/ui/cRichText.h"
 #include "panel/PanelArt.h"
-#include "panel/iPan.h"
 #include "panel/iPanelPart.h"
 #include "panel/iShelf.h"
+#include "panel/iShelfHost.h"
+#include "platform/qt/PointerRouter.h"
 #include "settings/iLoc.h"
 
 #include <QPainter>
@@ -37,9 +37,9 @@ void button(QPainter& p, const QRectF& r, const QString& text, bool on)
 
 } // namespace
 
-panNote::panNote(iPan& pan, iShelf& shelf, QGraphicsItem* parent)
+panNote::panNote(iShelfHost& host, iShelf& shelf, QGraphicsItem* parent)
     : Clip(parent)
-    , mPan(pan)
+    , mHost(host)
     , mShelf(shelf)
 {
     setFrameCount(kEnd);
@@ -83,7 +83,7 @@ panNote::panNote(iPan& pan, iShelf& shelf, QGraphicsItem* parent)
     addPart(QStringLiteral("btnData"), btnData);
     addPart(QStringLiteral("btnStar"), btnStar);
     layoutButtons();
-    PointerRouter& r = mPan.myLab.pointer();
+    PointerRouter& r = mHost.pointer();
     r.onBegin(this, [](const PointerEvent&) {});
     r.onBegin(btnReactions, [this](const PointerEvent&) { showPage(Page::Reactions); });
     r.onBegin(btnData, [this](const PointerEvent&) { showPage(Page::Data); });
@@ -124,7 +124,7 @@ void panNote::close(bool animated)
 
 void panNote::fill()
 {
-    const cDb& db = mPan.myDb;
+    const cDb& db = mHost.tables();
     const std::string& key = mShelf.noteName2;
     const cChem* c = db.chem(key);
     const int s = c ? static_cast<int>(db.cLoadNum(key, "cState")) : 0;
@@ -164,7 +164,7 @@ void panNote::fill()
 
 void panNote::toggleStar()
 {
-    cDb& db = mPan.myDb;
+    cDb& db = mHost.tables();
     cChem* c = db.chem(mShelf.noteName2);
     if (!c)
         return;

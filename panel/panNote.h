@@ -11,7 +11,7 @@
 #include <string>
 
 class QTextDocument;
-class iPan;
+class iShelfHost;
 class iPanelPart;
 class iShelf;
 
@@ -22,7 +22,7 @@ public:
     static constexpr int kClose = 12; ///< the closing starts here
     static constexpr int kEnd = 20; ///< ... and ends here, back to frame 1
 
-    panNote(iPan& pan, iShelf& shelf, QGraphicsItem* parent);
+    panNote(iShelfHost& host, iShelf& shelf, QGraphicsItem* parent);
     ~panNote() override;
 
     enum class Page { Data, Reactions, Mixture };
@@ -55,7 +55,7 @@ public:
 
 private:
     void layoutButtons();
-    iPan& mPan;
+    iShelfHost& mHost;
     iShelf& mShelf;
     std::unique_ptr<QTextDocument> mList;
 };

@@ -71,6 +71,20 @@ TEST_P(CarryTest, AToolModeTurnsATapIntoNothing)
     EXPECT_EQ(lab().iSelected(), nullptr);
 }
 
+TEST(ToolMode, TheNamedFlagsAreOneToolAtATime)
+{
+    cTool mode = cTool::None;
+    cToolFlag lid { mode, cTool::Lid }, tube { mode, cTool::Tube };
+    tube = true;
+    lid = true; // taking the lid puts the tube down
+    EXPECT_FALSE(tube);
+    EXPECT_EQ(mode, cTool::Lid);
+    tube = false; // clearing a tool that is not in hand changes nothing
+    EXPECT_TRUE(lid);
+    lid = false;
+    EXPECT_EQ(mode, cTool::None);
+}
+
 INSTANTIATE_TEST_SUITE_P(Input, CarryTest,
     ::testing::Values(Input { "Touch", false }, Input { "Mouse", true }),
     [](const auto& info) { return std::string(info.param.name); });
