@@ -4,6 +4,7 @@
 // how the save code writes it, its display names, its traits, its artwork and its button on the
 // equipment tray. The model, the factory, the tray, the save code and the views all read it.
 // Both burners share the type key "Heater" (and so one name counter); they differ by kind.
+// Beside it, the heat capacity of each vessel's glass.
 
 #include <array>
 #include <string>
@@ -133,3 +134,40 @@ constexpr const cVesselType* factoryType(std::string_view create, std::string_vi
 /// the table where the stem states one, so that a name can never state another size. A type the
 /// table lacks is named by its key.
 std::string displayStem(const cVesselType* type, std::string_view key, std::string_view lang);
+
+/// The heat capacity of a vessel's own body in J/°C: the mass of a typical school piece times the
+/// specific heat of its material (borosilicate glass 0.83 J/(g °C), soda-lime glass 0.84,
+/// porcelain 0.85, steel 0.5). Heat that a reaction sets free in the vessel's gas is shared with
+/// it.
+struct cGlassHeat {
+    std::string_view key;
+    double HeatCap; ///< J/°C (a 250 mL beaker of about 90 g: 75)
+};
+
+inline constexpr std::array<cGlassHeat, 16> kGlassHeat { {
+    { "Beaker1", 75 }, // 250 mL low-form beaker, 90 g
+    { "TT", 25 }, // boiling tube, 30 g
+    { "Beaker2", 37 }, // 100 mL beaker, 45 g
+    { "Awl", 91 }, // 250 mL conical flask, 110 g
+    { "Awl2", 50 }, // 100 mL conical flask, 60 g
+    { "Boiler", 83 }, // 250 mL round-bottomed flask, 100 g
+    { "Boiler2", 46 }, // 100 mL round-bottomed flask, 55 g
+    { "GasBottle", 210 }, // gas jar of thick soda-lime glass, 250 g
+    { "Watch", 17 }, // watch glass, 20 g
+    { "Bowl", 60 }, // porcelain evaporating dish, 70 g
+    { "Mc", 66 }, // 100 mL measuring cylinder, 80 g
+    { "Funnel", 50 }, // filter funnel, 60 g
+    { "Dropper", 7 }, // glass dropper, 8 g
+    { "Saver", 66 }, // 80 g
+    { "WSaver", 66 }, // 80 g
+    { "Spoon", 15 }, // steel deflagrating spoon, 30 g
+} };
+
+/// The heat capacity of the body of a vessel type in J/°C, 0 for a key outside the table.
+constexpr double glassHeat(std::string_view key)
+{
+    for (const cGlassHeat& g : kGlassHeat)
+        if (g.key == key)
+            return g.HeatCap;
+    return 0;
+}

@@ -29,6 +29,7 @@ cDevice::cDevice(cDomain& domain, std::shared_ptr<cGroup> group, const std::stri
     mOpenDish = row && row->has(kOpenDish);
     cMaxTemp = domain.cData(*this, "MaxTemp");
     cVol = domain.cData(*this, "Vol");
+    cHeatCap = domain.cData(*this, "HeatCap");
     copyAtmosphere();
     // Every new vessel, the dropper included, starts full of air.
     pushAir(cVol + extraSpace() - cMt->cTotalVol - cMt->queuedVol());

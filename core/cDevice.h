@@ -28,6 +28,7 @@ public:
     double cTemp = 25; ///< °C the vessel was created at (sTemp then); contents cool toward it
     double cVol = 0; ///< capacity in mL (beaker 250)
     double cMaxTemp = 0; ///< °C above which the contents explode
+    double cHeatCap = 0; ///< J/°C of the vessel's glass (beaker 75); shares heat set free in gas
     double cAppx = 10; ///< tolerance in mL around the capacity
     bool cLid = false; ///< closed (mirrored by the view every frame)
     bool cIsLeak = false; ///< pouring (mirrored by the view every frame)

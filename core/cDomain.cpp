@@ -113,6 +113,8 @@ double cDomain::cData(const cObject& object, const std::string& entry) const
         return t->Vol;
     if (entry == "MaxTemp")
         return t->MaxTemp;
+    if (entry == "HeatCap")
+        return glassHeat(t->key);
     return 0;
 }
 

@@ -78,7 +78,8 @@ public:
 
     /// The domain's step, once per tick: every registered object's cExist.
     void cExist();
-    /// "Vol" or "MaxTemp" of the vessel table for the object's type; 0 when unknown.
+    /// "Vol" or "MaxTemp" of the vessel table, or "HeatCap" of the glass beside it, for the
+    /// object's type; 0 when unknown.
     double cData(const cObject& object, const std::string& entry) const;
     /// Puts a reaction id and the vessel view's display name into the mailbox.
     void cNoteFml(const std::string& id, const std::string& viewId);

@@ -23,6 +23,41 @@ bool isWater(const cMatter& p)
 
 constexpr double kNoteGap = 30; // ticks a reaction must pause before it is noted again
 constexpr double kKw = 1e-14; // ionic product of water at 25 °C, (mol/L)^2
+constexpr double kWaterMm = 18.015; // g/mol
+// Moles of water per mole dissolved at which a solution has set free half of its heat at infinite
+// dilution: the integral heats of solution of sulfuric and nitric acid and of sodium hydroxide
+// (CRC) follow n / (n + 1.5) to within a fifth from one mole of water up.
+constexpr double kHalfHeatWater = 1.5;
+
+/// J set free when the dissolved amount of `solute`'s chemical in `waterMass` g of water goes
+/// from `before` to `after` g. The integral heat of solution H(n) = Q n w / (w + b n), w and n
+/// in mol and Q the heat at infinite dilution, is bounded by the water: a drop of water on a
+/// concentrated acid sets free a drop's worth, not the acid's whole heat of solution, and what
+/// crystallises out takes back what it gave.
+double solutionHeat(const cMatter& solute, double waterMass, double before, double after)
+{
+    if (solute.cDisHeat == 0 || !(solute.cMm > 0) || !(waterMass > 0))
+        return 0;
+    const double perMol = 2 * solute.cDisHeat * solute.cMm; // the table gives each side half
+    const double w = waterMass / kWaterMm;
+    const auto integral = [&](double grams) {
+        const double n = std::max(grams, 0.0) / solute.cMm;
+        return perMol * n * w / (w + kHalfHeatWater * n);
+    };
+    const double q = integral(after) - integral(before);
+    return std::isfinite(q) ? q : 0;
+}
+
+/// Heat set free in a solution, shared by heat capacity between the water and a solute.
+void warmWaterAndSolute(cMatter& water, cMatter& solute, double heat)
+{
+    if (heat == 0)
+        return;
+    const double cw = water.heatedMass() * water.heatCapacity();
+    const double cs = solute.heatedMass() * solute.heatCapacity();
+    water.warmWithin(heat * cw / (cw + cs));
+    solute.warmWithin(heat * cs / (cw + cs));
+}
 
 } // namespace
 
@@ -115,10 +150,9 @@ void cGroup::tryDissolve(cMatter& water, cMatter& solute)
     auto key = cFather->cCreatMatter(solute.cName, a, solute.cTemp);
     auto p = cFather->matter(key);
     // The heat goes with the mass dissolved, so 10 g warm twice as much as 5 g and the crumbs of
-    // a top-up bring only their own small share.
-    const double heat = solute.cDisHeat * a;
-    water.flowEnergy(heat);
-    p->flowEnergy(heat);
+    // a top-up bring only their own small share; it is set free in the solution, which warms as
+    // one body.
+    warmWaterAndSolute(water, *p, solutionHeat(*p, water.cMass, dissolved, dissolved + a));
     p->flowSolu(true);
     cAddSub(p, indexOf(&water));
 }
@@ -132,8 +166,14 @@ void cGroup::dilute(cMatter& p, int index)
         const double limit = water->cMass / 100 * p.cSolu;
         if (p.cMass > limit + cAppx) {
             const double excess = p.cMass - std::max(limit, 0.0);
+            double dissolved = queuedDissolvedMass(p.cName);
+            for (const auto& q : cStack)
+                if (q->cLife && q->cState == 4 && q->sameChemical(p))
+                    dissolved += std::max(0.0, q->cMass);
+            const double heat = solutionHeat(p, water->cMass, dissolved, dissolved - excess);
             p.cMass = std::max(limit, 0.0);
             p.flowVol(0);
+            warmWaterAndSolute(*water, p, heat);
             auto key = cFather->cCreatMatter(p.cName, excess, p.cTemp);
             auto back = cFather->matter(key);
             back->flowSolu(false);
@@ -231,20 +271,41 @@ void cGroup::cReact(const cReaction& r)
             held[s] = r.cS[s]->heatedMass();
             r.cS[s]->flowMmol(-r.cN[s] * z);
         }
-        double toLiquid = 0;
-        for (int s = 0; s < slots; ++s) {
-            cMatter& p = *r.cS[s];
-            if (intoLiquid(p))
-                toLiquid += q;
-            else
-                p.flowEnergy(q, held[s]);
-        }
-        for (std::size_t i = 0; bubbleHost && i < r.cSP->size(); ++i)
-            if (madeHere((*r.cSP)[i], r.cNP[i]))
-                if (const cMatter* have = firstOf((*r.cSP)[i]); have && intoLiquid(*have))
+        if (bubbleHost) {
+            // What lies in a solution, or is the solution, warms it as one body: a dissolved
+            // trace left where the water has just boiled off never takes a share on its own.
+            const auto inSolution = [](const cMatter& p) { return p.cState == 4 || p.isWater(); };
+            double toLiquid = 0;
+            double toSolution = 0;
+            for (int s = 0; s < slots; ++s) {
+                cMatter& p = *r.cS[s];
+                if (intoLiquid(p))
                     toLiquid += q;
-        if (toLiquid != 0)
-            bubbleHost->flowEnergy(toLiquid, held[bubbleHost == r.cS[0] ? 0 : 1]);
+                else if (inSolution(p))
+                    toSolution += q;
+                else
+                    p.flowEnergy(q, held[s]);
+            }
+            for (std::size_t i = 0; i < r.cSP->size(); ++i)
+                if (madeHere((*r.cSP)[i], r.cNP[i]))
+                    if (const cMatter* have = firstOf((*r.cSP)[i])) {
+                        if (intoLiquid(*have))
+                            toLiquid += q;
+                        else if (inSolution(*have))
+                            toSolution += q;
+                    }
+            if (inSolution(*bubbleHost))
+                toSolution += toLiquid;
+            else if (toLiquid != 0)
+                bubbleHost->flowEnergy(toLiquid, held[bubbleHost == r.cS[0] ? 0 : 1]);
+            warmSolution(toSolution);
+        } else {
+            int shares = slots;
+            for (std::size_t i = 0; i < r.cSP->size(); ++i)
+                if (madeHere((*r.cSP)[i], r.cNP[i]) && firstOf((*r.cSP)[i]))
+                    ++shares;
+            shareHeat(r, q * shares, held);
+        }
     }
 
     if (z > 0) {
@@ -259,7 +320,9 @@ void cGroup::cReact(const cReaction& r)
                 continue;
             if (cMatter* have = firstOf(id)) {
                 have->flowMmol(n * z);
-                if (!intoLiquid(*have))
+                // Its share went into the liquid, the solution or the heat shared above, unless
+                // it is a liquid of its own.
+                if (bubbleHost && !intoLiquid(*have) && have->cState != 4 && !have->isWater())
                     have->flowEnergy(q);
                 if (bubbleHost && have->cState == 3)
                     bubbleHost->cDoBubble(true);
@@ -280,6 +343,65 @@ void cGroup::cReact(const cReaction& r)
     if (it == cFmlBox.end() || cTime - it->second > kNoteGap)
         cFather->cNoteFml(r.cId, viewName());
     cFmlBox[r.cId] = cTime;
+}
+
+void cGroup::warmSolution(double heat)
+{
+    if (heat == 0 || !std::isfinite(heat))
+        return;
+    double capacity = 0; // J/°C
+    for (const auto& p : cStack)
+        if (p->cLife && p->cMass > 0 && (p->cState == 4 || p->isWater()))
+            capacity += p->cMass * p->heatCapacity() / 1000;
+    if (!(capacity > 0))
+        return;
+    for (const auto& p : cStack)
+        if (p->cLife && p->cMass > 0 && (p->cState == 4 || p->isWater()))
+            p->warmWithin(heat * (p->cMass * p->heatCapacity() / 1000) / capacity);
+}
+
+void cGroup::shareHeat(const cReaction& r, double heat, const std::array<double, 2>& held)
+{
+    // Without a liquid to take it, the heat of a reaction stays where it is set free, shared by
+    // heat capacity. A solid burning in a gas, or two solids, warm with the rest of their layer
+    // and what forms on them (the flame is at the solid). Two gases react all through the gas
+    // of their layer, which then warms as a whole together with the glass around it, whose heat
+    // capacity outweighs any gas and which passes what it takes on to the bench. So neither the
+    // first milligrams of a product nor the last wisp of a reactant take the heat of the whole
+    // reaction, and the thermometer reads what a chemist would.
+    const int slots = r.oneSubstance() ? 1 : 2;
+    bool gasPhase = true;
+    int depths[2] = { -1, -1 };
+    for (int s = 0; s < slots; ++s)
+        gasPhase = gasPhase && r.cS[s]->cState == 3;
+    for (int s = 0; s < slots; ++s)
+        if ((r.cS[s]->cState == 3) == gasPhase)
+            depths[s] = r.cS[s]->cDepth;
+    // A reactant counts with what it held before the tick's take.
+    const auto mass = [&](const cMatter& p) {
+        for (int s = 0; s < slots; ++s)
+            if (&p == r.cS[s])
+                return held[s];
+        return p.cMass;
+    };
+    const auto shares = [&](const cMatter& p) {
+        return p.cLife && mass(p) > 0 && p.cState != 4 && (p.cState == 3) == gasPhase
+            && (p.cDepth == depths[0] || p.cDepth == depths[1]);
+    };
+    auto d = cDv.lock();
+    double capacity = gasPhase && d ? d->cHeatCap : 0; // J/°C
+    for (const auto& p : cStack)
+        if (shares(*p))
+            capacity += mass(*p) * p->heatCapacity() / 1000;
+    if (!(capacity > 0) || !std::isfinite(heat))
+        return;
+    // Worked out first: the flows change masses and temperatures, never who shares.
+    const double perDegree = heat / capacity;
+    for (const auto& p : cStack)
+        if (shares(*p)) {
+            const double m = mass(*p);
+            p->flowEnergy(perDegree * m * p->heatCapacity() / 1000, m);
+        }
 }
 
 std::string cGroup::viewName() const

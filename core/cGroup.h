@@ -5,6 +5,7 @@
 
 #include "core/cObject.h"
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -119,6 +120,11 @@ private:
     void dilute(cMatter& p, int index);
     void tryDissolve(cMatter& water, cMatter& solute);
     void exchangeHeat(cMatter& a, cMatter& b);
+    /// The heat in J of a tick of a reaction without a liquid: to the layer of its condensed
+    /// reactants, or for two gases to the gas of their layer and the vessel's glass.
+    void shareHeat(const cReaction& r, double heat, const std::array<double, 2>& held);
+    /// Heat in J set free in the solution: its water and everything dissolved, by heat capacity.
+    void warmSolution(double heat);
     void serveQueue();
     void merge();
     /// Merges the portions at stack indexes i < j into one at index i.

@@ -396,6 +396,15 @@ void cMatter::flowEnergy(double e, double m)
     cVol = cMass / cDensity;
 }
 
+void cMatter::warmWithin(double e)
+{
+    if (cLife && std::isfinite(e)) {
+        cPower = e;
+        cTemp += 1000 * e / (heatedMass() * heatCapacity());
+        keepFinite();
+    }
+}
+
 void cMatter::cPreFlow(double x, const cMatter& partner)
 {
     // The group's offer already carries the time speed; it is not scaled again here.
@@ -484,22 +493,24 @@ void cMatter::phaseChange(cGroup& group)
         return;
     const double t = cTemp;
     const int above = std::max(0, cNumber - 1); // top-most portion: queued at the top, not lost
+    // What melts or boils leaves at the melting or boiling point: the vapour of a trace that a
+    // tick drove far past its boiling point is not born at that overshoot.
     if (t > cBp && cStateInit != 3) {
-        moveToState(group, 3, above);
+        moveToState(group, 3, above, cBp);
         cTemp = cBp;
     } else if (cMp < t && t < cBp && cStateInit == 3) {
-        moveToState(group, 2, cNumber);
+        moveToState(group, 2, cNumber, t);
         cTemp = cBp;
     } else if (cMp < t && t < cBp && cStateInit == 1) {
-        moveToState(group, 2, above);
+        moveToState(group, 2, above, cMp);
         cTemp = cMp;
     } else if (t < cMp && cStateInit != 1) {
-        moveToState(group, 1, above);
+        moveToState(group, 1, above, t);
         cTemp = cMp;
     }
 }
 
-void cMatter::moveToState(cGroup& group, int state, int position)
+void cMatter::moveToState(cGroup& group, int state, int position, double bornAt)
 {
     // The energy of the last flow already carries the time speed; each joule moves 0.02 g once.
     const double a = std::min(std::abs(cPower) * 0.02, std::max(cMass, 0.0));
@@ -511,10 +522,10 @@ void cMatter::moveToState(cGroup& group, int state, int position)
         if (p->cLife && p.get() != this && p->cState == state && p->sameChemical(*this)) {
             const double total = p->cMass + a;
             if (total > 0)
-                p->cTemp = (p->cTemp * p->cMass + cTemp * a) / total;
+                p->cTemp = (p->cTemp * p->cMass + bornAt * a) / total;
             p->cMass = total;
             return;
         }
-    auto key = cFather->cCreatMatter(cName, a, cTemp);
+    auto key = cFather->cCreatMatter(cName, a, bornAt);
     group.cAddSub(cFather->matter(key), position);
 }

@@ -119,6 +119,10 @@ public:
     void flowEnergy(double joules);
     /// An energy flow whose temperature change is worked out on `heated` g.
     void flowEnergy(double joules, double heated);
+    /// Heat set free inside the portion (dissolving, crystallising): it warms or cools by it, and
+    /// a liquid driven past its boiling point boils by the phase change, but nothing evaporates
+    /// from the surface as it does from a flame's heat.
+    void warmWithin(double joules);
     void flowSolu(bool dissolved);
 
     /// Specific heat used for temperature changes: the table's, or a fallback when it has none.
@@ -141,7 +145,8 @@ private:
     void decideState();
     void readStateLook();
     void phaseChange(cGroup& group);
-    void moveToState(cGroup& group, int state, int position);
+    /// Moves the mass the last energy flow can move into `state`, born at `bornAt` °C.
+    void moveToState(cGroup& group, int state, int position, double bornAt);
     void keepFinite();
     const cGroup* mGroupRaw = nullptr;
     const cChem* mChem = nullptr; ///< rows of SDb stay where they are for the run

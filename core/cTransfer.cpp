@@ -58,8 +58,15 @@ cTransfer::cAdded cTransfer::addFromShelf(
     auto portion = dm.matter(dm.cCreatMatter(name, mass, t));
     if (!portion)
         return out;
-    if (db.cLoadText(key, "tp") == "Solution")
+    out.state = portion->cState;
+    out.density = portion->cDensity;
+    if (db.cLoadText(key, "tp") == "Solution") {
         out.solvent = add(to, "H2O", mass * solventShare(key), t);
+        // Mixed when the bottle was filled, long cooled: concentrated nitric or sulfuric acid
+        // from the shelf must not boil in the glass it is poured into.
+        if (out.solvent)
+            portion->flowSolu(true);
+    }
     to.cMt->cAddSub(portion, 1, true);
     out.portion = std::move(portion);
     return out;

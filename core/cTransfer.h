@@ -28,10 +28,14 @@ public:
     struct cAdded {
         std::shared_ptr<cMatter> portion; ///< the chemical; null when nothing was added
         std::shared_ptr<cMatter> solvent; ///< the water a "Solution" brings, else null
+        int state = 0; ///< the chemical's state in its bottle: 1 solid, 2 liquid, 3 gas
+        double density = 1; ///< its density there in g/mL
     };
     /// `mass` g of the shelf's chemical `key` at room temperature. A chemical of type "Solution"
     /// brings its water with it (a tenth of its mass, nine tenths for sulfuric acid), which
     /// always adds to the vessel's water: a solution poured into water never takes water away.
+    /// The bottle's solution is mixed already: the chemical arrives dissolved, at room
+    /// temperature, and sets free no heat of mixing in the vessel.
     static cAdded addFromShelf(cDevice& to, const cDb& db, const std::string& key, double mass);
     /// The water share of a "Solution" chemical's mass.
     static double solventShare(const std::string& key);

@@ -16,8 +16,12 @@ bool firstOf(const cMatter& a, const cMatter& b)
     return cRctKey::before(a.cName, a.cState, b.cName, b.cState);
 }
 
-bool stateMeets(int required, int actual)
+bool stateMeets(int required, int actual, const cRct& r)
 {
+    // A solid held in the flame melts as it burns and goes on burning as a melt: a magnesium
+    // ribbon does not go out when its first drop runs.
+    if (required == 1 && actual == 2 && r.cond == cRct::Cond::Ignite)
+        return true;
     return actual == required || (required == 2 && actual == 4);
 }
 
@@ -126,7 +130,7 @@ std::optional<cReaction> cTry(
             return std::nullopt;
         if (!r->cata.empty() && !group.cHasSub(r->cata))
             return std::nullopt;
-        if (!stateMeets(r->cS[0], a.cState) || !conditionHolds(*r, fire, shock, a, nullptr))
+        if (!stateMeets(r->cS[0], a.cState, *r) || !conditionHolds(*r, fire, shock, a, nullptr))
             return std::nullopt;
         if (!usableCoef(r->coefOf(a.cName)))
             return std::nullopt;
@@ -143,7 +147,7 @@ std::optional<cReaction> cTry(
     const cRct* r = db.reaction(key);
     if (!r || r->cS.size() < 2)
         return std::nullopt;
-    if (!stateMeets(r->cS[0], f.cState) || !stateMeets(r->cS[1], s.cState))
+    if (!stateMeets(r->cS[0], f.cState, *r) || !stateMeets(r->cS[1], s.cState, *r))
         return std::nullopt;
     if (!r->cata.empty() && !group.cHasSub(r->cata))
         return std::nullopt;

@@ -393,14 +393,14 @@ void iPan::AddChem(iDevice* vessel, double mass)
     const cTransfer::cAdded added = cTransfer::addFromShelf(*dev, myDb, key, mass);
     if (!added.portion)
         return;
-    const cMatter& portion = *added.portion;
+    // What left the bottle: a solution arrives dissolved, but it was poured as a liquid.
     std::string amount;
-    if (portion.cState == 1) {
+    if (added.state == 1) {
         playSound("Solid");
         amount = CGN::NumText(mass) + "g";
-    } else if (portion.cState == 2) {
+    } else if (added.state == 2) {
         playSound("Liquid");
-        const double rho = portion.cDensity > 0 ? portion.cDensity : 1;
+        const double rho = added.density > 0 ? added.density : 1;
         // The dial's millilitres times the density, divided again, may miss the dial's value
         // by the last bit: the report says what the bubble showed.
         amount = CGN::NumText(std::round(mass / rho * 1e9) / 1e9) + "ml";
@@ -410,8 +410,8 @@ void iPan::AddChem(iDevice* vessel, double mass)
     // The display formula, not the identifier: a hydrate's water count shows as "·5", which the
     // identifier "CuSO45H2O" cannot tell from a subscript.
     const std::string shown = myDb.cLoadText(key, "htmlnm");
-    ReportSub(amount, iSubscriptor::iSub(shown.empty() ? key : shown), portion.cState,
-        vessel->iBase::iUID);
+    ReportSub(
+        amount, iSubscriptor::iSub(shown.empty() ? key : shown), added.state, vessel->iBase::iUID);
     vessel->iSubRefresh();
 }
 

@@ -68,23 +68,57 @@ TEST_F(ContentsFixture, NothingDissolvesWhilePouring)
     EXPECT_DOUBLE_EQ(dissolved(*v, "NaCl"), 0);
 }
 
+/// J a solution of `grams` of the test NaOH (20 J/g to each side, 40 J/g in all at infinite
+/// dilution) in `water` g of water has set free: 40 J/g × m × w / (w + 1.5 n), w and n in mol.
+double naohHeat(double grams, double water)
+{
+    const double w = water / 18.015, n = grams / 40.0;
+    return 40 * grams * w / (w + 1.5 * n);
+}
+
 TEST_F(ContentsFixture, DissolvingHeatWarmsTheSolutionAsOneBody)
 {
-    // 20 J per gram to the water and to the solute alike; they share one temperature, so the
-    // 40 J of 1 g of NaOH warm 50 g of water and 1 g of solute together.
     auto v = closedVessel();
     auto water = add(*v, "H2O", 50, 25);
     add(*v, "NaOH", 1, 25);
     simulate(2);
     auto solute = find(*v, "NaOH", 4);
     ASSERT_TRUE(solute);
-    EXPECT_NEAR(water->cTemp, 25 + 1000 * 40 / (50 * 4120.0 + 1 * 1490.0), 1e-4);
+    EXPECT_NEAR(water->cTemp, 25 + 1000 * naohHeat(1, 50) / (50 * 4120.0 + 1 * 1490.0), 1e-9);
     EXPECT_DOUBLE_EQ(solute->cTemp, water->cTemp);
     simulate(1);
     add(*v, "NaOH", 2, 25);
     simulate(2);
-    EXPECT_NEAR(water->cTemp, 25 + 1000 * 120 / (50 * 4120.0 + 3 * 1490.0), 0.01)
-        << "twice the mass, twice the heat";
+    EXPECT_NEAR(water->cTemp, 25 + 1000 * naohHeat(3, 50) / (50 * 4120.0 + 3 * 1490.0), 1e-9)
+        << "about twice the mass, twice the heat";
+}
+
+TEST_F(ContentsFixture, LittleWaterOnMuchSoluteSetsFreeOnlyTheWatersShareAndCrystalsTakeItBack)
+{
+    // 1 g of water dissolves 1.11 g of the 5 g: at 2 mol of water per mol it has set free 57 %
+    // of the heat a dilute solution would, and the drop does not flash to steam.
+    auto v = closedVessel();
+    auto water = add(*v, "H2O", 1, 25);
+    add(*v, "NaOH", 5, 25);
+    simulate(2);
+    auto solute = find(*v, "NaOH", 4);
+    ASSERT_TRUE(solute);
+    EXPECT_NEAR(solute->cMass, 1.11 - 0.001, 1e-9);
+    const double dissolved = solute->cMass;
+    EXPECT_LT(naohHeat(dissolved, 1), 0.6 * 40 * dissolved);
+    const double capacity = 1 * 4120.0 + dissolved * 1490.0; // g J/(kg °C)
+    EXPECT_NEAR(water->cTemp, 25 + 1000 * naohHeat(dissolved, 1) / capacity, 0.01);
+    EXPECT_EQ(water->cState, 2);
+    // Half the water taken away: half the solute comes back out of the solution, which gives
+    // up the heat that solute had set free in the water that is left.
+    water->flowVol(0.5 / water->cDensity);
+    const double before = water->cTemp;
+    simulate(1);
+    ASSERT_NEAR(solute->cMass, 0.555, 0.002);
+    const double back = naohHeat(solute->cMass, 0.5) - naohHeat(dissolved, 0.5);
+    EXPECT_LT(back, 0);
+    // Within what the solution loses to the cooler undissolved pellets beside it meanwhile.
+    EXPECT_NEAR(water->cTemp - before, 1000 * back / (0.5 * 4120.0 + solute->cMass * 1490.0), 0.25);
 }
 
 TEST_F(ContentsFixture, CoolingTakesTheSolutionAsOneBody)

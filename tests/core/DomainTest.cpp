@@ -1,3 +1,4 @@
+#include "chemdb/cVesselType.h"
 #include "core/cAtmosphere.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
@@ -93,6 +94,13 @@ TEST_F(DomainFixture, VesselHoldsItsGroupAndReadsTheVesselTable)
     EXPECT_EQ(std::dynamic_pointer_cast<cDevice>(d)->cMt, g);
     EXPECT_DOUBLE_EQ(domain.cData(*d, "Vol"), 250);
     EXPECT_DOUBLE_EQ(domain.cData(*d, "MaxTemp"), 1600);
+    EXPECT_DOUBLE_EQ(domain.cData(*d, "HeatCap"), 83);
+    EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<cDevice>(d)->cHeatCap, 83);
+    // Every type that holds anything has a body to share gas-phase reaction heat with.
+    for (const cVesselType& t : kVesselTypes)
+        if (t.Vol > 0) {
+            EXPECT_GT(glassHeat(t.key), 0) << t.key;
+        }
     EXPECT_DOUBLE_EQ(domain.cData(*d, "Weight"), 0);
     auto h = domain.cCreate("h1", "cHeater", nullptr, "Heater");
     EXPECT_DOUBLE_EQ(domain.cData(*h, "Vol"), 0) << "types outside the vessel table give 0";

@@ -1,7 +1,11 @@
 // School experiments a chemistry teacher would check, run through the simulation with the shipped
-// tables: the pH of salt solutions and buffers, and the activity series in water and acids.
+// tables: the pH of salt solutions and buffers, the activity series in water and acids,
+// concentrated acids on metals, gases meeting gases, and reaction heat that stays where a chemist
+// would measure it.
 
 #include "ShippedLab.h"
+
+#include "core/cTransfer.h"
 
 #include <gtest/gtest.h>
 
@@ -155,5 +159,173 @@ INSTANTIATE_TEST_SUITE_P(Data, ActivitySeries,
             },
             { "K", "Na", "Li", "Ca", "Mg", "Al", "Zn", "Fe", "Pb" }, { "Cu", "Ag" } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Concentrated acids from the shelf --------------------------------------------------------
+
+/// The hottest portion of the vessel at any tick of `ticks`, and whether it passed its limit.
+struct Hottest {
+    double temp = -273;
+    bool cracked = false;
+};
+
+Hottest watch(ShippedLab& lab, cDevice& v, int ticks, const std::function<void(int)>& each = {})
+{
+    Hottest h;
+    for (int t = 0; t < ticks; ++t) {
+        lab.simulate(1);
+        for (const auto& p : v.cMt->cStack)
+            if (p->cLife && p->cMass > 0)
+                h.temp = std::max(h.temp, p->cTemp);
+        h.cracked = h.cracked || v.cMt->cIsExp;
+        if (each)
+            each(t);
+    }
+    return h;
+}
+
+struct AcidRun {
+    const char* name;
+    const char* acid; ///< shelf key, poured as the shelf pours it
+    double acidMass;
+    const char* metal; ///< "" for the acid alone
+    const char* salt; ///< what the metal becomes
+    const char* gas; ///< the gas that comes off
+    double hottest; ///< °C no portion may pass
+};
+
+void PrintTo(const AcidRun& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ConcentratedAcid : public ::testing::TestWithParam<AcidRun> { };
+
+TEST_P(ConcentratedAcid, GivesItsProductsWithoutOverheatingTheGlass)
+{
+    const AcidRun& c = GetParam();
+    ShippedLab lab;
+    auto beaker = lab.makeVessel("Beaker1");
+    lab.simulate(2);
+    if (c.metal[0])
+        lab.add(*beaker, c.metal, 3, kRoom);
+    ASSERT_TRUE(cTransfer::addFromShelf(*beaker, *lab.db, c.acid, c.acidMass).portion);
+    double gasSeen = 0;
+    const Hottest h = watch(lab, *beaker, 1800, [&](int) {
+        if (c.gas[0])
+            gasSeen = std::max(gasSeen, lab.massOf(*beaker, c.gas));
+    });
+    EXPECT_FALSE(h.cracked);
+    EXPECT_LT(h.temp, c.hottest);
+    if (c.metal[0]) {
+        EXPECT_LT(lab.massOf(*beaker, c.metal), 2.5) << "the metal dissolves";
+        EXPECT_GT(lab.massOf(*beaker, c.salt), 0.5);
+        EXPECT_GT(gasSeen, 1e-4) << "it fizzes";
+    }
+}
+
+// Concentrated nitric acid is the shelf's, with its tenth of water; copper, silver, zinc, lead
+// and tin give brown nitrogen dioxide, calcium and magnesium hydrogen. A real run warms the
+// acid, at most to its boiling (about 120 °C for the concentrated acid).
+INSTANTIATE_TEST_SUITE_P(Data, ConcentratedAcid,
+    ::testing::Values(AcidRun { "NitricAcidAloneStaysCool", "HNO3", 30, "", "", "", 30 },
+        AcidRun { "SulfuricAcidAloneStaysCool", "H2SO4", 10, "", "", "", 30 },
+        AcidRun { "CopperInNitricAcid", "HNO3", 30, "Cu", "CuNO32", "NO2", 130 },
+        AcidRun { "SilverInNitricAcid", "HNO3", 30, "Ag", "AgNO3", "NO2", 130 },
+        AcidRun { "ZincInNitricAcid", "HNO3", 30, "Zn", "ZnNO32", "NO2", 130 },
+        AcidRun { "LeadInNitricAcid", "HNO3", 30, "Pb", "PbNO32", "NO2", 130 },
+        AcidRun { "TinInNitricAcid", "HNO3", 30, "Sn", "SnO2", "NO2", 130 },
+        AcidRun { "MagnesiumInNitricAcid", "HNO3", 30, "Mg", "MgNO32", "H2", 130 },
+        AcidRun { "CalciumInNitricAcid", "HNO3", 30, "Ca", "CaNO32", "H2", 130 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Gases meeting gases -----------------------------------------------------------------------
+
+struct GasRun {
+    const char* name;
+    const char* first; ///< the gas that runs out
+    double firstMass;
+    const char* second;
+    double secondMass;
+    const char* product;
+    bool smoke; ///< a solid forms as a smoke out of the two gases
+};
+
+void PrintTo(const GasRun& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GasMeetsGas : public ::testing::TestWithParam<GasRun> { };
+
+TEST_P(GasMeetsGas, ReactsAtOnceAndWarmsTheJarByAFewDegrees)
+{
+    const GasRun& c = GetParam();
+    ShippedLab lab;
+    auto jar = lab.makeVessel("GasBottle");
+    lab.simulate(2);
+    jar->cLid = true;
+    for (auto [id, mass] : { std::pair { c.first, c.firstMass }, { c.second, c.secondMass } })
+        jar->cMt->cAddSub(lab.domain.matter(lab.domain.cCreatMatter(id, mass, kRoom)), 0);
+    bool smoke = false;
+    const Hottest h = watch(lab, *jar, 60, [&](int) {
+        for (const auto& p : jar->cMt->cStack)
+            smoke = smoke || (p->cName == c.product && p->cMist);
+    });
+    EXPECT_LT(lab.massOf(*jar, c.first), 0.1 * c.firstMass) << "within a second";
+    EXPECT_GT(lab.massOf(*jar, c.product), 0);
+    EXPECT_LT(h.temp, kRoom + 20);
+    EXPECT_EQ(smoke, c.smoke);
+}
+
+// A gas jar of each, in amounts that fill it about halfway.
+INSTANTIATE_TEST_SUITE_P(Data, GasMeetsGas,
+    ::testing::Values(GasRun { "AmmoniaAndHydrogenChlorideMakeWhiteSmoke", "NH3", 0.08, "HCl", 0.19,
+                          "NH4Cl", true },
+        GasRun { "NitrogenMonoxideTurnsBrownInOxygen", "NO", 0.1, "O2", 0.1, "NO2", false },
+        GasRun {
+            "HydrogenSulfideAndSulfurDioxideLeaveSulfur", "H2S", 0.07, "SO2", 0.07, "S", true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Reaction heat in a vessel without liquid ---------------------------------------------------
+
+TEST(ReactionHeat, AmmoniumChlorideOnAHotDishIsNeverHotterThanTheFlame)
+{
+    // The solid splits into ammonia and hydrogen chloride over the flame, and the two recombine
+    // in the cooler air above it: their heat warms that air and the dish, not the milligrams of
+    // smoke they make.
+    ShippedLab lab;
+    auto dish = lab.makeVessel("Bowl");
+    lab.simulate(2);
+    lab.add(*dish, "NH4Cl", 2, kRoom);
+    constexpr double kFlame = 700;
+    const Hottest h = watch(lab, *dish, 1200, [&](int t) {
+        if (t < 900)
+            dish->cHeat(kFlame);
+    });
+    EXPECT_EQ(dish->cMt->cFmlBox.count("NH4Cl"), 1u) << "it splits";
+    EXPECT_EQ(dish->cMt->cFmlBox.count("HCl_NH3"), 1u) << "and recombines";
+    EXPECT_LT(h.temp, kFlame + 10);
+}
+
+TEST(ReactionHeat, AMagnesiumRibbonBurnsToTheEndAtTheHeatOfItsFlame)
+{
+    // Held in the flame, the ribbon melts where it burns and goes on burning as a melt; the
+    // heat stays in the burning metal and its oxide, whose boiling point (3600 °C) caps it.
+    ShippedLab lab;
+    auto dish = lab.makeVessel("Bowl");
+    lab.simulate(2);
+    lab.add(*dish, "Mg", 0.5, kRoom);
+    lab.simulate(1);
+    const Hottest h = watch(lab, *dish, 600, [&](int t) {
+        if (t < 300) {
+            dish->cMt->cFire = true;
+            for (int d = 0; d <= dish->cMt->cGetMaxDepth(); ++d)
+                dish->cMt->cHeat(900, d);
+        }
+    });
+    EXPECT_LT(lab.massOf(*dish, "Mg"), 0.05);
+    EXPECT_GT(lab.massOf(*dish, "MgO"), 0.25) << "most of it burns rather than boils off";
+    EXPECT_LE(h.temp, 3601);
+}
 
 } // namespace

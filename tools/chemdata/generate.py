@@ -209,10 +209,10 @@ def heat_per_tick(rx: Rxn, parts, chems) -> float:
 
     A reaction with a liquid or dissolved reactant sets its heat free into that liquid: the
     lab hands the shares of solid and gas taking part to it, and the water and what is
-    dissolved in it share one temperature. Energy is kept, so the shares add up to the tick's
-    real heat. Elsewhere (burning, thermite, two solids) every receiver keeps its share on its
-    own mass, and the lab's thermometer shows the mass-weighted mean, on which a joule given to
-    a portion of specific heat c counts as 1/c: the tick's heat is shared so that the mean moves
+    dissolved in it warm as one body. Energy is kept, so the shares add up to the tick's real
+    heat. Elsewhere (burning, thermite, two solids, two gases) the lab pools the shares and
+    spreads them by heat capacity over the layer where the reaction runs (and, for two gases,
+    the vessel's glass); the shares are sized so that the thermometer's mass-weighted mean moves
     as far as in a real mixture with the receivers' mean specific heat (of water where water
     comes out)."""
     dh = reaction_enthalpy(rx, parts, chems)
