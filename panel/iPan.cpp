@@ -19,6 +19,7 @@
 #include "panel/iDragger.h"
 #include "panel/iPanelPart.h"
 #include "panel/iShelf.h"
+#include "panel/tools/iToolFlame.h"
 #include "platform/iStore.h"
 #include "platform/qt/ArtCache.h"
 #include "platform/qt/iSound.h"
@@ -55,6 +56,11 @@ iPan::iPan(cDomain& domain, iLab& lab, cDb& db, iSound* sound, iStoreService& st
     iDeskReset->setPos(512, 384);
     iDeskReset->setScript(iDeskReset->totalFrames(), [](Clip& c) { c.gotoAndStop(1); });
     iDeskReset->setZValue(-1);
+
+    iFlame = new iToolFlame(iToolFlame::Igniter, domain.random(), this);
+    iFlame->setZValue(20);
+    iSpray = new iToolFlame(iToolFlame::Freezer, domain.random(), this);
+    iSpray->setZValue(20);
 
     iBlack = new iPanelPart(QRectF(0, 0, 1024, 768), PanelArt::black, this);
     iBlack->setZValue(0);
@@ -305,6 +311,27 @@ void iPan::iProg()
     iTapper->iProg();
     Ams->iProg();
     iDeskReset->advanceTree();
+    iFlame->advanceTree();
+    iSpray->advanceTree();
+}
+
+void iPan::iBlastIgn()
+{
+    if (iFlame->page() == iToolFlame::Lit)
+        iFlame->gotoAndStop(iToolFlame::Pop);
+}
+
+void iPan::iMoreIgn()
+{
+    if (iFlame->page() == iToolFlame::Lit)
+        iFlame->gotoAndStop(iToolFlame::Strong);
+}
+
+void iPan::iStopIgn()
+{
+    myLab.setIgn(false);
+    if (iFlame->page() != iToolFlame::Snuffed && iFlame->page() != iToolFlame::Hidden)
+        iFlame->gotoAndStop(iToolFlame::Snuffed);
 }
 
 double iPan::drawerHeight() const

@@ -31,6 +31,7 @@ class iKeyStore;
 class iLab;
 class iPanelPart;
 class iShelf;
+class iToolFlame;
 class iSound;
 class iStoreService;
 
@@ -92,6 +93,8 @@ public:
     iDragger* iTapper = nullptr; ///< the chemical carrier
     iAms* Ams = nullptr; ///< the amount readout
     Clip* iDeskReset = nullptr; ///< the desk's reset sweep
+    iToolFlame* iFlame = nullptr; ///< the igniter's flame (pages 1 hidden ... 5 strong)
+    iToolFlame* iSpray = nullptr; ///< the freezer's spray (pages 1 hidden, 2 spraying)
     QPointer<iBase> iDr; ///< the dropper, made at start-up once its view exists
 
     /// The catalogue rows that have a tray button, in tray order.
@@ -144,6 +147,11 @@ public:
     void closeAms() override;
     void AmsShowVolume(iBase* vessel) override;
     void showReset(bool on) override;
+    /// A vessel being ignited answers through the flame: the pop of hydrogen, the strong flame
+    /// of pure oxygen (both only from a lit flame), or nothing to burn (the flame goes out).
+    void iBlastIgn() override;
+    void iMoreIgn() override;
+    void iStopIgn() override;
 
     // --- reading the panel (tests, the shelf, the carrier) -------------------------------------
     double drawerHeight() const;

@@ -24,6 +24,8 @@ constexpr Art kArt[] = {
     { cEffectClips::PrecipitationBall, "effects/PrecipitationBall.svg" },
     { cEffectClips::FlameDot, "effects/FlameDot.svg" },
     { cEffectClips::FlameDotExt, "effects/FlameDot.svg" },
+    { cEffectClips::FlameDotBlast, "effects/FlameDotBlast.svg" },
+    { cEffectClips::MoreIgnEffect, "effects/MoreIgnEffect.svg" },
     { cEffectClips::FreezeDot, "effects/FreezeDot.svg" },
     { cEffectClips::Bubble1, "effects/Bubble1.svg" },
     { cEffectClips::Bubble2, "effects/Bubble2.svg" },
@@ -137,14 +139,31 @@ Clip* cEffectClips::make(Kind kind, iRandom& random, QGraphicsItem* parent, Anch
     case FlameDotExt: {
         frames(41);
         c->setRotation(uniform(random, -2.5, 2.5));
-        c->setScript(11, [anchor](Clip& s) {
-            if (anchor)
-                s.setPos(anchor() - QPointF(0, 35));
-        });
+        c->setScript(11, place);
         c->setScript(41, [](Clip& s) { s.stop(); });
         c->gotoAndPlay(randomFrame(random, 1, 11));
         return c;
     }
+    case FlameDotBlast:
+        frames(7);
+        place(*c);
+        c->setScript(7, [](Clip& s) {
+            s.stop();
+            s.setVisible(false);
+            if (auto* holder = dynamic_cast<Clip*>(s.parentItem()))
+                holder->gotoAndStop(2);
+        });
+        c->gotoAndPlay(1);
+        return c;
+    case MoreIgnEffect:
+        frames(13);
+        place(*c);
+        c->setScript(13, [place](Clip& s) {
+            s.gotoAndPlay(5);
+            place(s);
+        });
+        c->gotoAndPlay(1);
+        return c;
     case Bubble1:
         frames(25);
         c->setScript(15, [rnd](Clip& s) {

@@ -114,6 +114,7 @@ void cLayerLayout::layout()
     for (iSub* s : layers())
         top = std::max(top, -s->stackY() + s->iGetHt(2));
     mAir->setSurface(top);
+    mSurface = top;
     prune();
     sweepClouds();
 }

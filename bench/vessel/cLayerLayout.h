@@ -51,6 +51,8 @@ public:
     std::vector<Clip*> cloudPuffs() const;
     /// Whether a precipitate cloud is coming up, hanging or settling in the vessel.
     bool clouding() const;
+    /// Height of the contents' top above the bottom at the last layout, container units.
+    double surface() const { return mSurface; }
     /// The inside of the glass turned by `tilt` degrees (made when the vessel first tilts).
     cGlassLevel& glass(double tilt);
     iLabel& label() const { return *mLabel; }
@@ -66,4 +68,5 @@ private:
     AirBubble* mAir;
     iLabel* mLabel;
     std::unique_ptr<cGlassLevel> mGlass;
+    double mSurface = 0;
 };

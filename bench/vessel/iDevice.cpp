@@ -240,6 +240,7 @@ void iDevice::iProg()
         if (iCircle == 0)
             mLayers->layout();
         ++iCircle;
+        splashNew();
         mLayers->step();
         mLayers->label().iProg();
         checkExplosion();
@@ -248,6 +249,7 @@ void iDevice::iProg()
     }
     if (!iLife && !iIsExp)
         return;
+    stepExtras();
     if (mPendingDrag && iLife)
         iDrag(mPendingId);
     if (mFlashing && iLife && ++flashtime >= 0) {
@@ -316,6 +318,7 @@ void iDevice::iClear()
     mEle->gotoAndStop(1);
     mEle->setVisible(false);
     iEffect.clear();
+    endExtras(nullptr);
     iLabs->record(ActionType::CLEARSUB, iBase::iUID);
 }
 

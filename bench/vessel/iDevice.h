@@ -11,6 +11,7 @@
 
 #include "bench/iBase.h"
 #include "bench/iCodeApparatus.h"
+#include "bench/vessel/cEffectClips.h"
 #include "core/iDeviceView.h"
 #include "platform/qt/PointerEvent.h"
 
@@ -19,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct cVesselType;
 class Elephant;
@@ -135,6 +137,10 @@ public:
     void doEffect(Clip* layer, const std::string& state);
     /// The depth look for a place on the bench (scale, brightness, blur, sound volume and pan).
     void changeScale(double y) override;
+    /// The small clips the effects leave around the vessel for a while: smoke over a burning
+    /// vessel or over its debris, puffs after a flash, the splash of a chemical dropped into a
+    /// liquid.
+    std::vector<Clip*> extras() const;
 
     /// Current body scale of the depth look (1 at y 644.5).
     double depthScale() const { return mScale; }
@@ -218,6 +224,17 @@ private:
     void stopFlameSound();
     void leaveHolder();
     void setRTP(bool on);
+    struct Extra {
+        QPointer<Clip> clip;
+        int life; ///< frames before it fades out; -1 while the effect it belongs to lasts
+        const char* effect; ///< that effect, or null
+    };
+    Clip* addExtra(
+        cEffectClips::Kind kind, Clip* parent, QPointF at, int life, const char* effect = nullptr);
+    /// The extras of an effect that ends fade out; with null every extra does.
+    void endExtras(const char* effect);
+    void stepExtras();
+    void splashNew();
 
     std::weak_ptr<cDevice> mModel;
     const cVesselType* mRow = nullptr;
@@ -241,4 +258,6 @@ private:
     int mListen = 0; ///< pointer listener token
     QPointF mDragStart; ///< scene point where the drag started
     int mFlameSound = 0; ///< handle of a looping effect sound
+    Clip* mExtras = nullptr; ///< holds the extras in the effect clip's units (mouth 100 up)
+    std::vector<Extra> mExtraList;
 };

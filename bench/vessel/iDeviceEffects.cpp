@@ -14,7 +14,9 @@
 #include "platform/qt/ArtCache.h"
 #include "report/ActionType.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -58,6 +60,13 @@ void iDevice::buildEffectParts(double w, double h)
     for (int idle : { kGlowIdle, kSmokeIdle, kDetEnd, kLDetEnd, kE1Idle })
         iEffectClip->setScript(idle, [](Clip& c) { c.gotoAndStop(1); });
     iEffectClip->setScript(kEle - 1, [](Clip& c) { c.gotoAndStop(1); });
+    // The small clips the effects leave behind stand in the same units, just above the clip.
+    mExtras = new Clip(iD);
+    mExtras->setFlag(ItemHasNoContents, true);
+    mExtras->setAcceptedMouseButtons(Qt::NoButton);
+    mExtras->setZValue(3.1);
+    mExtras->setTransform(iEffectClip->transform());
+    mExtras->setPos(iEffectClip->pos());
     mEle = new Elephant(iD);
     mEle->setZValue(3.2);
     mEle->setPos(mouth.center().x(), mouth.center().y());
@@ -99,6 +108,10 @@ void iDevice::explode(bool gas)
     iPans->closeAms();
     iExp->setVisible(true);
     iExp->gotoAndPlay(gas ? 15 : 2);
+    // The debris smokes for a few seconds.
+    endExtras(nullptr);
+    for (double x : { -16.0, 4.0, 20.0 })
+        addExtra(cEffectClips::Smoke2, iExp, { x, -6 }, 240);
     iLabs->playSound(gas ? "mExplode2" : "mExplode", iValue, iValueX);
     iLb->setVisible(false);
     iD->setVisible(false);
@@ -170,10 +183,16 @@ void iDevice::doEffect(Clip* layer, const std::string& state)
         c.gotoAndPlay(kE1);
         flameSound("inmFlame2");
         c.setOpacity(1);
+        // A metal burning in chlorine gives off the white smoke of its chloride.
+        for (double x : { -14.0, 12.0 })
+            addExtra(cEffectClips::Smoke, mExtras, { x, -104 }, -1, "E1");
     } else if (state == "Glow") {
         if (iEffect == "Glow")
             return;
         c.gotoAndPlay(kGlow);
+        // A burning substance sends dark smoke up from the mouth.
+        for (double x : { -10.0, 12.0 })
+            addExtra(cEffectClips::Smoke2, mExtras, { x, -104 }, -1, "Glow");
         if (sub && sub->cM)
             c.setTint(QColor::fromRgb(static_cast<QRgb>(sub->cM->cIgnCol & 0xFFFFFF)));
         if (cGroup* g = group())
@@ -183,6 +202,9 @@ void iDevice::doEffect(Clip* layer, const std::string& state)
         if (iEffect == state || c.currentFrame() != 1)
             return;
         c.gotoAndPlay(state == "Det" ? kDet : kLDet);
+        // Puffs of smoke with a glint where the flash was.
+        for (double x : { -18.0, 0.0, 18.0 })
+            addExtra(cEffectClips::SmokeStar, mExtras, { x, -100 - 10 * std::abs(x) / 18 }, 48);
         // The quick flash is the squeaky pop of a small detonation (hydrogen in air); the
         // fireball is a mixture going off with a bang, the glass holding.
         iLabs->playSound(state == "Det" ? "mPop" : "mExplode2", iValue, iValueX);
@@ -199,11 +221,13 @@ void iDevice::doEffect(Clip* layer, const std::string& state)
         if (iEffect == "Glow") {
             c.gotoAndPlay(kGlowEnd);
             stopFlameSound();
+            endExtras("Glow");
         } else if (iEffect == "Smoke") {
             c.gotoAndPlay(kSmokeEnd);
         } else if (iEffect == "E1") {
             c.gotoAndPlay(kE1End);
             stopFlameSound();
+            endExtras("E1");
         }
         iEffect.clear();
         return;
@@ -211,4 +235,69 @@ void iDevice::doEffect(Clip* layer, const std::string& state)
         return;
     }
     iEffect = state;
+}
+
+// --- the small clips the effects leave ----------------------------------------------------------
+
+Clip* iDevice::addExtra(
+    cEffectClips::Kind kind, Clip* parent, QPointF at, int life, const char* effect)
+{
+    Clip* c = cEffectClips::make(kind, iLabs->cDm.random(), parent);
+    c->setPos(at);
+    mExtraList.push_back({ c, life, effect });
+    return c;
+}
+
+void iDevice::endExtras(const char* effect)
+{
+    for (Extra& e : mExtraList)
+        if (!effect || (e.effect && std::string_view(e.effect) == effect))
+            e.life = 0;
+}
+
+void iDevice::stepExtras()
+{
+    constexpr double kFade = 1.0 / 30; // opacity per frame once an extra's time is up
+    for (auto it = mExtraList.begin(); it != mExtraList.end();) {
+        Clip* c = it->clip;
+        if (c && it->life > 0)
+            --it->life;
+        else if (c && it->life == 0) {
+            c->setOpacity(c->opacity() - kFade);
+            if (c->opacity() <= 0) {
+                delete c;
+                c = nullptr;
+            }
+        }
+        if (!c) {
+            it = mExtraList.erase(it);
+            continue;
+        }
+        ++it;
+    }
+}
+
+std::vector<Clip*> iDevice::extras() const
+{
+    std::vector<Clip*> out;
+    for (const Extra& e : mExtraList)
+        if (e.clip)
+            out.push_back(e.clip);
+    return out;
+}
+
+void iDevice::splashNew()
+{
+    // A chemical just dropped in from the shelf splashes where it meets a liquid.
+    cGroup* g = group();
+    if (!g || g->cAddSubList.empty())
+        return;
+    const bool dropped = std::any_of(g->cAddSubList.begin(), g->cAddSubList.end(),
+        [](const auto& q) { return q.second && q.second->cNew && q.second->cState != 3; });
+    const bool liquid = std::any_of(g->cStack.begin(), g->cStack.end(),
+        [](const auto& p) { return p && p->cLife && p->cState == 2 && p->cVol > 0; });
+    if (!dropped || !liquid || mLayers->surface() <= 0)
+        return;
+    const QPointF at = iCtn->mapToItem(mExtras, QPointF(0, -mLayers->surface()));
+    addExtra(cEffectClips::WaterExp, mExtras, at, 27)->setScale(0.7);
 }

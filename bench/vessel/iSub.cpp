@@ -246,6 +246,8 @@ Clip* iSub::bubblePicture()
         mBubbleNext = new Clip(mBubble);
         mBubbleNext->setFrameArt(QStringLiteral("effects/LayerBubble.svg"), QStringLiteral("f"));
         mBubbleNext->setPos(0, kBubbleSpan);
+        mBubbleClips = new Clip(mBubble);
+        mBubbleClips->setFlag(ItemHasNoContents, true);
         mBubble->setVisible(false);
         mSub->addPart(QStringLiteral("Bubble"), mBubble);
     }
@@ -592,12 +594,17 @@ void iSub::bubbles()
         mBubbleNext->gotoAndStop(frame);
         b->setVisible(true);
         b->setOpacity(1);
+        showBubbleClips(frame);
         cM->cMix = false;
         cM->cBubbleD = false;
     } else if (mBubble) {
         mBubble->gotoAndStop(1);
         mBubbleNext->gotoAndStop(1);
         mBubble->setVisible(false);
+        // Hidden, they rest: a rising bubble stops on its first frame by itself.
+        for (Clip* c : bubbleClips())
+            if (mBubbleClipsFrame == 2)
+                c->stop();
     }
     if (!mBubble)
         return;
@@ -605,6 +612,40 @@ void iSub::bubbles()
         mBubble->setVisible(false);
     else
         mBubble->setOpacity(std::max(0.0, mBubble->opacity() - 0.01));
+}
+
+void iSub::showBubbleClips(int frame)
+{
+    iRandom& rnd = iCtn->iLabs->cDm.random();
+    if (frame != mBubbleClipsFrame) {
+        for (Clip* c : bubbleClips())
+            delete c;
+        mBubbleClipsFrame = frame;
+        const bool rising = frame == 1;
+        const int n = rising ? 5 : 4;
+        for (int i = 0; i < n; ++i) {
+            Clip* c = cEffectClips::make(
+                rising ? cEffectClips::Bubble2 : cEffectClips::Bubble1, rnd, mBubbleClips);
+            const double x = ((i + 0.5) / n - 0.5) * 0.8 * kArtWidth + (rnd.next() - 0.5) * 8;
+            const double y = rising ? 0 : -(0.2 + 0.6 * rnd.next()) * std::max(10.0, mDrawH);
+            c->setPos(x, y);
+        }
+        return;
+    }
+    // Shown again: a bubble that rested on its first frame rises once more.
+    for (Clip* c : bubbleClips())
+        if (!c->isPlaying())
+            c->gotoAndPlay(frame == 1 ? cEffectClips::randomFrame(rnd, 1, 10) : 1);
+}
+
+std::vector<Clip*> iSub::bubbleClips() const
+{
+    std::vector<Clip*> out;
+    if (mBubbleClips)
+        for (QGraphicsItem* c : mBubbleClips->childItems())
+            if (c->type() == Clip::Type)
+                out.push_back(static_cast<Clip*>(c));
+    return out;
 }
 
 void iSub::precipitateUp()
@@ -769,6 +810,8 @@ void iSub::step()
         const double speed = mBubble->currentFrame() == 2 ? 1.2 : 0.6;
         const double y = std::fmod(mTime * speed, kBubbleSpan);
         mBubble->setPos(mBubble->currentFrame() == 2 ? std::sin(mTime * 0.08) * 6 : 0, -y);
+        // The bubble clips move by themselves; they only sway with the stirring.
+        mBubbleClips->setPos(0, y);
     }
 }
 

@@ -94,6 +94,9 @@ public:
     Clip* colorOverlay() const { return mMuch; }
     /// The bubble picture, the precipitate picture and the mist clip: null until first shown.
     Clip* bubble() const { return mBubble; }
+    /// The bubble clips in the bubble picture: rising bubbles that burst while gas bubbles
+    /// through (frame 1), bubbles that swell and wobble in the swirl of stirring (frame 2).
+    std::vector<Clip*> bubbleClips() const;
     /// The precipitate picture; null once its cloud was handed to the vessel.
     Clip* precipitate() const { return mPre; }
     Clip* mist() const { return mMist; }
@@ -119,6 +122,7 @@ private:
     void layTilted(double t, bool gas, bool onBottom);
     Clip* band();
     Clip* bubblePicture();
+    void showBubbleClips(int frame);
     Clip* precipitatePicture();
     double tilt() const;
     void levelWithTilt(double t);
@@ -134,6 +138,8 @@ private:
     Clip* mBand = nullptr; ///< clips the bubbles and the cloud to the band
     Clip* mBubble = nullptr;
     Clip* mBubbleNext = nullptr; ///< the bubble picture's copy that scrolls in below it
+    Clip* mBubbleClips = nullptr; ///< the bubble clips of the picture's frame, kept in place
+    int mBubbleClipsFrame = 0; ///< the frame they were made for
     Clip* mPre = nullptr;
     std::vector<Clip*> mPreBalls; ///< the puffs of the precipitate cloud
     Clip* mMist = nullptr;

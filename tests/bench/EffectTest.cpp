@@ -15,6 +15,9 @@
 namespace {
 
 class EffectTest : public ContentsFixture {
+public:
+    using ContentsFixture::add; // for the triggers of the placement table
+
 protected:
     iDevice* beaker()
     {
@@ -202,6 +205,125 @@ TEST_F(EffectTest, SmallClipsStartWhereTheySpread)
         EXPECT_GE(bubble->currentFrame(), 15);
         EXPECT_LE(bubble->currentFrame(), 25);
     }
+}
+
+// --- the small clips, placed by their triggers ---------------------------------------------
+
+/// Every visible clip under the vessel drawn from that artwork file.
+std::vector<Clip*> clipsOf(QGraphicsItem* root, const char* file)
+{
+    std::vector<Clip*> out;
+    std::vector<QGraphicsItem*> todo { root };
+    while (!todo.empty()) {
+        QGraphicsItem* i = todo.back();
+        todo.pop_back();
+        for (QGraphicsItem* c : i->childItems())
+            todo.push_back(c);
+        if (i->type() == Clip::Type && i->isVisible()
+            && static_cast<Clip*>(i)->artFile() == QLatin1String(file))
+            out.push_back(static_cast<Clip*>(i));
+    }
+    return out;
+}
+
+struct PlacedRow {
+    const char* name;
+    void (*trigger)(EffectTest&, iDevice*, const std::shared_ptr<cMatter>& water);
+    const char* file;
+    int count;
+    int goneAfter; ///< ticks after which none is left, 0: it stays
+};
+
+class SmallClipPlaced : public EffectTest, public ::testing::WithParamInterface<PlacedRow> { };
+
+TEST_P(SmallClipPlaced, AppearsWhereItsTriggerHappens)
+{
+    iDevice* v = placeVessel("Beaker1", { 400, 640 });
+    auto water = add(v, "H2O", 100);
+    tick(45);
+    GetParam().trigger(*this, v, water);
+    tick(2);
+    const std::vector<Clip*> clips = clipsOf(v, GetParam().file);
+    ASSERT_EQ(static_cast<int>(clips.size()), GetParam().count);
+    for (Clip* c : clips)
+        EXPECT_TRUE(c->isPlaying());
+    if (!GetParam().goneAfter)
+        return;
+    tick(GetParam().goneAfter);
+    EXPECT_TRUE(clipsOf(v, GetParam().file).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, SmallClipPlaced,
+    ::testing::Values(
+        PlacedRow { "BurningSmokes",
+            [](EffectTest&, iDevice* v, const auto&) { v->doEffect(nullptr, "Glow"); },
+            "effects/Smoke2.svg", 2, 0 },
+        PlacedRow { "SmokeGoesWithTheGlow",
+            [](EffectTest& t, iDevice* v, const auto&) {
+                v->doEffect(nullptr, "Glow");
+                t.tick(60);
+                v->doEffect(nullptr, "");
+            },
+            "effects/Smoke2.svg", 2, 40 },
+        PlacedRow { "ChlorineFlamesSmokeWhite",
+            [](EffectTest&, iDevice* v, const auto&) { v->doEffect(nullptr, "E1"); },
+            "effects/Smoke.svg", 2, 0 },
+        PlacedRow { "FlashLeavesStarPuffs",
+            [](EffectTest&, iDevice* v, const auto&) { v->group()->cIsDet = true; },
+            "effects/SmokeStar.svg", 3, 100 },
+        PlacedRow { "DebrisSmokes",
+            [](EffectTest&, iDevice* v, const auto&) { v->group()->cIsExp = true; },
+            "effects/Smoke2.svg", 3, 300 },
+        PlacedRow { "DroppedInSplashes",
+            [](EffectTest& t, iDevice* v, const auto&) { t.add(v, "NaCl", 5); },
+            "effects/WaterExp.svg", 1, 70 },
+        PlacedRow { "GasBubblesRise",
+            [](EffectTest& t, iDevice*, const auto& w) {
+                w->cBubbleD = true;
+                t.tick(20);
+            },
+            "effects/Bubble2.svg", 5, 0 },
+        PlacedRow { "StirringSwirlsBubbles",
+            [](EffectTest& t, iDevice* v, const auto&) {
+                v->device()->cMix(true);
+                t.tick(20);
+            },
+            "effects/Bubble1.svg", 4, 0 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EffectTest, NoSplashWithoutLiquidAndNoneForAPour)
+{
+    iDevice* dry = placeVessel("Beaker1", { 300, 640 });
+    iDevice* wet = placeVessel("Beaker1", { 600, 640 });
+    add(wet, "H2O", 100);
+    tick(45);
+    add(dry, "NaCl", 5);
+    // What a pour brings is not dropped in from the shelf.
+    wet->group()->cAddSub(domain().matter(domain().cCreatMatter("H2O", 5, 25)), 1);
+    tick(2);
+    EXPECT_TRUE(clipsOf(dry, "effects/WaterExp.svg").empty());
+    EXPECT_TRUE(clipsOf(wet, "effects/WaterExp.svg").empty());
+}
+
+TEST_F(EffectTest, RisingBubblesRestWhileHiddenAndRiseAgain)
+{
+    iDevice* v = placeVessel("Beaker1", { 400, 640 });
+    auto water = add(v, "H2O", 100);
+    tick(45);
+    water->cBubbleD = true;
+    tick(20);
+    iSub* l = layerOf(v, water);
+    ASSERT_TRUE(l);
+    ASSERT_EQ(l->bubbleClips().size(), 5u);
+    // The gas stops: the picture fades and hides, the bubbles come to rest on their first frame.
+    tick(200);
+    EXPECT_FALSE(l->bubble()->isVisible());
+    for (Clip* b : l->bubbleClips())
+        EXPECT_FALSE(b->isPlaying());
+    water->cBubbleD = true;
+    tick(20);
+    for (Clip* b : l->bubbleClips())
+        EXPECT_TRUE(b->isPlaying());
 }
 
 TEST_F(EffectTest, FoamColumnNarrowsFromTwoToAboutOneAndAHalf)

@@ -234,7 +234,7 @@ def water_exp():
             w = 10 + t * 1.6
             g.append(f'<path d="M{f(-w)},0 Q{f(-w * 0.6)},{f(-h)} {f(-w * 0.35)},{f(-h * 1.1)} '
                      f'Q0,{f(-h * 0.4)} {f(w * 0.35)},{f(-h * 1.1)} Q{f(w * 0.6)},{f(-h)} {f(w)},0 Z" '
-                     f'fill="#dff1fb" stroke="#8cc3df" stroke-width="0.8" opacity="{f(0.8 * (1 - t / 12))}"/>')
+                     f'fill="#dff1fb" stroke="#5a9cc4" stroke-width="1" opacity="{f(0.85 * (1 - t / 12))}"/>')
         for a, v, r in drops:
             x = math.cos(a) * v * t
             y = math.sin(a) * v * t + 0.3 * t * t
@@ -242,7 +242,7 @@ def water_exp():
                 continue
             op = 0.95 * (1 - t / 27)
             g.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(r)}" ry="{f(r * 1.25)}" fill="#e6f5fc" '
-                     f'stroke="#7fb8d6" stroke-width="0.7" opacity="{f(op)}"/>')
+                     f'stroke="#4a8fba" stroke-width="1" opacity="{f(op)}"/>')
         groups.append("".join(g))
     frames_doc("WaterExp", groups, "", (-90, -110, 180, 120), "Water splash")
 
@@ -309,6 +309,51 @@ def flame_dot():
     defs = lin_grad("flameg", [(0, "#fff6c8", 1), (0.45, "#ffc23a", 0.95), (0.85, "#ff6a1a", 0.75),
                                (1, "#3d7bff", 0.6)], 0, 0, 0, 1)
     frames_doc("FlameDot", groups, defs, (-12, -44, 24, 50), "Igniter flame particle")
+
+
+def more_ign():
+    """The igniter's strong flame in pure oxygen: a tall white-hot tongue with a blue foot that
+    comes up over 1...4 and flickers 5...13 (at 13 back to 5)."""
+    groups = []
+    for fr in range(1, 14):
+        grow = clamp01(fr / 4)
+        rng = seeded(f"moreign{fr if fr >= 5 else 5}")
+        h = 46 * grow * (rng.uniform(0.9, 1.08) if fr >= 5 else 1)
+        w = 11 * (0.6 + 0.4 * grow) * (rng.uniform(0.92, 1.06) if fr >= 5 else 1)
+        lean = rng.uniform(-1.5, 1.5) if fr >= 5 else 0
+        g = flame_tongue(lean, 2, h, w, 0.95, "strongg")
+        g += flame_tongue(lean * 0.6, 2, h * 0.62, w * 0.5, 0.9, "strongcore")
+        g += f'<ellipse cx="0" cy="1" rx="{f(w * 0.7)}" ry="2.6" fill="#7fb2ff" opacity="{f(0.7 * grow)}"/>'
+        groups.append(g)
+    defs = (lin_grad("strongg", [(0, "#ffffff", 1), (0.35, "#fff3b0", 0.95), (0.8, "#ffb43a", 0.8),
+                                 (1, "#4f86ff", 0.6)], 0, 0, 0, 1)
+            + lin_grad("strongcore", [(0, "#ffffff", 1), (1, "#e8f0ff", 0.9)], 0, 0, 0, 1))
+    frames_doc("MoreIgnEffect", groups, defs, (-20, -58, 40, 64), "Igniter flame in oxygen")
+
+
+def flame_dot_blast():
+    """The igniter's hydrogen pop: a round flash bursting from the flame point with sparks
+    flying out; at frame 7 the igniter shows its ordinary flame again."""
+    groups = []
+    n = 9
+    rng0 = seeded("blastdot")
+    sparks = [(rng0.uniform(0, 2 * math.pi), rng0.uniform(0.7, 1.0)) for _ in range(9)]
+    for fr in range(1, n + 1):
+        u = (fr - 1) / (n - 1)
+        r = 6 + 22 * ease_out(u)
+        a = clamp01(1.1 * (1 - u))
+        g = (f'<circle cx="0" cy="0" r="{f(r)}" fill="url(#popg)" opacity="{f(a)}"/>'
+             f'<circle cx="0" cy="0" r="{f(r * 0.45)}" fill="#ffffff" opacity="{f(a * 0.9)}"/>')
+        for ang, sp in sparks:
+            d0 = 4 + 30 * ease_out(u) * sp
+            x, y = math.cos(ang) * d0, math.sin(ang) * d0
+            x2, y2 = math.cos(ang) * (d0 - 5), math.sin(ang) * (d0 - 5)
+            g += (f'<path d="M{f(x2)},{f(y2)} L{f(x)},{f(y)}" stroke="#fff2b0" stroke-width="1.4" '
+                  f'stroke-linecap="round" opacity="{f(a)}"/>')
+        groups.append(g)
+    defs = rad_grad("popg", [(0, "#ffffff", 1), (0.35, "#fff0a0", 0.9), (0.7, "#ff9a30", 0.5),
+                             (1, "#ff6a00", 0)])
+    frames_doc("FlameDotBlast", groups, defs, (-40, -40, 80, 80), "Igniter hydrogen pop")
 
 
 def freeze_dot():
@@ -386,6 +431,8 @@ def main_small():
     water_exp()
     precipitation()
     flame_dot()
+    more_ign()
+    flame_dot_blast()
     freeze_dot()
     bubbles()
 
