@@ -20,9 +20,8 @@ inline std::string shippedTable(const std::string& name)
 class ShippedLab : public Lab {
 public:
     explicit ShippedLab(std::uint64_t seed = 42)
-        : Lab(seed, shippedTable("cdb.csv"), shippedTable("rdb.csv"))
+        : Lab(seed, shippedTable("cdb.csv"), shippedTable("rdb.csv"), shippedTable("odb.csv"),
+            shippedTable("ordb.csv"))
     {
-        addChemicals(shippedTable("odb.csv"));
-        addReactionTable(shippedTable("ordb.csv"));
     }
 };

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace {
@@ -54,6 +55,21 @@ TEST(ShippedTables, HoldTheRowsOtherPartsNameByIdentifier)
     EXPECT_EQ(lab.db->cLoadNum("H2O", "cState"), 2);
     EXPECT_EQ(lab.db->cLoadNum("Ag", "cState"), 1);
     ASSERT_NE(lab.db->chem("Litmus"), nullptr);
+}
+
+TEST(ShippedTables, LoadEveryReactionRowThroughTheAppsChain)
+{
+    // Loaded in the app's order (cdb, odb, rdb, ordb), no row is left out: an inorganic reaction
+    // may name an organic chemical (calcium carbide and water give ethyne).
+    ShippedLab lab;
+    std::set<std::string> ids;
+    for (const char* table : { "rdb.csv", "ordb.csv" })
+        for (const CsvRecord& r : CsvReader::read(shippedTable(table)))
+            if (!r.empty() && !r[0].empty())
+                ids.insert(r[0]);
+    for (const std::string& id : ids)
+        EXPECT_NE(lab.db->reaction(id), nullptr) << id;
+    EXPECT_NE(lab.db->reaction("CaC2_H2O"), nullptr);
 }
 
 TEST(ShippedTables, OpenEachOrganicGroupOnceOnAShelfRow)

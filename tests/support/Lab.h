@@ -229,15 +229,19 @@ private:
 
 class Lab {
 public:
+    /// Loads the four tables through the database's own chain (cdb, odb, rdb, ordb), so a
+    /// reaction of the inorganic table may name an organic chemical, as in the shipped tables.
     explicit Lab(std::uint64_t seed = 42, const std::string& chemicals = labdata::chemicals(),
-        const std::string& reactions = std::string(labdata::kRctHeader) + labdata::kReactions)
+        const std::string& reactions = std::string(labdata::kRctHeader) + labdata::kReactions,
+        const std::string& organicChemicals = labdata::kChemHeader,
+        const std::string& organicReactions = labdata::kRctHeader)
         : random(seed)
         , domain(0, random)
     {
         files.files["/CSV/cdb.csv"] = chemicals;
-        files.files["/CSV/odb.csv"] = labdata::kChemHeader;
+        files.files["/CSV/odb.csv"] = organicChemicals;
         files.files["/CSV/rdb.csv"] = reactions;
-        files.files["/CSV/ordb.csv"] = labdata::kRctHeader;
+        files.files["/CSV/ordb.csv"] = organicReactions;
         db = std::make_unique<cDb>(files, random, nullptr, [this] { return domain.sTemp; });
         domain.cDbs = db.get();
         db->load();
