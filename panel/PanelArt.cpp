@@ -5,6 +5,7 @@
 #include "panel/iPanelPart.h"
 #include "platform/qt/ArtCache.h"
 #include "platform/qt/Clip.h"
+#include "settings/iLoc.h"
 
 #include <QFontDatabase>
 #include <QLinearGradient>
@@ -75,9 +76,24 @@ void tabIcon(QPainter& p, QPointF c, int icon)
 
 QFont PanelArt::font(double pointSize, bool medium)
 {
-    // The shelf was drawn for a medium-weight UI face; Noto Sans Medium is ours.
+    // The shelf was drawn for a medium-weight UI face; Noto Sans Medium is ours. The script of
+    // the language follows it: a Chinese text left to the fallback would take the Japanese
+    // forms of its characters.
     static const bool haveNoto = QFontDatabase::families().contains(QStringLiteral("Noto Sans"));
     QFont f(haveNoto ? QStringLiteral("Noto Sans") : QStringLiteral("Sans Serif"));
+    QStringList families { f.family() };
+    const std::string& lg = iLoc::LG;
+    if (lg == "zh")
+        families << QStringLiteral("Noto Sans CJK SC");
+    else if (lg == "tw")
+        families << QStringLiteral("Noto Sans CJK TC");
+    else if (lg == "jp")
+        families << QStringLiteral("Noto Sans CJK JP");
+    else if (lg == "ko")
+        families << QStringLiteral("Noto Sans CJK KR");
+    else if (lg == "th")
+        families << QStringLiteral("Noto Sans Thai");
+    f.setFamilies(families);
     f.setPointSizeF(pointSize);
     f.setWeight(medium ? QFont::Medium : QFont::Normal);
     return f;

@@ -13,8 +13,10 @@
 
 namespace {
 
-constexpr double kNameWidth = 54; ///< the name is shrunk to fit under its bottle
 constexpr double kNameScale = 0.8; ///< the formula texts are sized for a larger shelf
+constexpr double kHeadingPt = 12; ///< heading text size
+constexpr double kHeadingLeastPt = 8.5; ///< a heading short of room shrinks to this, then elides
+constexpr double kBarLeft = -20; ///< the group bar's left end, item units
 
 /// The pattern tile file of a look: grains for solids, streaks for liquids, none for gases.
 QString patternFile(const iElement::Look& look)
@@ -72,15 +74,18 @@ iElement::iElement(std::string name, double molarMass, std::string key, bool ava
 
 iElement::~iElement() = default;
 
-QString iElement::artFile(int variant)
+QString iElement::artFile(const Look& look)
 {
-    switch (variant) {
+    switch (look.variant) {
     case 2:
         return QStringLiteral("shelf/liquid.svg");
     case 3:
         return QStringLiteral("shelf/gas.svg");
     case 4:
-        return QStringLiteral("shelf/organic.svg");
+        // An organic shows the bottle of its state; without one, the plain flask.
+        return look.state >= 1 && look.state <= 3
+            ? QStringLiteral("shelf/organic%1.svg").arg(look.state)
+            : QStringLiteral("shelf/organic.svg");
     default:
         return QStringLiteral("shelf/powder.svg");
     }
@@ -88,9 +93,24 @@ QString iElement::artFile(int variant)
 
 void iElement::setHeading(const QString& first, const QString& second)
 {
+    prepareGeometryChange();
     alphabet = first;
     alphabet2 = second;
     resizeBar();
+    update();
+}
+
+void iElement::setHeadingRoom(double room)
+{
+    prepareGeometryChange();
+    mRoom = std::max(0.0, room);
+    update();
+}
+
+void iElement::setNameRaise(double units)
+{
+    prepareGeometryChange();
+    mNameRaise = std::clamp(units, 0.0, 30.0);
     update();
 }
 
@@ -102,18 +122,90 @@ void iElement::showHeading(bool on)
 
 void iElement::resizeBar()
 {
-    QFontMetricsF fm(PanelArt::font(12));
+    QFontMetricsF fm(PanelArt::font(kHeadingPt));
     mBarW = std::max(fm.horizontalAdvance(alphabet), fm.horizontalAdvance(alphabet2)) + 20;
+}
+
+double iElement::barWidth() const
+{
+    return mRoom > 0 ? std::min(mBarW, mRoom) : mBarW;
+}
+
+QRectF iElement::headingBar() const
+{
+    if (!hasHeading() || look.variant != 4)
+        return {};
+    return QRectF(kBarLeft, -114, barWidth(), 19);
+}
+
+namespace {
+
+/// Margin of the heading's text in its bar: narrower where the bar is short of room.
+double textMargin(const iElement& e)
+{
+    return e.barWidth() < e.wantedBarWidth() ? 5 : 10;
+}
+
+/// Room for the heading's text: the bar less its ends, or the letter's place.
+double textRoom(const iElement& e)
+{
+    return e.iVariant() == 4 ? e.barWidth() - 2 * textMargin(e) : 60;
+}
+
+} // namespace
+
+QFont iElement::headingFont() const
+{
+    QFont f = PanelArt::font(kHeadingPt);
+    const QString& text = alphabet.isEmpty() ? alphabet2 : alphabet;
+    const double room = textRoom(*this);
+    const double w = QFontMetricsF(f).horizontalAdvance(text);
+    if (w > room + 0.01 && w > 0)
+        f.setPointSizeF(std::max(kHeadingLeastPt, kHeadingPt * room / w));
+    return f;
+}
+
+QString iElement::headingText() const
+{
+    const QString& text = alphabet.isEmpty() ? alphabet2 : alphabet;
+    return QFontMetricsF(headingFont()).elidedText(text, Qt::ElideRight, textRoom(*this) + 0.01);
 }
 
 QRectF iElement::boundingRect() const
 {
-    return QRectF(-34, -118, 68, 142);
+    const QRectF body(-34, -118, 68, 156);
+    const QRectF bar = headingBar();
+    return bar.isEmpty() ? body : body.united(bar.adjusted(-1, -1, 1, 1));
+}
+
+QTextDocument& iElement::nameText()
+{
+    if (!mText) {
+        mText = std::make_unique<QTextDocument>();
+        mText->setDocumentMargin(0);
+        cRichText::Options o;
+        o.colour = Qt::white;
+        o.basePt = 12;
+        cRichText::setMarkup(*mText, "<font color='#FFFFFF'>" + iRNm + "</font>", o);
+    }
+    return *mText;
+}
+
+QRectF iElement::nameRect()
+{
+    // Shrunk to fit the box under the bottle: a ring structure is tall, and must neither hang
+    // over the tab strip nor sit low under the other names.
+    // A ring name is raised into the bottle's foot, the larger rings (with substituents) more.
+    const QRectF box = kNameBox.adjusted(0, -mNameRaise, 0, 0);
+    const QSizeF size = nameText().size();
+    const double k = std::min({ kNameScale, box.width() / std::max(1.0, size.width()),
+        box.height() / std::max(1.0, size.height()) });
+    return QRectF(-size.width() * k / 2, box.top(), size.width() * k, size.height() * k);
 }
 
 void iElement::paintBottle(QPainter& p, ArtCache& art, const Look& look, double scale)
 {
-    const QString file = artFile(look.variant);
+    const QString file = artFile(look);
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1;
     const double s = scale * dpr;
     const ArtCache::Piece* item = art.piece(file, QStringLiteral("item"), s);
@@ -144,33 +236,27 @@ void iElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     p.setRenderHint(QPainter::Antialiasing);
     paintBottle(p, art(), look, sceneTransform().m11());
 
-    if (!mText) {
-        mText = std::make_unique<QTextDocument>();
-        mText->setDocumentMargin(0);
-        cRichText::Options o;
-        o.colour = Qt::white;
-        o.basePt = 12;
-        cRichText::setMarkup(*mText, "<font color='#FFFFFF'>" + iRNm + "</font>", o);
-    }
-    const QSizeF size = mText->size();
-    const double k = std::min(kNameScale, kNameWidth / std::max(1.0, size.width()));
+    const QRectF name = nameRect();
+    const double k = name.width() / std::max(1.0, nameText().size().width());
     p.save();
-    p.translate(-size.width() * k / 2, 4);
+    p.translate(name.topLeft());
     p.scale(k, k);
-    mText->drawContents(&p);
+    nameText().drawContents(&p);
     p.restore();
 
     if (mHeadingShown && hasHeading()) {
-        const QString& text = alphabet.isEmpty() ? alphabet2 : alphabet;
-        p.setFont(PanelArt::font(12));
+        p.setFont(headingFont());
+        const QString text = headingText();
         if (look.variant == 4) {
-            // The group bar starts at the item and runs as wide as its text.
-            QRectF bar(-20, -114, mBarW, 19);
+            // The group bar starts at the item and runs as wide as its text, up to the next
+            // group's.
+            const QRectF bar = headingBar();
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0x4f, 0x9f, 0xd8, 220));
             p.drawRoundedRect(bar, 9, 9);
             p.setPen(Qt::white);
-            p.drawText(bar.adjusted(10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+            p.drawText(
+                bar.adjusted(textMargin(*this), 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
         } else {
             p.setPen(QColor(0x9c, 0xd3, 0xf5));
             p.drawText(QRectF(-30, -114, 60, 19), Qt::AlignCenter, text);

@@ -8,6 +8,8 @@
 #include "platform/qt/Clip.h"
 
 #include <QColor>
+#include <QFont>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -45,14 +47,31 @@ public:
 
     /// Shows a heading (letter or group name) over the item; empty texts hide it.
     void setHeading(const QString& first, const QString& second);
+    /// The room the heading has up to the next one along the row, in item units (0: no limit):
+    /// its bar never reaches into the next group's.
+    void setHeadingRoom(double room);
     bool hasHeading() const { return !alphabet.isEmpty() || !alphabet2.isEmpty(); }
     /// Shows or hides the heading (the scroll bar's drag hides them).
     void showHeading(bool on);
-    /// Width of the organic heading bar: the wider heading text plus 20.
-    double barWidth() const { return mBarW; }
+    /// Width of the organic heading bar: the wider heading text plus 20, within its room.
+    double barWidth() const;
+    /// The bar the heading's text asks for: the text's width plus 20.
+    double wantedBarWidth() const { return mBarW; }
+    /// The organic heading bar in item units (empty without a heading).
+    QRectF headingBar() const;
+    /// The heading's font as drawn: shrunk where its room is short.
+    QFont headingFont() const;
+    /// The heading text as drawn (elided when even the shrunk font does not fit).
+    QString headingText() const;
+    /// Where the name is drawn, in item units: under the bottle, above the tab strip.
+    QRectF nameRect();
+    /// A ring structure's name rises this many units into the bottle's foot (the shelf gives
+    /// (glyph scale - 1) x 10 + 10).
+    void setNameRaise(double units);
 
-    /// The picture file of a variant ("shelf/powder.svg").
-    static QString artFile(int variant);
+    /// The picture file of a look: the variant's bottle, for organics the bottle of the state
+    /// ("shelf/organic2.svg" for an organic liquid).
+    static QString artFile(const Look& look);
 
     /// Draws the bottle of a look at the painter's origin (the carrier uses it too).
     static void paintBottle(QPainter& p, ArtCache& art, const Look& look, double scale);
@@ -61,9 +80,15 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
         QWidget* widget = nullptr) override;
 
+    /// The box the name fits in, item units: from the shelf board down to the tab strip.
+    static constexpr QRectF kNameBox { -29, 3, 58, 31 };
+
 private:
     void resizeBar();
+    QTextDocument& nameText();
     std::unique_ptr<QTextDocument> mText; ///< the name, laid out on first paint
     bool mHeadingShown = true;
-    double mBarW = 0;
+    double mBarW = 0; ///< the bar the heading's text asks for
+    double mRoom = 0; ///< the room up to the next heading, 0 unlimited
+    double mNameRaise = 0; ///< units the name rises into the bottle's foot
 };

@@ -28,6 +28,7 @@ constexpr double kRowY = 75; ///< y of the row in the page
 constexpr double kItemOffset = 34; ///< items stand with their middle at 63 i + 34
 constexpr double kScrollY = 100;
 constexpr double kTabsY = 108;
+constexpr double kHeadingGap = 6; ///< units between one group's bar and the next
 constexpr int kTabOf[] = { 1, 2, 3, 4, 7, 6 }; ///< tab numbers of go1 ... go5, goSearch
 
 void tabIcon(QPainter& p, QPointF c, int tab)
@@ -298,9 +299,11 @@ iElement* iShelf::makeItem(const std::string& key, int index)
     const bool organic = c.tp == "Organic";
     const int state = static_cast<int>(db.cLoadNum(key, "cState"));
     std::string name;
-    if (const std::string glyph = db.iSb(key); !glyph.empty())
+    double raise = 0;
+    if (const std::string glyph = db.iSb(key); !glyph.empty()) {
         name = "<font size='" + CGN::NumText(35 * db.iSbs(key)) + "'>" + glyph + "</font>";
-    else
+        raise = (db.iSbs(key) - 1) * 10 + 10;
+    } else
         name = CGN::Ch2(c.htmlnm.empty() ? key : c.htmlnm, organic ? -3 : 0);
     iElement::Look look;
     look.variant = organic ? 4 : std::clamp(state, 1, 3);
@@ -320,6 +323,7 @@ iElement* iShelf::makeItem(const std::string& key, int index)
         = std::holds_alternative<double>(ptn) ? static_cast<int>(std::get<double>(ptn)) : 1;
     const double mm = std::isfinite(c.mm) ? c.mm : 0;
     auto* e = new iElement(name, mm, key, true, look, ele);
+    e->setNameRaise(raise);
     const double r2 = Window::getRes2();
     e->setScale(r2);
     e->setPos(kStep * index * r2 + kItemOffset, -5);
@@ -390,6 +394,15 @@ void iShelf::pCD(int)
             e->setHeading(QString::fromStdString(prealphabet), QString());
         }
         mItems.emplace_back(e);
+    }
+    // A group's bar reaches at most to the next group's heading, less a gap.
+    for (std::size_t a = 0; a < mItems.size(); ++a) {
+        if (!mItems[a]->hasHeading())
+            continue;
+        std::size_t b = a + 1;
+        while (b < mItems.size() && !mItems[b]->hasHeading())
+            ++b;
+        mItems[a]->setHeadingRoom(b < mItems.size() ? (b - a) * kStep - kHeadingGap : 0);
     }
     for (iPanelPart* t : mTabs)
         t->update();

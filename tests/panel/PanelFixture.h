@@ -31,6 +31,7 @@ inline std::string organics()
     t += row("C8H18", "0", "Octane", "0.70", "-57", "125");
     t += row("C2H5OH", "Alcohols", "Ethanol", "0.789", "-114", "78");
     t += row("C6H6", "Cyclic compounds", "Benzene", "0.88", "5.5", "80");
+    t += row("C6H5OH", "0", "Phenol", "1.07", "41", "182");
     return t;
 }
 
@@ -50,6 +51,35 @@ inline std::string extras()
 }
 
 } // namespace paneldata
+
+/// What is wrong with the headings and names of a listing as drawn, "" when nothing: a group's
+/// bar reaching into the next group's, a heading text wider than its bar, a name over the tab
+/// strip or above its bottle's foot.
+inline std::string shelfLayoutTrouble(iShelf& shelf)
+{
+    const double tabsTop = shelf.iTS->sceneBoundingRect().top();
+    QRectF lastBar;
+    std::string last;
+    for (const auto& e : shelf.iEle()) {
+        if (!e)
+            continue;
+        const QRectF name = e->mapRectToScene(e->nameRect());
+        // (a ring structure may rise 20 units into its bottle's foot)
+        if (name.bottom() > tabsTop + 0.5 || name.top() < e->mapToScene(0, -20.5).y())
+            return e->iNm + ": name over the tab strip or under the bottle";
+        if (!e->hasHeading() || e->iVariant() != 4)
+            continue;
+        const QRectF bar = e->mapRectToScene(e->headingBar());
+        if (!lastBar.isNull() && bar.left() < lastBar.right())
+            return e->iNm + ": heading bar overlaps the one of " + last;
+        const double text = QFontMetricsF(e->headingFont()).horizontalAdvance(e->headingText());
+        if (text > e->headingBar().width() - 9)
+            return e->iNm + ": heading '" + e->headingText().toStdString() + "' wider than its bar";
+        lastBar = bar;
+        last = e->iNm;
+    }
+    return {};
+}
 
 class PanelHarness : public AppHarness {
 public:

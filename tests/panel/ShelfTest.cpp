@@ -7,6 +7,7 @@
 #include "settings/iLoc.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -77,18 +78,74 @@ TEST_F(PanelFixture, OrganicTabKeepsTableOrderUnderGroupHeadingsInTheUsersLangua
     iLoc::LG = "ru";
     openDrawer(3);
     shelf().rank(1);
-    EXPECT_EQ(keys(shelf()), (std::vector<std::string> { "CH4", "C8H18", "C2H5OH", "C6H6" }));
+    EXPECT_EQ(
+        keys(shelf()), (std::vector<std::string> { "CH4", "C8H18", "C2H5OH", "C6H6", "C6H5OH" }));
     const auto& e = shelf().iEle();
     EXPECT_EQ(e[0]->alphabet, QStringLiteral("Алканы"));
     EXPECT_FALSE(e[1]->hasHeading());
     EXPECT_EQ(e[2]->alphabet, QStringLiteral("Спирты"));
     EXPECT_EQ(e[0]->iVariant(), 4);
-    snapshot(QStringLiteral("panel_organic_ru"));
     iLoc::LG = "zh";
     shelf().rank(1);
     EXPECT_EQ(shelf().iEle()[0]->alphabet2, QStringLiteral("烷烃"));
     EXPECT_TRUE(shelf().iEle()[0]->alphabet.isEmpty());
     iLoc::LG = "en";
+}
+
+/// The organic tab in every panel language: groups side by side (the alcohols' one bottle is
+/// followed at once by the cyclic compounds) keep their bars apart, each heading fits its bar,
+/// and the names, ring structures too, stay between their bottle and the tab strip.
+class OrganicLayoutTest : public PanelFixture,
+                          public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(OrganicLayoutTest, HeadingsAndNamesKeepToTheirPlaces)
+{
+    iLoc::LG = GetParam();
+    openDrawer(3);
+    shelf().rank(1);
+    tick();
+    EXPECT_EQ(shelfLayoutTrouble(shelf()), "");
+    const std::string lang = GetParam();
+    if (lang == "en" || lang == "ru" || lang == "zh")
+        snapshot(QStringLiteral("panel_organic_") + QString::fromStdString(lang));
+    iLoc::LG = "en";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OrganicLayoutTest,
+    ::testing::Values(
+        "en", "zh", "tw", "jp", "ko", "th", "ru", "ge", "fr", "sp", "po", "it", "du", "no", "sw"),
+    [](const auto& info) { return std::string(info.param); });
+
+TEST_F(PanelFixture, AnOrganicBottleShowsItsState)
+{
+    // Methane is a gas, octane a liquid, phenol a solid at the lab temperature: three bottles.
+    openDrawer(3);
+    shelf().rank(1);
+    ArtCache& art = app->art();
+    auto picture = [&art](const iElement::Look& look) {
+        QImage img(80, 120, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.translate(40, 110);
+        iElement::paintBottle(p, art, look, 1);
+        p.end();
+        return img;
+    };
+    std::vector<QImage> seen;
+    for (const char* key : { "CH4", "C8H18", "C6H5OH" }) {
+        iElement* e = itemOf(key);
+        ASSERT_NE(e, nullptr) << key;
+        ASSERT_EQ(e->iVariant(), 4);
+        iElement::Look white = e->look;
+        white.colour = Qt::white;
+        seen.push_back(picture(white));
+    }
+    EXPECT_EQ(itemOf("CH4")->iSt, 3);
+    EXPECT_EQ(itemOf("C8H18")->iSt, 2);
+    EXPECT_EQ(itemOf("C6H5OH")->iSt, 1);
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_NE(seen[1], seen[2]);
+    EXPECT_NE(seen[0], seen[2]);
 }
 
 TEST_F(PanelFixture, SearchCapitalisesCapsAtFifteenAndMatchesNamesAndFormulas)

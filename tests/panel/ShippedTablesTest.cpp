@@ -2,7 +2,7 @@
 // trouble, every listed chemical's note fills with finite numbers, and each solid tab item can be
 // picked up and poured.
 
-#include "support/AppFixture.h"
+#include "PanelFixture.h"
 
 #include "chemdb/cDb.h"
 #include "panel/iDragger.h"
@@ -10,6 +10,7 @@
 #include "panel/iPan.h"
 #include "panel/iShelf.h"
 #include "panel/panNote.h"
+#include "settings/iLoc.h"
 
 #include <QFile>
 
@@ -91,6 +92,14 @@ TEST_F(ShippedTablesTest, TheOrganicTabHasAHeadingForEveryGroup)
         groups += c.tp == "Organic" && c.access >= 1 && c.tag != "0" && !c.tag.empty() ? 1 : 0;
     EXPECT_EQ(headings, groups);
     EXPECT_GT(headings, 3);
+    // In every panel language the headings fit their groups and the names their places.
+    for (const char* lang : { "en", "zh", "tw", "jp", "ko", "th", "ru", "ge", "fr", "sp", "po",
+             "it", "du", "no", "sw" }) {
+        iLoc::LG = lang;
+        pan.shelf->rank(1);
+        EXPECT_EQ(shelfLayoutTrouble(*pan.shelf), "") << lang;
+    }
+    iLoc::LG = "en";
 }
 
 } // namespace

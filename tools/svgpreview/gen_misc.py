@@ -64,77 +64,108 @@ def shelf():
         lin_grad("steel", [(0, "#5d6a70", 1), (0.3, "#c9d2d6", 1), (0.55, "#8f9ca2", 1),
                            (1, "#48545a", 1)]),
         lin_grad("brass", [(0, "#7c5a16", 1), (0.4, "#e6c56a", 1), (1, "#6d4e12", 1)]),
+        lin_grad("fuel", [(0, "#4a1212", 1), (0.3, "#a23a2e", 1), (0.55, "#7e2a22", 1),
+                          (1, "#3a0e0e", 1)]),
         lin_grad("shade", [(0, "#000000", 0.28), (0.3, "#000000", 0), (0.7, "#000000", 0),
                            (1, "#000000", 0.35)]),
     ])
     label = ('<rect x="-15" y="-40" width="30" height="18" rx="1.5" fill="#fbf8ef" stroke="#b9b19b" '
              'stroke-width="0.6"/><path d="M-11,-34 L11,-34 M-11,-30 L6,-30 M-11,-26 L9,-26" '
              'stroke="#8c8677" stroke-width="1"/>')
-    # Powder jar: a wide-mouthed jar with a screw cap; the swatch is the powder inside.
-    jar = ('<g id="item">'
-           '<path id="swatch" d="M-21,-4 L-21,-38 Q-10,-42 0,-39 Q10,-42 21,-38 L21,-4 Q21,-1 18,-1 '
-           'L-18,-1 Q-21,-1 -21,-4 Z" fill="#ffffff"/>'
-           '<path d="M-21,-4 L-21,-38 Q-10,-42 0,-39 Q10,-42 21,-38 L21,-4 Q21,-1 18,-1 L-18,-1 '
-           'Q-21,-1 -21,-4 Z" fill="url(#shade)"/>'
-           '<path d="M-24,-5 L-24,-50 Q-24,-53 -21,-53 L21,-53 Q24,-53 24,-50 L24,-5 Q24,0 19,0 '
-           'L-19,0 Q-24,0 -24,-5 Z" fill="url(#glass)" stroke="' + GLASS + '" stroke-width="1.3"/>'
-           '<rect x="-19" y="-59" width="38" height="6" fill="#d7e6ea" stroke="' + GLASS +
-           '" stroke-width="1"/>'
-           '<rect x="-21" y="-72" width="42" height="14" rx="2" fill="url(#cap)"/>'
-           '<path d="M-18,-69 L-18,-61 M-12,-69 L-12,-61 M-6,-69 L-6,-61 M0,-69 L0,-61 M6,-69 '
-           'L6,-61 M12,-69 L12,-61 M18,-69 L18,-61" stroke="#7b8b96" stroke-width="0.8"/>'
-           + label +
-           '<path d="M-20,-48 L-20,-8" stroke="#ffffff" stroke-width="2.4" opacity="0.6" '
-           'stroke-linecap="round"/></g>')
-    # Liquid bottle: a reagent bottle with a narrow neck and a glass stopper.
-    bottle = ('<g id="item">'
-              '<path id="swatch" d="M-19,-4 L-19,-44 Q-19,-50 -12,-53 L12,-53 Q19,-50 19,-44 L19,-4 '
-              'Q19,-1 16,-1 L-16,-1 Q-19,-1 -19,-4 Z" fill="#ffffff"/>'
-              '<path d="M-19,-4 L-19,-44 Q-19,-50 -12,-53 L12,-53 Q19,-50 19,-44 L19,-4 Q19,-1 16,-1 '
-              'L-16,-1 Q-19,-1 -19,-4 Z" fill="url(#shade)"/>'
-              '<path d="M-22,-5 L-22,-48 Q-22,-57 -10,-62 L-8,-64 L-8,-74 L8,-74 L8,-64 L10,-62 '
-              'Q22,-57 22,-48 L22,-5 Q22,0 17,0 L-17,0 Q-22,0 -22,-5 Z" fill="url(#glass)" '
-              'stroke="' + GLASS + '" stroke-width="1.3" stroke-linejoin="round"/>'
-              '<path d="M-7,-74 L-6,-80 L6,-80 L7,-74 Z" fill="#e4f1f4" stroke="' + GLASS +
-              '" stroke-width="1"/>'
-              '<ellipse cx="0" cy="-84" rx="9" ry="5" fill="#e4f1f4" stroke="' + GLASS +
-              '" stroke-width="1"/>'
-              + label +
-              '<path d="M-18,-46 L-18,-8" stroke="#ffffff" stroke-width="2.4" opacity="0.6" '
-              'stroke-linecap="round"/></g>')
-    # Gas cylinder: steel, shoulder band in the gas's colour (the swatch), brass valve.
-    cyl = ('<g id="item">'
-           '<path d="M-16,-4 L-16,-66 Q-16,-78 0,-80 Q16,-78 16,-66 L16,-4 Q16,0 12,0 L-12,0 '
-           'Q-16,0 -16,-4 Z" fill="url(#steel)" stroke="#394347" stroke-width="1.2"/>'
-           '<path id="swatch" d="M-16,-58 L-16,-66 Q-16,-78 0,-80 Q16,-78 16,-66 L16,-58 Z" '
-           'fill="#ffffff"/>'
-           '<path d="M-16,-58 L-16,-66 Q-16,-78 0,-80 Q16,-78 16,-66 L16,-58 Z" fill="url(#shade)"/>'
-           '<path d="M-16,-58 L16,-58" stroke="#394347" stroke-width="1"/>'
-           '<rect x="-4" y="-88" width="8" height="9" fill="url(#brass)" stroke="#5a420e" '
-           'stroke-width="0.8"/>'
-           '<rect x="-9" y="-93" width="18" height="5" rx="2" fill="url(#brass)" stroke="#5a420e" '
-           'stroke-width="0.8"/>'
-           '<path d="M4,-84 L11,-84 L11,-80" fill="none" stroke="#8a6a1e" stroke-width="2.4"/>'
-           '<rect x="-11" y="-40" width="22" height="14" rx="1.5" fill="#fbf8ef" stroke="#b9b19b" '
-           'stroke-width="0.6"/><path d="M-8,-35 L8,-35 M-8,-31 L4,-31" stroke="#8c8677" '
-           'stroke-width="1"/></g>')
-    # Organic flask: an amber round-shouldered bottle for solvents and organics.
-    org = ('<g id="item">'
-           '<path id="swatch" d="M-18,-5 Q-20,-26 -14,-38 Q-8,-46 0,-46 Q8,-46 14,-38 Q20,-26 18,-5 '
-           'Q18,-2 15,-2 L-15,-2 Q-18,-2 -18,-5 Z" fill="#ffffff"/>'
-           '<path d="M-21,-6 Q-24,-30 -16,-43 Q-10,-52 -7,-56 L-7,-68 L7,-68 L7,-56 Q10,-52 16,-43 '
-           'Q24,-30 21,-6 Q21,0 16,0 L-16,0 Q-21,0 -21,-6 Z" fill="url(#amber)" stroke="#4a2606" '
-           'stroke-width="1.3" stroke-linejoin="round"/>'
-           '<rect x="-9" y="-80" width="18" height="13" rx="2" fill="url(#cap)"/>'
-           '<rect x="-15" y="-34" width="30" height="17" rx="1.5" fill="#fbf8ef" stroke="#b9b19b" '
-           'stroke-width="0.6"/><path d="M-11,-28 L11,-28 M-11,-24 L6,-24" stroke="#8c8677" '
-           'stroke-width="1"/>'
-           '<path d="M-12,-16 Q9,-14 -2,-7" fill="none" stroke="#ffffff" stroke-width="0"/>'
-           '<path d="M-17,-38 Q-21,-24 -18,-8" fill="none" stroke="#ffe0b0" stroke-width="2.2" '
-           'opacity="0.55" stroke-linecap="round"/></g>')
+
+    # Every bottle is its body (with the swatch the panel tints) and its top (cap, stopper or
+    # valve), so the carrier can take the top off to pour.
+    def bottle_doc(body, top):
+        return f'<g id="item"><g id="body">{body}</g><g id="top">{top}</g></g>'
+
+    # Wide-mouthed jar with a screw cap; the swatch is the powder inside. `glass` is the gradient.
+    def jar(glass, edge):
+        body = ('<path id="swatch" d="M-21,-4 L-21,-38 Q-10,-42 0,-39 Q10,-42 21,-38 L21,-4 '
+                'Q21,-1 18,-1 L-18,-1 Q-21,-1 -21,-4 Z" fill="#ffffff"/>'
+                '<path d="M-21,-4 L-21,-38 Q-10,-42 0,-39 Q10,-42 21,-38 L21,-4 Q21,-1 18,-1 '
+                'L-18,-1 Q-21,-1 -21,-4 Z" fill="url(#shade)"/>'
+                '<path d="M-24,-5 L-24,-50 Q-24,-53 -21,-53 L21,-53 Q24,-53 24,-50 L24,-5 Q24,0 '
+                f'19,0 L-19,0 Q-24,0 -24,-5 Z" fill="url(#{glass})" stroke="{edge}" '
+                'stroke-width="1.3"/>'
+                f'<rect x="-19" y="-59" width="38" height="6" fill="#d7e6ea" stroke="{edge}" '
+                'stroke-width="1"/>' + label +
+                '<path d="M-20,-48 L-20,-8" stroke="#ffffff" stroke-width="2.4" opacity="0.6" '
+                'stroke-linecap="round"/>')
+        top = ('<rect x="-21" y="-72" width="42" height="14" rx="2" fill="url(#cap)"/>'
+               '<path d="M-18,-69 L-18,-61 M-12,-69 L-12,-61 M-6,-69 L-6,-61 M0,-69 L0,-61 '
+               'M6,-69 L6,-61 M12,-69 L12,-61 M18,-69 L18,-61" stroke="#7b8b96" '
+               'stroke-width="0.8"/>')
+        return bottle_doc(body, top)
+
+    # Reagent bottle with a narrow neck; the swatch is the liquid. Clear glass has a glass
+    # stopper, amber glass a screw cap.
+    def reagent(glass, edge, stopper):
+        body = ('<path id="swatch" d="M-19,-4 L-19,-44 Q-19,-50 -12,-53 L12,-53 Q19,-50 19,-44 '
+                'L19,-4 Q19,-1 16,-1 L-16,-1 Q-19,-1 -19,-4 Z" fill="#ffffff"/>'
+                '<path d="M-19,-4 L-19,-44 Q-19,-50 -12,-53 L12,-53 Q19,-50 19,-44 L19,-4 '
+                'Q19,-1 16,-1 L-16,-1 Q-19,-1 -19,-4 Z" fill="url(#shade)"/>'
+                '<path d="M-22,-5 L-22,-48 Q-22,-57 -10,-62 L-8,-64 L-8,-74 L8,-74 L8,-64 '
+                'L10,-62 Q22,-57 22,-48 L22,-5 Q22,0 17,0 L-17,0 Q-22,0 -22,-5 Z" '
+                f'fill="url(#{glass})" stroke="{edge}" stroke-width="1.3" '
+                'stroke-linejoin="round"/>' + label +
+                '<path d="M-18,-46 L-18,-8" stroke="#ffffff" stroke-width="2.4" opacity="0.6" '
+                'stroke-linecap="round"/>')
+        if stopper:
+            top = (f'<path d="M-7,-74 L-6,-80 L6,-80 L7,-74 Z" fill="#e4f1f4" stroke="{edge}" '
+                   'stroke-width="1"/>'
+                   f'<ellipse cx="0" cy="-84" rx="9" ry="5" fill="#e4f1f4" stroke="{edge}" '
+                   'stroke-width="1"/>')
+        else:
+            top = ('<rect x="-10" y="-85" width="20" height="12" rx="2" fill="url(#cap)"/>'
+                   '<path d="M-7,-83 L-7,-76 M-3,-83 L-3,-76 M1,-83 L1,-76 M5,-83 L5,-76" '
+                   'stroke="#7b8b96" stroke-width="0.8"/>')
+        return bottle_doc(body, top)
+
+    # Gas cylinder: its shoulder band in the gas's colour (the swatch), a brass valve. `paint`
+    # is the cylinder's own colour: steel for most gases, a painted maroon for fuel gases.
+    def cylinder(paint, edge):
+        body = (f'<path d="M-16,-4 L-16,-66 Q-16,-78 0,-80 Q16,-78 16,-66 L16,-4 Q16,0 12,0 '
+                f'L-12,0 Q-16,0 -16,-4 Z" fill="url(#{paint})" stroke="{edge}" '
+                'stroke-width="1.2"/>'
+                '<path id="swatch" d="M-16,-58 L-16,-66 Q-16,-78 0,-80 Q16,-78 16,-66 L16,-58 Z" '
+                'fill="#ffffff"/>'
+                '<path d="M-16,-58 L-16,-66 Q-16,-78 0,-80 Q16,-78 16,-66 L16,-58 Z" '
+                'fill="url(#shade)"/>'
+                f'<path d="M-16,-58 L16,-58" stroke="{edge}" stroke-width="1"/>'
+                '<rect x="-11" y="-40" width="22" height="14" rx="1.5" fill="#fbf8ef" '
+                'stroke="#b9b19b" stroke-width="0.6"/><path d="M-8,-35 L8,-35 M-8,-31 L4,-31" '
+                'stroke="#8c8677" stroke-width="1"/>')
+        top = ('<rect x="-4" y="-88" width="8" height="9" fill="url(#brass)" stroke="#5a420e" '
+               'stroke-width="0.8"/>'
+               '<rect x="-9" y="-93" width="18" height="5" rx="2" fill="url(#brass)" '
+               'stroke="#5a420e" stroke-width="0.8"/>'
+               '<path d="M4,-84 L11,-84 L11,-80" fill="none" stroke="#8a6a1e" stroke-width="2.4"/>')
+        return bottle_doc(body, top)
+
+    # Organic flask: an amber round-shouldered bottle, for an organic without a state of its own.
+    flask_body = ('<path id="swatch" d="M-18,-5 Q-20,-26 -14,-38 Q-8,-46 0,-46 Q8,-46 14,-38 '
+                  'Q20,-26 18,-5 Q18,-2 15,-2 L-15,-2 Q-18,-2 -18,-5 Z" fill="#ffffff"/>'
+                  '<path d="M-21,-6 Q-24,-30 -16,-43 Q-10,-52 -7,-56 L-7,-68 L7,-68 L7,-56 '
+                  'Q10,-52 16,-43 Q24,-30 21,-6 Q21,0 16,0 L-16,0 Q-21,0 -21,-6 Z" '
+                  'fill="url(#amber)" stroke="#4a2606" stroke-width="1.3" '
+                  'stroke-linejoin="round"/>'
+                  '<rect x="-15" y="-34" width="30" height="17" rx="1.5" fill="#fbf8ef" '
+                  'stroke="#b9b19b" stroke-width="0.6"/><path d="M-11,-28 L11,-28 M-11,-24 L6,-24" '
+                  'stroke="#8c8677" stroke-width="1"/>'
+                  '<path d="M-17,-38 Q-21,-24 -18,-8" fill="none" stroke="#ffe0b0" '
+                  'stroke-width="2.2" opacity="0.55" stroke-linecap="round"/>')
+    flask = bottle_doc(flask_body, '<rect x="-9" y="-80" width="18" height="13" rx="2" '
+                                   'fill="url(#cap)"/>')
+    amber_edge = "#4a2606"
     os.makedirs("assets/shelf", exist_ok=True)
-    for name, body, title in (("powder", jar, "Powder jar"), ("liquid", bottle, "Liquid bottle"),
-                              ("gas", cyl, "Gas cylinder"), ("organic", org, "Organic flask")):
+    for name, body, title in (
+            ("powder", jar("glass", GLASS), "Powder jar"),
+            ("liquid", reagent("glass", GLASS, True), "Liquid bottle"),
+            ("gas", cylinder("steel", "#394347"), "Gas cylinder"),
+            ("organic", flask, "Organic flask"),
+            ("organic1", jar("amber", amber_edge), "Organic solid: amber jar"),
+            ("organic2", reagent("amber", amber_edge, False), "Organic liquid: amber bottle"),
+            ("organic3", cylinder("fuel", "#3a1414"), "Organic gas: painted cylinder")):
         write(f"assets/shelf/{name}.svg", svg_doc((-34, -100, 68, 104), body, defs, title))
 
 
