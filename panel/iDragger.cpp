@@ -17,6 +17,7 @@
 #include "platform/qt/PointerRouter.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -29,14 +30,43 @@ double roundHalfUp(double x)
     return std::floor(x + 0.5);
 }
 
-/// Tilt of the bottle in degrees at an offset into its segment.
-double tiltAt(int offset)
+/// The bottle's tilt in degrees over the vessel, and pouring: past the vertical only a little,
+/// so that its label still reads (bottom to top, as on a book's spine).
+constexpr double kHoverTilt = -44, kPourTilt = -100;
+
+/// The pour's timeline, in frames into the look's segment: the top comes off over 3 ... 5 while
+/// the bottle turns from the hover tilt to the pour tilt over 3 ... 6; what it holds runs over
+/// 5 ... 13; at 14 the carrier hides.
+double tiltAt(int off)
 {
-    if (offset <= 0)
+    if (off <= 0)
         return 0;
-    if (offset <= 2)
-        return -22.0 * offset;
-    return std::max(-115.0, -44 - (offset - 2) * 8.0);
+    if (off <= 2)
+        return kHoverTilt / 2 * off;
+    return kHoverTilt + (kPourTilt - kHoverTilt) * std::clamp((off - 2) / 4.0, 0.0, 1.0);
+}
+
+iElement::Open openAt(int off)
+{
+    const double t = std::clamp((off - 2) / 3.0, 0.0, 1.0);
+    return { 14 * t, 1 - t };
+}
+
+/// How much of the stream runs, 0 ... 1.
+double flowAt(int off)
+{
+    if (off < 5 || off > 13)
+        return 0;
+    return std::min({ 1.0, (off - 4) / 2.0, (14 - off) / 2.0 });
+}
+
+/// A white chemical's stream stays visible against the glass and the desk.
+QColor streamColour(QColor c, double alpha)
+{
+    if (c.lightness() > 235)
+        c = QColor(0xe4, 0xec, 0xf0);
+    c.setAlphaF(std::clamp(alpha, 0.0, 1.0));
+    return c;
 }
 
 } // namespace
@@ -155,6 +185,23 @@ bool iDragger::pouring() const
 {
     const int off = currentFrame() - segmentStart();
     return isVisible() && off >= 3 && off <= 14;
+}
+
+double iDragger::tilt() const
+{
+    return tiltAt(currentFrame() - segmentStart());
+}
+
+bool iDragger::open() const
+{
+    return pouring() && iType != 3 && openAt(currentFrame() - segmentStart()).lift > 0;
+}
+
+QPointF iDragger::mouthNow() const
+{
+    const QTransform bottle = QTransform::fromTranslate(0, 23) * QTransform().rotate(tilt())
+        * QTransform::fromTranslate(0, -40);
+    return mapToScene(bottle.map(iElement::mouth(art(), mLook)));
 }
 
 void iDragger::iSet(iElement* item)
@@ -328,8 +375,19 @@ void iDragger::iStopDrag()
     } else {
         showPreview(false);
         mHost.readout().iClose();
-        setPos(v->x() + 60, v->y() - 70);
+        // Poured, the bottle's mouth stands over the vessel's middle (a test tube's too).
+        const QTransform poured = QTransform::fromTranslate(0, 23) * QTransform().rotate(kPourTilt)
+            * QTransform::fromTranslate(0, -40);
+        setPos(v->x() - poured.map(iElement::mouth(art(), mLook)).x() * scale(), v->y() - 70);
         mHost.addCarried(v, M);
+        // The stream runs from the mouth down to what the vessel holds, in the carrier's units.
+        const QRectF slot = v->slot();
+        const QPointF floor = v->iD->mapToScene(QPointF(slot.center().x(), slot.bottom()));
+        const cGroup* g = v->group();
+        auto dev = v->device();
+        const double full
+            = dev && dev->cVol > 0 && g ? std::min(1.0, g->cGetTotalMVol() / dev->cVol) : 0;
+        mPourTo = mapFromScene(floor - QPointF(0, full * slot.height() * v->depthScale())).y();
         gotoAndPlay(segmentStart() + 3);
     }
     iHasObj = nullptr;
@@ -338,7 +396,8 @@ void iDragger::iStopDrag()
 
 void iDragger::iProg()
 {
-    if (isVisible())
+    // The pour runs at half the frame rate: long enough to see what leaves the bottle.
+    if (isVisible() && (!pouring() || (mSlow = !mSlow)))
         advance();
     if (iHasObj && iHasObj->PreSub)
         iHasObj->PreSub->step();
@@ -358,22 +417,18 @@ void iDragger::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     QPainter& p = *painter;
     p.setRenderHint(QPainter::Antialiasing);
     const int off = currentFrame() - segmentStart();
-    const double tilt = tiltAt(off);
-    if (off >= 3 && off <= 14) {
-        // The stream falls from the mouth into the vessel below-left of the carrier.
-        QColor c = mLook.state != 0 ? mLook.colour : QColor(Qt::white);
-        c.setAlphaF(iType == 2 ? 0.3 : 0.5);
-        const double k = std::min(1.0, (off - 2) / 4.0) * (off > 11 ? (15 - off) / 4.0 : 1);
-        p.setPen(
-            QPen(c, iType == 2 ? 5 : 4, iType == 2 ? Qt::SolidLine : Qt::DotLine, Qt::RoundCap));
-        p.drawLine(QPointF(-60, -28), QPointF(-60, -28 + 90 * k));
-    }
-    p.save();
     // The bottle turns about its shoulder so that, poured, its mouth is over the vessel's.
-    p.translate(0, -40);
-    p.rotate(tilt);
-    p.translate(0, 23);
-    iElement::paintBottle(p, art(), mLook, sceneTransform().m11());
+    const QTransform bottle = QTransform::fromTranslate(0, 23) * QTransform().rotate(tilt())
+        * QTransform::fromTranslate(0, -40);
+    const bool pour = off >= 3 && off <= 14;
+    // A gas cylinder keeps its valve: it is opened, not taken off.
+    const bool opens = pour && iType != 3;
+    if (const double flow = pour ? flowAt(off) : 0; flow > 0 && iType != 3)
+        paintStream(p, bottle.map(iElement::mouth(art(), mLook)), flow, off);
+    p.save();
+    p.setTransform(bottle, true);
+    const iElement::Open open = openAt(off);
+    iElement::paintBottle(p, art(), mLook, sceneTransform().m11(), opens ? &open : nullptr);
     if (mName) {
         const QSizeF s = mName->size();
         const double k = s.width() > 40 ? 40 / s.width() : 1;
@@ -382,4 +437,53 @@ void iDragger::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         mName->drawContents(&p);
     }
     p.restore();
+}
+
+void iDragger::paintStream(QPainter& p, QPointF mouth, double flow, int off)
+{
+    const double bottom = std::clamp(mPourTo, mouth.y() + 10, 125.0);
+    const double length = (bottom - mouth.y()) * std::min(1.0, flow * 1.5);
+    const QColor base = mLook.state != 0 ? mLook.colour : QColor(Qt::white);
+    if (iType == 2) {
+        // A liquid: a ribbon that leaves the lip, narrows as it falls and splashes a little.
+        const double w = 6 * flow;
+        QPainterPath ribbon;
+        ribbon.moveTo(mouth + QPointF(-w / 2 - 1, 0));
+        ribbon.quadTo(mouth + QPointF(-w / 2 - 3, 6), mouth + QPointF(-w / 3 - 3, 14));
+        ribbon.lineTo(QPointF(mouth.x() - 3 - w / 4, mouth.y() + length));
+        ribbon.lineTo(QPointF(mouth.x() - 3 + w / 4, mouth.y() + length));
+        ribbon.lineTo(mouth + QPointF(w / 3 - 3, 14));
+        ribbon.quadTo(mouth + QPointF(w / 2 - 2, 6), mouth + QPointF(w / 2, 0));
+        ribbon.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(streamColour(base, 0.75 * std::max(0.35, mLook.alpha)));
+        p.drawPath(ribbon);
+        p.setPen(QPen(QColor(255, 255, 255, 150), 0.8));
+        p.drawLine(mouth + QPointF(-2, 8), QPointF(mouth.x() - 3, mouth.y() + length - 4));
+        if (length >= bottom - mouth.y() - 1) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(streamColour(base, 0.5));
+            p.drawEllipse(QPointF(mouth.x() - 3, bottom), 6 * flow, 1.6);
+        }
+        return;
+    }
+    // A powder: grains falling from the mouth, spreading a little as they fall.
+    const QColor fill = streamColour(base, 0.95);
+    const QColor edge = fill.darker(160);
+    p.setPen(QPen(edge, 0.4));
+    p.setBrush(fill);
+    const int grains = static_cast<int>(48 * flow) + 6;
+    auto hash = [](int i, double k) {
+        const double v = std::sin(i * k) * 43758.5453;
+        return v - std::floor(v);
+    };
+    for (int i = 0; i < grains; ++i) {
+        // Each grain falls at its own pace from its own place at the lip, frame by frame.
+        const double phase = std::fmod(hash(i, 12.9898) + off * 0.23 + (mSlow ? 0.11 : 0), 1.0);
+        const double y = length * phase * phase; // falling, it speeds up
+        const double spread = 3 + 3 * y / std::max(1.0, length);
+        const double x = -3 + spread * (2 * hash(i, 78.233) - 1);
+        const double r = 0.9 + 0.8 * hash(i, 37.719);
+        p.drawEllipse(QPointF(mouth.x() + x, mouth.y() + y), r, r);
+    }
 }

@@ -64,6 +64,12 @@ public:
     /// First frame of the look's segment (2, 17, 32, 47).
     int segmentStart() const { return (lookIndex() - 1) * 15 + 2; }
     bool pouring() const;
+    /// The bottle's tilt now, degrees (negative: toward the vessel on its left).
+    double tilt() const;
+    /// Whether the bottle is open now (its top coming or come off).
+    bool open() const;
+    /// Where its mouth is now, scene units.
+    QPointF mouthNow() const;
     /// Whether the carry's touch is this id.
     int touchId() const { return mId; }
 
@@ -82,6 +88,9 @@ private:
     void onPointer(const PointerEvent& e);
     void iDo();
     void showPreview(bool on);
+    /// What leaves the bottle while it pours, from its mouth (carrier units) down to the
+    /// vessel's contents: grains for a powder, a stream for a liquid.
+    void paintStream(QPainter& p, QPointF mouth, double flow, int off);
     bool overDrawer(QPointF p) const;
     /// The column from the vessel's mouth area down to its base line, where the dial works.
     bool inColumn(const iDevice& v, QPointF p) const;
@@ -91,4 +100,6 @@ private:
     std::unique_ptr<QTextDocument> mName;
     int mId = -1;
     int mListen = 0;
+    double mPourTo = 60; ///< carrier y of the poured vessel's contents
+    bool mSlow = false; ///< the pour's frames advance every other tick
 };

@@ -203,12 +203,15 @@ QRectF iElement::nameRect()
     return QRectF(-size.width() * k / 2, box.top(), size.width() * k, size.height() * k);
 }
 
-void iElement::paintBottle(QPainter& p, ArtCache& art, const Look& look, double scale)
+void iElement::paintBottle(
+    QPainter& p, ArtCache& art, const Look& look, double scale, const Open* open)
 {
     const QString file = artFile(look);
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1;
     const double s = scale * dpr;
-    const ArtCache::Piece* item = art.piece(file, QStringLiteral("item"), s);
+    // Closed, the bottle is one picture; opened, its top is drawn on its own, lifted off.
+    const ArtCache::Piece* item
+        = art.piece(file, open ? QStringLiteral("body") : QStringLiteral("item"), s);
     if (!item) {
         p.setPen(QPen(QColor(0x48, 0x60, 0x6d), 1.3));
         p.setBrush(QColor(230, 240, 244, 120));
@@ -222,12 +225,26 @@ void iElement::paintBottle(QPainter& p, ArtCache& art, const Look& look, double 
     if (look.state != 0) {
         QPoint off;
         if (const QPixmap* sw = tinted(art, file, look, s, off); sw && !sw->isNull()) {
+            p.save();
             p.setOpacity(std::clamp(look.alpha, 0.15, 1.0));
             p.setCompositionMode(QPainter::CompositionMode_Multiply);
             p.drawPixmap(off, *sw);
+            p.restore();
         }
     }
+    if (open && open->opacity > 0)
+        if (const ArtCache::Piece* top = art.piece(file, QStringLiteral("top"), s)) {
+            p.setOpacity(open->opacity);
+            p.drawPixmap(top->offset - QPoint(0, static_cast<int>(std::lround(open->lift * s))),
+                top->pixmap);
+        }
     p.restore();
+}
+
+QPointF iElement::mouth(ArtCache& art, const Look& look)
+{
+    const QRectF top = art.bounds(artFile(look), QStringLiteral("top"));
+    return top.isEmpty() ? QPointF(0, -74) : QPointF(0, top.bottom());
 }
 
 void iElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

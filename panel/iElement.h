@@ -73,8 +73,18 @@ public:
     /// ("shelf/organic2.svg" for an organic liquid).
     static QString artFile(const Look& look);
 
-    /// Draws the bottle of a look at the painter's origin (the carrier uses it too).
-    static void paintBottle(QPainter& p, ArtCache& art, const Look& look, double scale);
+    /// A bottle being opened: its top (cap, stopper) lifted by `lift` units along the bottle
+    /// and faded to `opacity`.
+    struct Open {
+        double lift = 0;
+        double opacity = 1;
+    };
+    /// Draws the bottle of a look at the painter's origin (the carrier uses it too), closed or,
+    /// with `open`, with its top coming off.
+    static void paintBottle(
+        QPainter& p, ArtCache& art, const Look& look, double scale, const Open* open = nullptr);
+    /// The mouth of a look's bottle (the foot of its top) in bottle units.
+    static QPointF mouth(ArtCache& art, const Look& look);
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,

@@ -197,6 +197,95 @@ TEST_F(CarrierTest, ThePreviewIsTheComingContentsInTheGlass)
     EXPECT_FALSE(pre->isVisible());
 }
 
+/// The pour from the bottle: open, tilted no further than its label reads, and what leaves it
+/// looks like what it is: one stream for a liquid, many separate grains for a powder, nothing
+/// for a gas. Seen in the frame: the pixels the carrier changes under the bottle's mouth, counted
+/// as separate pieces.
+struct Pour {
+    const char* name;
+    const char* key;
+    int tab;
+    int least, most; ///< separate pieces of what falls
+};
+void PrintTo(const Pour& r, std::ostream* os)
+{
+    *os << r.name;
+}
+class PourFromTheBottleTest : public CarrierTest, public ::testing::WithParamInterface<Pour> { };
+
+/// Separate 4-connected pieces of the pixels that differ between two frames inside `r`.
+int pieces(const QImage& a, const QImage& b, const QRect& r)
+{
+    std::vector<char> mask(static_cast<std::size_t>(r.width() * r.height()), 0);
+    auto at
+        = [&](int x, int y) -> char& { return mask[static_cast<std::size_t>(y * r.width() + x)]; };
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) {
+            // Clearly changed: not the faint edge of a neighbour.
+            const QRgb p = a.pixel(r.x() + x, r.y() + y), q = b.pixel(r.x() + x, r.y() + y);
+            at(x, y) = std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                           std::abs(qBlue(p) - qBlue(q)) })
+                > 24;
+        }
+    int n = 0;
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) {
+            if (at(x, y) != 1)
+                continue;
+            ++n;
+            std::vector<QPoint> todo { { x, y } };
+            at(x, y) = 2;
+            while (!todo.empty()) {
+                const QPoint q = todo.back();
+                todo.pop_back();
+                for (QPoint d : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+                    const QPoint m = q + d;
+                    if (m.x() >= 0 && m.y() >= 0 && m.x() < r.width() && m.y() < r.height()
+                        && at(m.x(), m.y()) == 1) {
+                        at(m.x(), m.y()) = 2;
+                        todo.push_back(m);
+                    }
+                }
+            }
+        }
+    return n;
+}
+
+TEST_P(PourFromTheBottleTest, LooksLikeWhatItIs)
+{
+    const Pour& r = GetParam();
+    shelf().rank(r.tab);
+    ASSERT_TRUE(carry(r.key, beaker, 10));
+    touchRelease(1, pan().myLab.pointer().position(1));
+    iDragger& d = *pan().iTapper;
+    // Into the pour, until it runs fully.
+    for (int i = 0; i < 12 && !(d.pouring() && d.tilt() <= -80); ++i)
+        tick();
+    tick(4);
+    ASSERT_TRUE(d.pouring());
+    EXPECT_LE(d.tilt(), -80);
+    EXPECT_GE(d.tilt(), -100);
+    EXPECT_EQ(d.open(), r.key != std::string("Cl2"));
+    const QPointF mouth = d.mouthNow();
+    const QImage with = frame();
+    d.setVisible(false);
+    const QImage without = frame();
+    d.setVisible(true);
+    // From below the mouth down into the beaker.
+    const QRect column(static_cast<int>(mouth.x()) - 14, static_cast<int>(mouth.y()) + 20, 18,
+        static_cast<int>(beaker->y() - 40 - mouth.y()));
+    ASSERT_GT(column.height(), 20);
+    const int n = pieces(with, without, column);
+    EXPECT_GE(n, r.least);
+    EXPECT_LE(n, r.most);
+    snapshot(QStringLiteral("panel_pour_") + QString::fromLatin1(r.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PourFromTheBottleTest,
+    ::testing::Values(Pour { "Liquid", "CH3COOH", 3, 1, 2 }, Pour { "Powder", "NaCl", 2, 8, 1000 },
+        Pour { "Gas", "Cl2", 4, 0, 0 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Solution {
     const char* name;
     const char* key;
