@@ -211,16 +211,24 @@ int iLab::iLoadMain(const std::string& text)
                 mLeftChemicals.push_back(p.name);
 
     // 2. the notebook, 3. the settings (each only when its section was usable)
+    // Each reaction once: a list that grew by the same ids comes back as the reactions it names.
+    std::vector<std::string> listed;
     if (code.hasNotebook && codeHooks.iLoadFml) {
         std::string list;
+        int twice = 0;
         for (const std::string& id : code.fml) {
             if (!mDb.reaction(id)) {
                 ++skipped;
                 continue;
             }
+            if (std::find(listed.begin(), listed.end(), id) != listed.end()) {
+                ++twice;
+                continue;
+            }
+            listed.push_back(id);
             list += (list.empty() ? "" : ",") + id;
         }
-        codeHooks.iLoadFml(list, code.fmlN);
+        codeHooks.iLoadFml(list, std::max(0, code.fmlN - twice));
     }
     if (code.hasSTemp)
         cDm.sTemp = code.sTemp;
@@ -251,6 +259,11 @@ int iLab::iLoadMain(const std::string& text)
             ++skipped;
             continue;
         }
+        // A reaction still running from before the restart is the one already listed, not a new
+        // one: each restored vessel knows the listed reactions as just noted.
+        if (const auto dev = std::dynamic_pointer_cast<cDevice>(view->cDv); dev && dev->cMt)
+            for (const std::string& id : listed)
+                dev->cMt->cFmlBox[id] = dev->cMt->cTime;
         auto* parts = dynamic_cast<iCodeApparatus*>(view);
         if (r.isVessel() && r.flag && parts)
             parts->iLidUp();

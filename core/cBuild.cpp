@@ -26,9 +26,12 @@ cBuild cBuild::make(cDomain& domain, const cVesselType& type, const std::string&
             b.portions.push_back(domain.cCreatMatter(p.name, p.mass, p.temp));
             auto m = domain.matter(b.portions.back());
             // A solution comes back as a solution: an acid gas stays in its water, and the heat
-            // of dissolving is not released a second time.
-            if (p.dissolved)
+            // of dissolving is not released a second time. Boiling water stays water, melting
+            // ice stays ice, and the room's air stays a gas.
+            if (p.state == 4)
                 m->flowSolu(true);
+            else if (p.state != 0)
+                m->restoreState(p.state);
             b.group->cAddSub(m, p.depth);
         }
     }

@@ -139,11 +139,39 @@ bool cLabCode::typeFits(std::string_view kind, std::string_view type)
 
 // --- writing ------------------------------------------------------------------------------------
 
+int cLabCode::stateAt(double temp, double mp, double bp)
+{
+    return temp >= bp ? 3 : temp >= mp ? 2 : 1;
+}
+
 std::vector<cLabCode::Portion> cLabCode::contentsOf(const cGroup& group)
 {
     std::vector<Portion> out;
     auto entry = [&out](const cMatter& p, int depth) {
-        out.push_back({ p.cName, p.cMass, p.cTemp, std::max(0, depth), p.cState == 4 });
+        if (!(p.cMass >= kLeastMass) || !std::isfinite(p.cMass) || !std::isfinite(p.cTemp))
+            return;
+        // The reader decides the state from the temperature as written; where that is another
+        // (boiling water at 100 °C comes back as steam), the state goes with it.
+        const int decided = stateAt(iRound(p.cTemp), p.cMp, p.cBp);
+        const int state = p.cState == 4 || decided != p.cState ? p.cState : 0;
+        Portion e { p.cName, p.cMass, p.cTemp, std::max(0, depth), state };
+        if (out.size() < kMaxPortions) {
+            out.push_back(std::move(e));
+            return;
+        }
+        // A full vessel adds what waits to its own chemical, in the same state if it can, as
+        // its next step would; a chemical it does not hold yet finds no room there either.
+        Portion* into = nullptr;
+        for (Portion& q : out)
+            if (q.name == e.name && (!into || q.state == e.state)) {
+                into = &q;
+                if (q.state == e.state)
+                    break;
+            }
+        if (!into)
+            return;
+        into->temp = (into->temp * into->mass + e.temp * e.mass) / (into->mass + e.mass);
+        into->mass += e.mass;
     };
     for (const auto& p : group.cStack)
         if (p && p->cLife)
@@ -166,7 +194,10 @@ std::string cLabCode::text() const
                 if (!(p.mass > 0) || !std::isfinite(p.mass) || !std::isfinite(p.temp))
                     continue;
                 tail += p.name + '~' + number(iRound(p.mass)) + '~' + number(iRound(p.temp)) + '~'
-                    + std::to_string(std::max(0, p.depth)) + (p.dissolved ? "~4^" : "^");
+                    + std::to_string(std::max(0, p.depth));
+                if (p.state >= 1 && p.state <= 4)
+                    tail += '~' + std::to_string(p.state);
+                tail += '^';
             }
             tail += '_';
         } else if (r.isTube()) {
@@ -199,18 +230,14 @@ cLabCode cLabCode::parse(std::string_view code)
     const auto sec = split(code, '$', 7, more);
     out.sections = static_cast<int>(sec.size()) + (more ? 1 : 0);
 
-    std::size_t kept = 0;
     forEachPiece(sec[0], '*', [&](std::string_view rec) {
         if (rec.empty())
             return;
-        if (kept >= kMaxRecords) {
+        if (out.records.size() >= kMaxRecords) {
             ++out.skipped;
             return;
         }
-        const std::size_t before = out.records.size();
         out.readRecord(rec);
-        if (out.records.size() > before)
-            ++kept;
     });
     out.readSettings(sec);
     return out;
@@ -246,6 +273,10 @@ void cLabCode::readRecord(std::string_view text)
     r.uid = std::string(f.back());
 
     if (r.isVessel()) {
+        // What one code builds stays what the lab can run: so many vessels, so many portions.
+        if (vessels >= kMaxVessels)
+            return reject();
+        ++vessels;
         r.flag = f[6] == "true";
         std::size_t n = 0;
         forEachPiece(f[7], '^', [&](std::string_view e) {
@@ -256,16 +287,24 @@ void cLabCode::readRecord(std::string_view text)
             double mass = 0, temp = 0, depth = 0;
             const bool fields = (p.size() == 4 || p.size() == 5) && readNumber(p[1], mass)
                 && readNumber(p[2], temp) && readNumber(p[3], depth);
-            if (extra || !fields || n >= kMaxPortions || !goodName(p[0]) || !(mass > 0)
-                || mass > kMaxMass || depth < 0 || depth > kMaxDepth) {
+            if (extra || !fields || n >= kMaxPortions || portions >= kMaxLabPortions
+                || !goodName(p[0]) || !(mass > 0) || mass > kMaxMass || depth < 0
+                || depth > kMaxDepth) {
                 ++skipped;
                 return;
             }
+            // A speck below the least mass is no damage, but nothing to build either: only its
+            // temperature (a million degrees, say) could do harm.
+            if (mass < kLeastMass)
+                return;
             ++n;
-            // Any other state in the fifth field is not told apart from the one the
-            // temperature gives.
+            ++portions;
+            // Any other fifth field is not told apart from the state the temperature gives.
+            const int state = p.size() == 5 && p[4].size() == 1 && p[4][0] >= '1' && p[4][0] <= '4'
+                ? p[4][0] - '0'
+                : 0;
             r.contents.push_back({ std::string(p[0]), mass, std::clamp(temp, -273.0, 1e6),
-                static_cast<int>(std::floor(depth)), p.size() == 5 && p[4] == "4" });
+                static_cast<int>(std::floor(depth)), state });
         });
     } else if (r.isTube()) {
         // A tube joins two vessels of the same code; anything else cannot be built.
@@ -305,8 +344,9 @@ void cLabCode::readSettings(const std::vector<std::string_view>& sec)
         }
     }
     if (has(3)) {
-        // Below absolute zero, or hotter than any burner, is no room.
-        hasSTemp = readNumber(sec[3], sTemp) && sTemp >= -273 && sTemp <= 10000;
+        // A room is held to the settings screen's range: colder, every vessel's air froze.
+        hasSTemp = readNumber(sec[3], sTemp);
+        sTemp = std::clamp(sTemp, cLimits::kRoomMin, cLimits::kRoomMax);
         skipped += hasSTemp ? 0 : 1;
     }
     if (has(4)) {

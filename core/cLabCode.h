@@ -6,8 +6,11 @@
 // A code is seven sections joined by "$": the apparatus records (each followed by "*"), the
 // notebook's formula ids joined by ",", their count, sTemp, sAtmN, cSpeed and "1"/"0" for sExp.
 // A record's fields are joined by "_"; a vessel's contents entries are joined by "^", their four
-// fields by "~" (a dissolved portion carries its state 4 as a fifth field, so that a solution
-// comes back as a solution). How damaged input is treated is written down in docs/save-code.md.
+// fields by "~", and a fifth field carries the state where the temperature would not give it
+// back (a solution, water boiling at 100 °C, ice melting at 0 °C, the room's air below its
+// boiling point). How damaged input is treated is written down in docs/save-code.md.
+
+#include "core/cLimits.h"
 
 #include <cstddef>
 #include <string>
@@ -24,7 +27,9 @@ public:
         double mass = 0; ///< mass in g (> 0)
         double temp = 0; ///< temperature in °C (-273 ... 1e6)
         int depth = 0; ///< layer depth, 0 the top
-        bool dissolved = false; ///< written with a fifth field "4": dissolved in the water
+        /// The fifth field: 1 solid, 2 liquid, 3 gas, 4 dissolved in the water; 0 when there is
+        /// none and the temperature decides.
+        int state = 0;
     };
 
     /// One apparatus record.
@@ -72,8 +77,13 @@ public:
     std::string text() const;
     /// A vessel's contents as the code writes them: every live portion at its depth, then the
     /// portions still waiting to join (a chemical dropped in since the last step, a lab restored
-    /// a moment ago) at the place they are queued for.
+    /// a moment ago) at the place they are queued for. At most kMaxPortions entries, as the
+    /// vessel's next step keeps them: a queued portion beyond them joins an entry of its chemical.
+    /// Each carries its state where its rounded temperature would read back as another.
     static std::vector<Portion> contentsOf(const cGroup& group);
+    /// The state a portion of that melting and boiling point (°C) takes at `temp`, as a portion
+    /// decides it: at a transition point, the state above it.
+    static int stateAt(double temp, double mp, double bp);
 
     // --- numbers ------------------------------------------------------------------------------
     /// The shortest decimal text that reads back to the same value ("100", "0.004", "1e-07").
@@ -86,7 +96,11 @@ public:
 
     // --- limits on what one code can put on the bench ------------------------------------------
     static constexpr std::size_t kMaxRecords = 256; ///< apparatus per code
-    static constexpr std::size_t kMaxPortions = 256; ///< contents entries per vessel
+    static constexpr std::size_t kMaxVessels = cLimits::kVesselsPerLab; ///< vessels per code
+    /// Contents entries per vessel: as many as a vessel holds.
+    static constexpr std::size_t kMaxPortions = cLimits::kPortionsPerVessel;
+    static constexpr std::size_t kMaxLabPortions = cLimits::kPortionsPerLab; ///< entries per code
+    static constexpr double kLeastMass = cLimits::kLeastMass; ///< g; lighter entries are left out
     static constexpr std::size_t kMaxFormulas = 4096; ///< notebook ids
     static constexpr std::size_t kMaxName = 64; ///< characters of a name or id
     static constexpr double kMaxMass = 1e6; ///< g in one portion
@@ -100,5 +114,7 @@ public:
 
 private:
     void readRecord(std::string_view text);
+    std::size_t vessels = 0; ///< vessel records read so far
+    std::size_t portions = 0; ///< contents entries read so far, in all vessels
     void readSettings(const std::vector<std::string_view>& sec);
 };

@@ -161,6 +161,20 @@ void cMatter::holdAsGas()
     readStateLook();
 }
 
+void cMatter::restoreState(int state)
+{
+    if (!cLife || state < 1 || state > 3)
+        return;
+    if (state == 3 && cTemp < cBp) {
+        holdAsGas();
+        return;
+    }
+    cIsSolu = false;
+    cState = state;
+    cStateInit = state;
+    readStateLook();
+}
+
 void cMatter::cDie()
 {
     cMass = 0;

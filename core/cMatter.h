@@ -102,6 +102,9 @@ public:
     void cDoBubble(bool flag) { cBubbleD = flag; }
     /// Makes the portion the room's air: a gas from now on, whatever its temperature.
     void holdAsGas();
+    /// Takes `state` (1 solid, 2 liquid, 3 gas) whatever its temperature, as a save code brings
+    /// it back; a gas below its boiling point can only have been the room's air.
+    void restoreState(int state);
     /// Mass 0, dead, out of the registry.
     void cDie();
     /// Removes the portion's key from the domain registry.

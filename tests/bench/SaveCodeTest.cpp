@@ -209,8 +209,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeSettings,
         SettingsRow { "OnlyRecords", "id1_1_1_iDevice_TT_cDevice_false__x*", 18, 2, 0.5, false },
         SettingsRow { "Truncated", "$$0$40", 40, 2, 0.5, false },
         SettingsRow { "NotNumbers", "$$0$warm$air$fast$yes", 18, 2, 0.5, false },
-        SettingsRow { "OutOfRange", "$$0$-500$9$3$2", 18, 2, 0.5, false },
-        SettingsRow { "Huge", "$$0$1e308$1e308$1e308$1", 18, 2, 0.5, true },
+        // A room is held to the settings screen's -90 ... 200 °C.
+        SettingsRow { "OutOfRange", "$$0$-500$9$3$2", -90, 2, 0.5, false },
+        SettingsRow { "Huge", "$$0$1e308$1e308$1e308$1", 200, 2, 0.5, true },
         SettingsRow { "ExtraSections", "$$0$20$4$4$1$more$and$more", 20, 4, 4, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -301,6 +302,38 @@ TEST(SaveCodeRestart, RestoredMidReactionRunsOnLikeAnUninterruptedRun)
         qobject_cast<iDevice*>(b.lab().iBox(va->iName))->device()->cGetTemp(), 0.1);
 }
 
+TEST(SaveCodeRestart, ARunningReactionIsListedOnceHoweverOftenTheLabRestarts)
+{
+    // Each restart used to note the reactions still running as new, so that the formula list
+    // grew by them every time: 27 ids for 4 reactions after 60 restarts.
+    cMemoryStore stores;
+    {
+        LabRun run(stores);
+        iDevice* v = run.place("Beaker1", QPointF(400, 520));
+        run.add(v, "H2O", 100);
+        cTransfer::add(*v->device(), "HCl", 7.3, 25, true);
+        run.add(v, "Zn", 5);
+        run.tick(20);
+        run.lab().iStore();
+    }
+    for (int restart = 0; restart < 5; ++restart) {
+        LabRun run(stores);
+        run.tick(20);
+        run.lab().iStore();
+    }
+    const cLabCode code = cLabCode::parse(labStore(stores).get("main")->toText());
+    EXPECT_EQ(code.fml, std::vector<std::string> { "Zn_HCl" });
+    EXPECT_EQ(code.fmlN, 1);
+    ASSERT_EQ(code.records.size(), 1u);
+    EXPECT_GT(massByChemical(code.records[0])["Zn"], 0.5) << "the reaction is still running";
+    // A list written twice over comes back with each reaction once.
+    LabRun run(stores);
+    run.lab().iLoadMain("$Zn_HCl,HCl_NaOH,Zn_HCl,Zn_HCl$4$25$1$1$1");
+    const cLabCode again = cLabCode::parse(run.lab().iCode());
+    EXPECT_EQ(again.fml, (std::vector<std::string> { "Zn_HCl", "HCl_NaOH" }));
+    EXPECT_EQ(again.fmlN, 2);
+}
+
 TEST(SaveCodeRestart, ASolutionComesBackAsASolution)
 {
     // Written as a plain entry, dissolved hydrogen chloride would come back as a gas at room
@@ -320,6 +353,84 @@ TEST(SaveCodeRestart, ASolutionComesBackAsASolution)
         }
     EXPECT_NEAR(hcl, 2, 0.01);
     EXPECT_LT(v->device()->cGetpH(), 1.5);
+}
+
+struct StateRow {
+    const char* name;
+    const char* chemical;
+    double made; ///< °C it is added at
+    double held; ///< °C it is held at, a transition point, as a phase change holds it
+    int state; ///< the state it has there
+    double kept; ///< share of its mass still in the open beaker two seconds after the restart
+};
+
+void PrintTo(const StateRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class SaveCodeState : public ::testing::TestWithParam<StateRow> { };
+
+TEST_P(SaveCodeState, APortionAtATransitionPointComesBackInItsState)
+{
+    // The reader decides a state from the temperature; at the very point it would decide the
+    // state above, and boiling water once came back as 136 L of steam that left the beaker.
+    const StateRow& r = GetParam();
+    cMemoryStore stores;
+    std::string name;
+    {
+        LabRun run(stores);
+        iDevice* v = run.place("Beaker1", QPointF(400, 520));
+        name = v->iName;
+        run.add(v, r.chemical, 20, r.made);
+        run.tick(2);
+        std::shared_ptr<cMatter> p;
+        for (const auto& q : v->device()->cMt->cStack)
+            if (q->cName == r.chemical)
+                p = q;
+        ASSERT_TRUE(p);
+        ASSERT_EQ(p->cState, r.state);
+        p->cTemp = r.held;
+        run.lab().iStore();
+    }
+    LabRun run(stores);
+    auto* v = qobject_cast<iDevice*>(run.lab().iBox(name));
+    ASSERT_TRUE(v);
+    run.tick(1);
+    int state = 0;
+    for (const auto& q : v->device()->cMt->cStack)
+        if (q->cName == r.chemical)
+            state = q->cState;
+    EXPECT_EQ(state, r.state);
+    run.tick(120);
+    double mass = 0;
+    for (const auto& q : v->device()->cMt->cStack)
+        if (q->cName == r.chemical)
+            mass += q->cMass;
+    EXPECT_GE(mass, r.kept * 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SaveCodeState,
+    ::testing::Values(StateRow { "Boiling", "H2O", 99, 100, 2, 0.99 },
+        StateRow { "Melting", "H2O", -1, 0, 1, 0.99 },
+        StateRow { "Subliming", "CO2", -80, -78.5, 1, 0 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveCodeState, ReadersOfTheOldFormStillReadTheNewAndTheNewTheOld)
+{
+    // Old readers took a fifth field other than "4" for nothing; four fields are the old form.
+    const cLabCode code
+        = cLabCode::parse("id1_400_520_iDevice_Beaker1_cDevice_false_"
+                          "H2O~20~100~1~2^H2O~20~50~1^HCl~2~25~1~4^NaCl~1~25~1~7^_x*"
+                          "$$0$25$1$1$1");
+    ASSERT_EQ(code.records.size(), 1u);
+    const auto& c = code.records[0].contents;
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].state, 2);
+    EXPECT_EQ(c[1].state, 0);
+    EXPECT_EQ(c[2].state, 4);
+    EXPECT_EQ(c[3].state, 0);
+    EXPECT_EQ(code.skipped, 0);
 }
 
 // --- the autosave -----------------------------------------------------------------------------
@@ -454,7 +565,37 @@ TEST(SaveCodeDamageLarge, TenMegabytesOfTextEndQuickly)
         many += "id" + std::to_string(i) + "_" + std::to_string(100 + i % 800)
             + "_500_iDevice_TT_cDevice_false_H2O~1~25~1^_x*";
     run.lab().iLoadMain(many + "$$0$25$1$1$1");
-    EXPECT_EQ(run.lab().liveCount(), static_cast<int>(cLabCode::kMaxRecords));
+    EXPECT_EQ(run.lab().liveCount(), static_cast<int>(cLabCode::kMaxVessels));
+    run.tick(2);
+}
+
+TEST(SaveCodeDamageLarge, ACodeBuildsNoMoreThanTheLabCanRun)
+{
+    // 256 lidded beakers of 256 entries each, every one within the per-vessel limits, once took
+    // minutes for two seconds of lab and gigabytes of memory.
+    const char* chemicals[] = { "H2O", "NaCl", "Zn", "CaCO3", "MgO", "AgCl", "C8H18", "MnO2" };
+    std::string code;
+    for (int v = 0; v < 256; ++v) {
+        code += "id" + std::to_string(v + 1) + "_" + std::to_string(100 + v % 800)
+            + "_500_iDevice_Beaker1_cDevice_true_";
+        for (int e = 0; e < 256; ++e)
+            code += std::string(chemicals[e % 8]) + "~0.5~" + std::to_string(e % 90) + "~"
+                + std::to_string(e) + "^";
+        code += "_x*";
+    }
+    cMemoryStore stores;
+    LabRun run(stores);
+    const int skipped = run.lab().iLoadMain(code + "$$0$25$1$1$1");
+    std::size_t vessels = 0, portions = 0;
+    for (const auto& [name, o] : run.domain().cBox)
+        if (auto g = std::dynamic_pointer_cast<cGroup>(o)) {
+            ++vessels;
+            for (const auto& [pos, p] : g->cAddSubList)
+                portions += p->cName != "O2";
+        }
+    EXPECT_EQ(vessels, cLabCode::kMaxVessels);
+    EXPECT_EQ(portions, cLabCode::kMaxLabPortions);
+    EXPECT_EQ(skipped, static_cast<int>(256 - vessels + 256 * vessels - portions));
     run.tick(2);
 }
 
