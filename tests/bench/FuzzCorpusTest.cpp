@@ -2,6 +2,7 @@
 // the same code the fuzzers run, so that a finding, once added to the corpus, stays fixed.
 
 #include "fuzz/FuzzCsv.h"
+#include "fuzz/FuzzLab.h"
 #include "fuzz/FuzzSaveCode.h"
 #include "support/AppFixture.h"
 
@@ -29,7 +30,7 @@ std::vector<CorpusFile> corpus()
 {
     std::vector<CorpusFile> out;
     const std::filesystem::path root = KOLBRIN_SOURCE_DIR "/tests/fuzz/corpus";
-    for (const char* target : { "savecode", "csv" }) {
+    for (const char* target : { "savecode", "csv", "lab" }) {
         std::error_code ec;
         for (const auto& e : std::filesystem::directory_iterator(root / target, ec))
             if (e.is_regular_file())
@@ -96,12 +97,15 @@ TEST_P(FuzzCorpus, EveryInputRunsClean)
         if (f.target == "savecode") {
             fuzz::saveCode(input);
             onBench(input);
-        } else
+        } else if (f.target == "lab") {
+            EXPECT_EQ(fuzz::lab(input), "");
+        } else {
             fuzz::csvTable(input);
+        }
         ++n;
     }
     EXPECT_GT(n, 0) << "no corpus for " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, FuzzCorpus, ::testing::Values("savecode", "csv"),
+INSTANTIATE_TEST_SUITE_P(Corpus, FuzzCorpus, ::testing::Values("savecode", "csv", "lab"),
     [](const auto& info) { return info.param; });
