@@ -28,7 +28,9 @@ namespace {
 // Test instrumentation for tools/killtest, not a setting (docs/save-code.md): with
 // --kill-test-ticks=FILE the app counts the lab's age in ticks since its first restore (carried
 // in the lab store under "age"), stores the age with every lab save, and writes the age after
-// every tick into FILE, so that the killer can tell how old the stored lab is at the kill.
+// every tick into FILE, so that the killer can tell how old the stored lab is at the kill. Beside
+// the lab it stores "states", the same code with every portion's state written out, so that the
+// killer can tell whether a restore brings each portion back in its state.
 void instrument(AppMain& root, const char* path)
 {
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -48,9 +50,10 @@ void instrument(AppMain& root, const char* path)
             age->at = v->toNumber(0);
         return true;
     };
-    root.myLab->codeHooks.onStore = [age, begin](iKeyStore& store) {
+    root.myLab->codeHooks.onStore = [age, begin, &root](iKeyStore& store) {
         begin();
         store.set("age", cValue(age->at + static_cast<double>(age->since)));
+        store.set("states", cValue(root.myLab->iCode(true)));
     };
     root.onTick = [age, begin, fd, &root] {
         begin();

@@ -178,7 +178,10 @@ public:
     std::function<void(const std::string&, const std::string&)> iShowFml;
     // --- lab save codes (bench/iLabCode.cpp; format in docs/save-code.md) ----------------------
     /// The save code of the current lab.
-    std::string iCode() const;
+    std::string iCode() const { return iCode(false); }
+    /// The same with every contents entry's state written out, for the kill test to compare what
+    /// a restore makes of the code with the states the lab had.
+    std::string iCode(bool allStates) const;
     /// A mass or temperature as the code writes it: nearest hundredth, a trace kept whole.
     static double iRound(double v);
     /// Writes the four keys of the lab store in one flush; the step calls it every 31st frame.

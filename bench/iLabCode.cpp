@@ -76,7 +76,7 @@ double iLab::iRound(double v)
     return cLabCode::iRound(v);
 }
 
-std::string iLab::iCode() const
+std::string iLab::iCode(bool allStates) const
 {
     cLabCode code;
     for (const auto& e : mEntries) {
@@ -90,7 +90,7 @@ std::string iLab::iCode() const
             if (!dev || !dev->cMt)
                 continue;
             r.flag = parts && parts->iCodeLid();
-            r.contents = cLabCode::contentsOf(*dev->cMt);
+            r.contents = cLabCode::contentsOf(*dev->cMt, allStates);
             break;
         }
         case cGenre::Tube:

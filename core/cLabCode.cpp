@@ -144,16 +144,16 @@ int cLabCode::stateAt(double temp, double mp, double bp)
     return temp >= bp ? 3 : temp >= mp ? 2 : 1;
 }
 
-std::vector<cLabCode::Portion> cLabCode::contentsOf(const cGroup& group)
+std::vector<cLabCode::Portion> cLabCode::contentsOf(const cGroup& group, bool allStates)
 {
     std::vector<Portion> out;
-    auto entry = [&out](const cMatter& p, int depth) {
+    auto entry = [&out, allStates](const cMatter& p, int depth) {
         if (!(p.cMass >= kLeastMass) || !std::isfinite(p.cMass) || !std::isfinite(p.cTemp))
             return;
         // The reader decides the state from the temperature as written; where that is another
         // (boiling water at 100 °C comes back as steam), the state goes with it.
         const int decided = stateAt(iRound(p.cTemp), p.cMp, p.cBp);
-        const int state = p.cState == 4 || decided != p.cState ? p.cState : 0;
+        const int state = allStates || p.cState == 4 || decided != p.cState ? p.cState : 0;
         Portion e { p.cName, p.cMass, p.cTemp, std::max(0, depth), state };
         if (out.size() < kMaxPortions) {
             out.push_back(std::move(e));

@@ -79,8 +79,9 @@ public:
     /// portions still waiting to join (a chemical dropped in since the last step, a lab restored
     /// a moment ago) at the place they are queued for. At most kMaxPortions entries, as the
     /// vessel's next step keeps them: a queued portion beyond them joins an entry of its chemical.
-    /// Each carries its state where its rounded temperature would read back as another.
-    static std::vector<Portion> contentsOf(const cGroup& group);
+    /// Each carries its state where its rounded temperature would read back as another, or, with
+    /// `allStates`, always.
+    static std::vector<Portion> contentsOf(const cGroup& group, bool allStates = false);
     /// The state a portion of that melting and boiling point (°C) takes at `temp`, as a portion
     /// decides it: at a transition point, the state above it.
     static int stateAt(double temp, double mp, double bp);

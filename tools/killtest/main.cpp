@@ -1,13 +1,24 @@
 // killtest: starts the real kolbrin headless on a stored lab, kills it with SIGKILL at a random
 // moment, starts it again, many times over. After every kill the store must open, the lab code
-// must read back whole (seven sections, every record, nothing skipped), and the stored lab must
-// be at most 31 ticks older than the last tick the app ran. The app's age count comes from its
-// test instrumentation (--kill-test-ticks, docs/save-code.md).
+// must read back whole (seven sections, every record, nothing skipped), the stored lab must be at
+// most 31 ticks older than the last tick the app ran, every portion must come back in the state
+// the lab had (the code is restored in a lab of the model with the shipped tables, as the next
+// start restores it), every closed vessel must hold the mass of the last save (to its rounding),
+// and the formula list must hold each reaction once. The app's age count and its states come from
+// its test instrumentation (--kill-test-ticks, docs/save-code.md).
 //
 //   killtest --app build/app/kolbrin [--kills 50] [--seed 1] [--min-ms 100] [--max-ms 2000]
+//            [--tables CSV]
 
+#include "chemdb/cDb.h"
+#include "chemdb/cVesselType.h"
+#include "core/cBuild.h"
+#include "core/cDomain.h"
 #include "core/cLabCode.h"
+#include "core/cMatter.h"
+#include "platform/cMemoryFileReader.h"
 #include "platform/cSqliteStore.h"
+#include "platform/iRandom.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -15,11 +26,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -28,21 +43,24 @@
 
 namespace {
 
-// Four vessels with reactions, dissolving and heat under way while the app is killed; none of
-// them can explode, so every record must come back every time.
+// A room at 100 °C: an open beaker of water at its boiling point (which comes back as steam and
+// leaves the beaker when its state is lost), a closed beaker of brine at the same point, a
+// closed flask in which zinc dissolves in hydrochloric acid, and a beaker in which silver
+// chloride falls. None of them can explode, so every record must come back every time.
 const char* kLab
-    = "id1_300_520_iDevice_Beaker1_cDevice_false_H2O~100~25~1^AgNO3~8~25~1^NaCl~5~25~1^"
-      "_Beaker(250mL)1*"
-      "id2_500_540_iDevice_Boiler_cDevice_false_H2O2~30~25~1^MnO2~2~25~2^_Flask1*"
-      "id3_700_520_iDevice_Beaker2_cDevice_false_H2O~50~30~1^CuSO4~3~25~1^NaOH~2~25~1^"
-      "_Beaker(100mL)1*"
-      "id4_850_560_iDevice_TT_cDevice_false_H2O~10~25~1^Zn~1~25~2^HCl~2~25~1~4^_TT1*"
-      "$$0$25$1$4$1";
+    = "id1_300_520_iDevice_Beaker1_cDevice_false_H2O~100~100~1~2^_Beaker(250mL)1*"
+      "id2_500_540_iDevice_Beaker2_cDevice_true_H2O~50~100~1~2^NaCl~5~100~1^_Beaker(100mL)1*"
+      "id3_700_520_iDevice_Boiler_cDevice_true_H2O~50~100~1~2^HCl~7.3~100~1~4^Zn~5~100~2^"
+      "_Flask1*"
+      "id4_850_560_iDevice_Beaker1_cDevice_false_H2O~100~25~1^AgNO3~8~25~1^NaCl~5~25~1^"
+      "_Beaker(250mL)2*"
+      "$$0$100$1$4$1";
 
 int usage()
 {
-    std::fprintf(
-        stderr, "usage: killtest --app PATH [--kills N] [--seed S] [--min-ms A] [--max-ms B]\n");
+    std::fprintf(stderr,
+        "usage: killtest --app PATH [--kills N] [--seed S] [--min-ms A] [--max-ms B] "
+        "[--tables CSV]\n");
     return 2;
 }
 
@@ -77,9 +95,70 @@ struct Check {
     bool ok = false;
     std::string why;
     double age = 0; ///< the stored lab's age in ticks
+    std::map<std::string, double> closed; ///< g held by each closed vessel
+    std::map<std::string, std::size_t> entries; ///< contents entries of each closed vessel
 };
 
-Check inspect(const std::string& storeFile, std::size_t records)
+/// The model with the shipped tables, in which a stored code is restored as the next start would
+/// restore it.
+class Restorer {
+public:
+    explicit Restorer(const std::string& tables)
+        : mRandom(1)
+        , mDomain(0, mRandom)
+    {
+        for (const char* t : { "cdb.csv", "odb.csv", "rdb.csv", "ordb.csv" }) {
+            const std::string text = slurp(tables + "/" + t);
+            mFiles.add(std::string("/CSV/") + t, text);
+            mRead = mRead && !text.empty();
+        }
+        mDb = std::make_unique<cDb>(mFiles, mRandom, nullptr, [this] { return mDomain.sTemp; });
+        mDomain.cDbs = mDb.get();
+        mDb->load();
+        mFiles.deliverAll();
+    }
+    bool read() const { return mRead; }
+
+    /// "" when every entry of `code` comes back in the state `states` gives it (the same code
+    /// with every state written out), else what does not.
+    std::string compare(const cLabCode& code, const cLabCode& states)
+    {
+        if (states.records.size() != code.records.size())
+            return "the states do not describe the stored lab";
+        for (std::size_t i = 0; i < code.records.size(); ++i) {
+            const cLabCode::Record& r = code.records[i];
+            const auto& want = states.records[i].contents;
+            const cVesselType* t = r.isVessel() ? apparatusType(r.kind, r.type) : nullptr;
+            if (!t)
+                continue;
+            const cBuild b = cBuild::make(mDomain, *t, "D" + r.name, "G" + r.name, r.contents);
+            std::string why;
+            if (b.portions.size() != want.size())
+                why = r.name + ": " + std::to_string(b.portions.size()) + " of "
+                    + std::to_string(want.size()) + " portions come back";
+            for (std::size_t k = 0; why.empty() && k < want.size(); ++k) {
+                const auto p = mDomain.matter(b.portions[k]);
+                if (p && p->cState != want[k].state)
+                    why = r.name + ": " + want[k].name + " at " + cLabCode::number(want[k].temp)
+                        + " °C comes back in state " + std::to_string(p->cState) + ", not "
+                        + std::to_string(want[k].state);
+            }
+            b.undo(mDomain);
+            if (!why.empty())
+                return why;
+        }
+        return {};
+    }
+
+private:
+    cSeededRandom mRandom;
+    cDomain mDomain;
+    cMemoryFileReader mFiles;
+    std::unique_ptr<cDb> mDb;
+    bool mRead = true;
+};
+
+Check inspect(const std::string& storeFile, std::size_t records, Restorer& restorer)
 {
     Check c;
     cSqliteStore stores(storeFile);
@@ -104,10 +183,58 @@ Check inspect(const std::string& storeFile, std::size_t records)
         c.why = "no running number in the store";
         return c;
     }
+    // A reaction still running when the app was killed is the one already listed.
+    for (std::size_t i = 0; i < code.fml.size(); ++i)
+        if (std::find(
+                code.fml.begin(), code.fml.begin() + static_cast<std::ptrdiff_t>(i), code.fml[i])
+            != code.fml.begin() + static_cast<std::ptrdiff_t>(i)) {
+            c.why = "the formula list holds " + code.fml[i] + " twice";
+            return c;
+        }
     const cValue* age = lab.get("age");
     c.age = age ? age->toNumber(0) : 0;
+    // The code the killer stored has no states beside it; every one the app wrote has.
+    if (const cValue* states = lab.get("states"); states && states->isText()) {
+        c.why = restorer.compare(code, cLabCode::parse(states->toText()));
+        if (!c.why.empty())
+            return c;
+    } else if (c.age > 0) {
+        c.why = "no states beside the lab code";
+        return c;
+    }
+    for (const cLabCode::Record& r : code.records)
+        if (r.isVessel() && r.flag) {
+            double m = 0;
+            for (const auto& p : r.contents)
+                m += p.mass;
+            c.closed[r.name] = m;
+            c.entries[r.name] = r.contents.size();
+        }
     c.ok = true;
     return c;
+}
+
+/// "ok" when every closed vessel holds what it held at the last save (kept in `last`), to the
+/// rounding of the entries this save wrote: a restart reads back the rounded masses, so over many
+/// restarts a vessel may drift by that rounding, but no run may make or lose more. The drift
+/// since the first save goes into `created` and `lost`.
+std::string closedVerdict(const Check& c, std::map<std::string, double>& last,
+    std::map<std::string, double>& first, double& created, double& lost)
+{
+    std::string verdict = "ok";
+    for (const auto& [name, m] : c.closed) {
+        const double was = last.try_emplace(name, m).first->second;
+        const double start = first.try_emplace(name, m).first->second;
+        // Each entry is written to the hundredth; a milligram of crumbs may die.
+        const double tolerance = 0.005 * static_cast<double>(c.entries.at(name)) + 0.001;
+        created = std::max(created, m - start);
+        lost = std::max(lost, start - m);
+        if (std::abs(m - was) > tolerance && verdict == "ok")
+            verdict = "the closed vessel " + name + " held " + cLabCode::number(was)
+                + " g at the last save and holds " + cLabCode::number(m) + " g";
+        last[name] = m;
+    }
+    return verdict;
 }
 
 } // namespace
@@ -115,6 +242,7 @@ Check inspect(const std::string& storeFile, std::size_t records)
 int main(int argc, char** argv)
 {
     std::string app;
+    std::string tables = KOLBRIN_SOURCE_DIR "/CSV";
     int kills = 50, minMs = 100, maxMs = 2000;
     unsigned seed = 1;
     for (int i = 1; i < argc; ++i) {
@@ -133,11 +261,18 @@ int main(int argc, char** argv)
             minMs = std::atoi(v);
         else if (a == "--max-ms")
             maxMs = std::atoi(v);
+        else if (a == "--tables")
+            tables = v;
         else
             return usage();
     }
     if (app.empty() || kills <= 0 || minMs < 0 || maxMs < minMs)
         return usage();
+    Restorer restorer(tables);
+    if (!restorer.read()) {
+        std::fprintf(stderr, "killtest: cannot read the tables in %s\n", tables.c_str());
+        return 1;
+    }
 
     char tmpl[] = "/tmp/kolbrin-killtest-XXXXXX";
     if (!mkdtemp(tmpl)) {
@@ -164,8 +299,10 @@ int main(int argc, char** argv)
 
     std::mt19937 gen(seed);
     std::uniform_int_distribution<int> wait(minMs, maxMs);
-    double lastAge = 0, worst = 0;
+    double lastAge = 0, worst = 0, created = 0, lost = 0;
     int failures = 0, restoredRuns = 0;
+    // What each closed vessel held at the last save and at the app's first one.
+    std::map<std::string, double> closedLast, closedFirst;
     for (int k = 1; k <= kills && failures == 0; ++k) {
         unlink(ticksFile.c_str());
         const pid_t pid = launch(app, home, ticksFile, log);
@@ -187,7 +324,7 @@ int main(int argc, char** argv)
         const std::string ticks = slurp(ticksFile);
         const bool ran = !ticks.empty();
         const double lastTick = ran ? std::strtod(ticks.c_str(), nullptr) : lastAge;
-        const Check c = inspect(storeFile, records);
+        const Check c = inspect(storeFile, records, restorer);
         std::string verdict = "ok";
         if (!c.ok) {
             verdict = c.why;
@@ -195,13 +332,18 @@ int main(int argc, char** argv)
             verdict = "the stored lab went back in time";
         } else if (ran && (lastTick - c.age > 31 || lastTick < c.age)) {
             verdict = "the stored lab is " + std::to_string(lastTick - c.age) + " ticks old";
+        } else if (c.age > 0) {
+            verdict = closedVerdict(c, closedLast, closedFirst, created, lost);
         }
         if (ran) {
             ++restoredRuns;
             worst = std::max(worst, lastTick - c.age);
         }
-        std::printf("kill %d after %d ms: last tick %.0f, stored %.0f: %s\n", k, ms,
-            ran ? lastTick : -1.0, c.age, verdict.c_str());
+        std::string closed;
+        for (const auto& [name, m] : c.closed)
+            closed += " " + name + " " + cLabCode::number(cLabCode::iRound(m)) + " g";
+        std::printf("kill %d after %d ms: last tick %.0f, stored %.0f,%s closed: %s\n", k, ms,
+            ran ? lastTick : -1.0, c.age, closed.c_str(), verdict.c_str());
         if (verdict != "ok") {
             ++failures;
             break;
@@ -220,8 +362,10 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("killtest: %d kills, 0 losses; %d runs restored and ticked, at most %.0f ticks "
-                "between the stored lab and the last tick; lab age %.0f ticks\n",
-        kills, restoredRuns, worst, lastAge);
+                "between the stored lab and the last tick; lab age %.0f ticks; every portion "
+                "back in its state; closed vessels within their entries' rounding at every "
+                "restart, drifting by at most %.3f g up and %.3f g down in all\n",
+        kills, restoredRuns, worst, lastAge, created, lost);
     std::system(("rm -rf '" + home + "'").c_str());
     return 0;
 }
