@@ -484,6 +484,18 @@ void iPan::carry(iElement* item, int touchId)
     iTapper->iDrag(touchId);
 }
 
+void iPan::showReaction(const std::string& id)
+{
+    // The formulas hide while a drawer is open: the shelf closes for the equation to show.
+    if (iPhase == 3) {
+        doCreate();
+        mBlackFrame = 1;
+        iBlack->setVisible(false);
+        listenDesk(0);
+    }
+    myLab.iFmls->iPeek(id);
+}
+
 int iPan::playSound(const std::string& name)
 {
     return mSound ? mSound->play(name) : 0;

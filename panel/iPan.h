@@ -178,6 +178,7 @@ public:
     bool shelfShown() const override { return iPhase == 3; }
     const iElement* carriedItem() const override;
     void carry(iElement* item, int touchId) override;
+    void showReaction(const std::string& id) override;
     iSound* sounds() const { return mSound; }
     /// Whether a press at that scene point lands on the bare desk (not on apparatus, not on the
     /// drawer).

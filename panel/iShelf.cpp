@@ -3,6 +3,7 @@
 #include "chemdb/CGN.h"
 #include "chemdb/cDb.h"
 #include "chemdb/iSubscriptor.h"
+#include "panel/NoteTexts.h"
 #include "panel/PanelArt.h"
 #include "panel/PanelTexts.h"
 #include "panel/iElement.h"
@@ -14,6 +15,7 @@
 #include "settings/iLoc.h"
 
 #include <QGraphicsProxyWidget>
+#include <QGraphicsSceneWheelEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -88,6 +91,26 @@ void tabIcon(QPainter& p, QPointF c, int tab)
     }
 }
 
+/// The window the row shows through; the mouse wheel over it scrolls the row.
+class RowWindow final : public iPanelPart {
+public:
+    RowWindow(const QRectF& r, std::function<void(double)> wheel, QGraphicsItem* parent)
+        : iPanelPart(r, {}, parent)
+        , mWheel(std::move(wheel))
+    {
+    }
+
+protected:
+    void wheelEvent(QGraphicsSceneWheelEvent* e) override
+    {
+        mWheel(e->delta() / 120.0);
+        e->accept();
+    }
+
+private:
+    std::function<void(double)> mWheel;
+};
+
 } // namespace
 
 iShelf::iShelf(iShelfHost& host, QGraphicsItem* parent)
@@ -109,7 +132,8 @@ iShelf::iShelf(iShelfHost& host, QGraphicsItem* parent)
     board->setZValue(-1);
 
     // The row shows through a window of the visible width; what lies outside is cut off.
-    auto* window = new iPanelPart(QRectF(kRest - 4, -80, kWidth + 8, 190), {}, this);
+    auto* window = new RowWindow(
+        QRectF(kRest - 4, -80, kWidth + 8, 190), [this](double n) { wheel(n); }, this);
     window->setFlag(ItemClipsChildrenToShape, true);
     ele = new Clip(window);
     ele->setFlag(ItemHasNoContents, true);
@@ -494,6 +518,21 @@ void iShelf::stopMove()
     gomovesp = 0;
 }
 
+void iShelf::wheel(double notches)
+{
+    // A notch moves the row by one bottle; down (toward you) brings the later bottles in.
+    if (mRowId >= 0 || mHandleId >= 0 || !std::isfinite(notches))
+        return;
+    stopMove();
+    closeNote(true);
+    const double w = rowWidth();
+    rightx = w > kWidth ? kRest - w + kWidth : kRest;
+    leftx = kRest;
+    ele->setX(std::clamp(ele->x() + notches * kStep * Window::getRes2(), rightx, leftx));
+    elex = ele->x();
+    updateScroll();
+}
+
 void iShelf::pDrag(const PointerEvent& e)
 {
     stopMove();
@@ -693,29 +732,38 @@ void iShelf::closeNote(bool animated)
     movNote->close(animated);
 }
 
-std::string iShelf::getFml(const std::string& key) const
+std::vector<std::pair<std::string, std::string>> iShelf::reactionsOf(const std::string& key) const
 {
     const cDb& db = mHost.tables();
-    std::string out;
+    auto cond = [](NoteTexts::Key k) { return " (" + NoteTexts::text(k, iLoc::LG) + ")"; };
+    std::vector<std::pair<std::string, std::string>> out;
     for (const auto& [id, r] : db.RDb) {
         const bool has = std::find(r.cA.begin(), r.cA.end(), key) != r.cA.end()
             || std::find(r.cP.begin(), r.cP.end(), key) != r.cP.end();
         if (!has)
             continue;
-        out += db.iGetFml(id, true);
+        std::string line = db.iGetFml(id, true);
         if (r.cond == cRct::Cond::Ignite)
-            out += " (Ignite)";
+            line += cond(NoteTexts::Key::Ignite);
         else if (r.cond == cRct::Cond::Shock)
-            out += " (Shock)";
+            line += cond(NoteTexts::Key::Shock);
         else if (r.tLow > mHost.roomTemp())
-            out += " (Heat)";
+            line += cond(NoteTexts::Key::Heat);
         if (!r.cata.empty()) {
             const cChem* cata = db.chem(r.cata);
             const std::string& shown = cata && !cata->htmlnm.empty() ? cata->htmlnm : r.cata;
-            out += " (" + iSubscriptor::iSub(shown) + ")";
+            line += " (" + iSubscriptor::iSub(shown) + ")";
         }
-        out += "\n";
+        out.emplace_back(id, std::move(line));
     }
+    return out;
+}
+
+std::string iShelf::getFml(const std::string& key) const
+{
+    std::string out;
+    for (const auto& [id, line] : reactionsOf(key))
+        out += line + "\n";
     return out;
 }
 

@@ -75,11 +75,15 @@ public:
     void pDrag(const PointerEvent& e);
     void pRel(const PointerEvent& e);
     void stopMove();
+    /// The mouse wheel over the row: `notches` of 120 eighths of a degree, down negative.
+    void wheel(double notches);
     void pHideAlp(bool hide);
     void hideScroll();
     void showDetail(iElement* item);
     /// The reaction list of the note: one line per reaction with its conditions.
     std::string getFml(const std::string& key) const;
+    /// The same reactions one by one: each reaction's id and its line (without the line break).
+    std::vector<std::pair<std::string, std::string>> reactionsOf(const std::string& key) const;
     int getFmlNumber(const std::string& key) const;
     bool noteOpen() const;
     /// Closes an open note; `animated` plays its closing frames, else it goes at once.

@@ -24,4 +24,6 @@ public:
     /// The carrier takes the bottle with that pointer.
     virtual void carry(iElement* item, int touchId) = 0;
     virtual int playSound(const std::string& name) = 0;
+    /// A reaction tapped in the note: its equation shown in the formula panel, to read.
+    virtual void showReaction(const std::string& id) = 0;
 };

@@ -117,6 +117,8 @@ void iFml::iShowFml(const std::string& id, const std::string& uid)
     if (t.empty())
         return;
     mReport.NewAction(ActionType::REACTION, cReportArg::Markup(t), cReportArg(uid));
+    // A reaction that starts ends any look-up: the list is shown again, with it.
+    mPeek.clear();
     ++iFmlN;
     barRule(false);
     mSliding = true;
@@ -128,6 +130,20 @@ void iFml::iShowFml(const std::string& id, const std::string& uid)
         iText += '\n';
     iText += t;
     iList.push_back(id);
+    showText();
+}
+
+void iFml::iPeek(const std::string& id)
+{
+    const std::string t = mDb.iFmlText(id, false);
+    if (t.empty())
+        return;
+    mPeek = t;
+    mSliding = true;
+    mHiding = false;
+    mFling = 0;
+    iTime = 0;
+    mCounting = mTouch < 0;
     showText();
 }
 
@@ -149,6 +165,7 @@ std::string iFml::iGetFmlN() const
 
 void iFml::iLoad(const std::string& ids, double count)
 {
+    mPeek.clear();
     iList.clear();
     iText.clear();
     std::size_t from = 0;
@@ -181,6 +198,7 @@ void iFml::iLoad(const std::string& ids, double count)
 
 void iFml::iClear()
 {
+    mPeek.clear();
     iHide = false;
     iText.clear();
     iFmlN = 0;
@@ -212,8 +230,15 @@ void iFml::iProg()
         mCounting = false;
         mHiding = true;
     }
-    if (mHiding && approach(p, kRest, 0.5, 0.3))
+    if (mHiding && approach(p, kRest, 0.5, 0.3)) {
         mHiding = false;
+        // Back at rest after a look-up: the list again, its last line where it rests.
+        if (!mPeek.empty()) {
+            mPeek.clear();
+            showText();
+            mTextY = lastLineY();
+        }
+    }
     if (mFling != 0 && mTouch < 0) {
         p += mFling;
         mFling -= mFling > 0 ? (mFling + 1) / 10 : (mFling - 1) / 10;
@@ -276,7 +301,7 @@ void iFml::showText()
     o.basePt = kTextPt;
     o.glyphScale = kGlyphScale;
     o.colour = Qt::white;
-    cRichText::setMarkup(*mText->document(), iText, o);
+    cRichText::setMarkup(*mText->document(), shown(), o);
     placeParts();
 }
 
@@ -291,7 +316,7 @@ void iFml::barRule(bool many)
 
 double iFml::textHeight() const
 {
-    return iText.empty() ? 0 : mText->boundingRect().height() + 5;
+    return shown().empty() ? 0 : mText->boundingRect().height() + 5;
 }
 
 double iFml::lastLineY() const
@@ -335,7 +360,7 @@ void iFml::placeParts()
     const double bottom = mTextY + std::max(h, 8.0);
     // The board fits the widest line; an empty panel shows no board at all.
     const double w = std::clamp(mText->document()->idealWidth() + 60, 280.0, kWidth);
-    mMask->setVisible(!iText.empty());
+    mMask->setVisible(!shown().empty());
     if (h != mPlacedH || w != mPlacedW) {
         mMask->setArea(QRectF(-w / 2, -kBoardReach, w, kBoardReach + std::max(h, 8.0) + 2));
         mBoard->setFallback(QRectF(-w / 2, -kBoardReach, w, kBoardReach + std::max(h, 8.0)),

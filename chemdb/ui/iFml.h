@@ -44,6 +44,12 @@ public:
     /// A reaction started in the vessel named `uid`: its equation becomes the newest line and a
     /// REACTION line goes into the report.
     void iShowFml(const std::string& id, const std::string& uid);
+    /// Shows one equation to read (a reaction looked up in a chemical's note): the panel slides
+    /// down with it alone and after the usual wait slides back to the list. Nothing is added to
+    /// the list or the report.
+    void iPeek(const std::string& id);
+    /// A looked-up equation is shown instead of the list.
+    bool peeking() const { return !mPeek.empty(); }
     /// The ids of iList joined by ",".
     std::string iGetFml() const;
     /// iFmlN as text.
@@ -70,6 +76,8 @@ public:
 
 private:
     void showText();
+    /// The markup shown: the look-up while there is one, else the list.
+    const std::string& shown() const { return mPeek.empty() ? iText : mPeek; }
     void barRule(bool many);
     void placeParts();
     void onPointer(const PointerEvent& e);
@@ -96,4 +104,5 @@ private:
     double mSpeed = 0; ///< drag speed, units per move
     double mFling = 0; ///< fling speed, units per tick; 0 none
     double mPlacedH = -1, mPlacedW = -1; ///< text height and board width last laid out
+    std::string mPeek; ///< the equation looked up, shown instead of the list; "" none
 };

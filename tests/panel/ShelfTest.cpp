@@ -3,12 +3,14 @@
 
 #include "PanelFixture.h"
 
+#include "panel/PanelArt.h"
 #include "panel/panNote.h"
 #include "settings/iLoc.h"
 
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -305,6 +307,26 @@ INSTANTIATE_TEST_SUITE_P(Strokes, StrokeTest,
             + (std::get<1>(info.param) ? "Mouse" : "Touch");
     });
 
+TEST_F(PanelFixture, TheMouseWheelScrollsTheRowABottleANotch)
+{
+    openDrawer(3, true);
+    ASSERT_GT(shelf().rowWidth(), iShelf::kWidth);
+    const QPointF over = grip(shelf().iEle()[2]);
+    auto turn = [&](int eighths) {
+        QWheelEvent wheel(at(over), view->viewport()->mapToGlobal(at(over)), QPoint(),
+            QPoint(0, eighths), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+    };
+    turn(-120);
+    EXPECT_DOUBLE_EQ(shelf().ele->x(), iShelf::kRest - iShelf::kStep);
+    EXPECT_DOUBLE_EQ(shelf().elex, shelf().ele->x());
+    // Past either end: it stops there.
+    turn(-1200);
+    EXPECT_DOUBLE_EQ(shelf().ele->x(), shelf().rightx);
+    turn(1200);
+    EXPECT_DOUBLE_EQ(shelf().ele->x(), iShelf::kRest);
+}
+
 TEST_F(PanelFixture, AFlickCoastsAtMostSixtyAndStopsOnTheRowsEnd)
 {
     openDrawer(3);
@@ -355,6 +377,102 @@ TEST_F(PanelFixture, NotesOfWaterAndTheStarThatListsOnFavourites)
     shelf().rank(7);
     EXPECT_EQ(keys(shelf()), (std::vector<std::string> { "H2O" }));
 }
+
+/// Opens the note of a bottle on the current tab with a tap, and lets it come to rest.
+panNote& openNote(PanelFixture& f, const char* key)
+{
+    iElement* e = f.itemOf(key);
+    EXPECT_NE(e, nullptr) << key;
+    if (e) {
+        f.drag(f.grip(e), f.grip(e), 1);
+        f.tick(12);
+    }
+    return *f.shelf().movNote;
+}
+
+/// The note drawn alone at `scale` (note units to pixels), for looking at its pixels.
+QImage noteImage(panNote& n, double scale)
+{
+    const QRectF r = n.boundingRect();
+    QImage img((r.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.scale(scale, scale);
+    p.translate(-r.topLeft());
+    n.paint(&p, nullptr);
+    p.end();
+    return img;
+}
+
+TEST_F(PanelFixture, TheNoteCardFitsItsTitleShowsUnitsAndClipsNoText)
+{
+    openDrawer(3);
+    panNote& n = openNote(*this, "CuSO45H2O");
+    ASSERT_EQ(n.page, panNote::Page::Data);
+    // A long name takes two lines, each within the title's place, clear of the icons.
+    const QStringList lines = n.titleLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), QStringLiteral("Copper(II) sulfate pentahydrate"));
+    for (const QString& l : lines)
+        EXPECT_LE(QFontMetricsF(n.titleFont()).horizontalAdvance(l), n.titleRect().width());
+    EXPECT_FALSE(n.titleRect().intersects(n.stateIconRect()));
+    EXPECT_FALSE(n.titleRect().intersects(n.mapRectFromItem(n.btnStar, n.btnStar->rect())));
+    // The solubility has its unit.
+    EXPECT_EQ(n.rows()[4].second, QStringLiteral("32 g/100 g H₂O"));
+    snapshot(QStringLiteral("panel_note_long_title"));
+    // The descender of the "g" in "g/mol" is drawn whole: ink below the first row's baseline.
+    const double k = 2;
+    const QImage img = noteImage(n, k);
+    const QPointF o = n.boundingRect().topLeft();
+    const QFontMetricsF vm(PanelArt::font(9.5));
+    const double base = n.rowBaseline(0);
+    const double gx = n.valueLeft() + vm.horizontalAdvance(n.txtMo + QLatin1Char(' '));
+    int ink = 0;
+    for (int y = int((base + 1 - o.y()) * k); y < int((base + vm.descent() - o.y()) * k); ++y)
+        for (int x = int((gx - o.x()) * k);
+             x < int((gx + vm.horizontalAdvance(QLatin1Char('g')) - o.x()) * k); ++x)
+            ink += qGray(img.pixel(x, y)) < 120 && qAlpha(img.pixel(x, y)) > 200 ? 1 : 0;
+    EXPECT_GT(ink, 4);
+}
+
+TEST_F(PanelFixture, TheNoteIsDrawnOnWholePixelsWhereverTheRowStops)
+{
+    openDrawer(3);
+    panNote& n = openNote(*this, "NaCl");
+    n.setX(500);
+    const QRect r = n.sceneBoundingRect().toAlignedRect().adjusted(2, 2, -2, -2);
+    auto crop = [&] { return frame().copy(r); };
+    const QImage whole = crop();
+    // A coasting row leaves the note between pixels; its text is drawn on them all the same.
+    n.setX(500.4);
+    EXPECT_EQ(crop(), whole);
+}
+
+struct NoteLanguage {
+    const char* lang;
+    const char* molarMass;
+    const char* ignite;
+};
+class NoteLanguageTest : public PanelFixture,
+                         public ::testing::WithParamInterface<NoteLanguage> { };
+
+TEST_P(NoteLanguageTest, TheNoteSpeaksTheUsersLanguage)
+{
+    iLoc::LG = GetParam().lang;
+    openDrawer(3);
+    shelf().rank(4);
+    panNote& n = openNote(*this, "H2");
+    EXPECT_EQ(n.rows()[0].first.toStdString(), GetParam().molarMass);
+    EXPECT_NE(shelf().getFml("H2").find(GetParam().ignite), std::string::npos);
+    snapshot(QStringLiteral("panel_note_") + QString::fromLatin1(GetParam().lang));
+    iLoc::LG = "en";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NoteLanguageTest,
+    ::testing::Values(NoteLanguage { "en", "Molar mass", " (Ignite)" },
+        NoteLanguage { "ru", "Молярная масса", " (поджиг)" },
+        NoteLanguage { "zh", "摩尔质量", " (点燃)" }, NoteLanguage { "th", "มวลโมลาร์", " (จุดไฟ)" }),
+    [](const auto& info) { return std::string(info.param.lang); });
 
 TEST_F(PanelFixture, ReactionListNamesConditionsAndCatalysts)
 {

@@ -5,14 +5,20 @@
 #include "PanelFixture.h"
 
 #include "chemdb/cDb.h"
+#include "chemdb/ui/iFml.h"
 #include "panel/iDragger.h"
 #include "panel/iElement.h"
 #include "panel/iPan.h"
+#include "panel/iPanelPart.h"
 #include "panel/iShelf.h"
 #include "panel/panNote.h"
+#include "report/iReport.h"
 #include "settings/iLoc.h"
 
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QTextDocument>
+#include <QWheelEvent>
 
 namespace {
 
@@ -100,6 +106,73 @@ TEST_F(ShippedTablesTest, TheOrganicTabHasAHeadingForEveryGroup)
         EXPECT_EQ(shelfLayoutTrouble(*pan.shelf), "") << lang;
     }
     iLoc::LG = "en";
+}
+
+TEST_F(ShippedTablesTest, WatersReactionsScrollAndATapShowsOneInTheFormulaPanel)
+{
+    iPan& pan = *app->pPan;
+    iShelf& shelf = *pan.shelf;
+    domain().sFml = true;
+    drag({ 512, 22 }, { 512, 140 }, 4);
+    tick(20);
+    shelf.rank(3);
+    iElement* water = shelf.item("H2O");
+    ASSERT_NE(water, nullptr);
+    // Onto the screen's middle, where the note has room on both sides.
+    shelf.ele->setX(shelf.ele->x() - (water->scenePos().x() - 512));
+    const QPointF w = water->scenePos() + QPointF(0, -40);
+    drag(w, w, 1);
+    tick(12);
+    panNote& n = *shelf.movNote;
+    const QPointF rx = n.btnReactions->sceneBoundingRect().center();
+    drag(rx, rx, 1);
+    ASSERT_EQ(n.page, panNote::Page::Reactions);
+    ASSERT_EQ(n.listedIds().size(), static_cast<std::size_t>(shelf.getFmlNumber("H2O")));
+    ASSERT_GT(n.listedIds().size(), 100u);
+    ASSERT_GT(n.maxScroll(), 1000);
+    const QPointF mid = n.list()->sceneBoundingRect().center();
+
+    // A finger drags the list; a flick coasts on and stops.
+    drag(mid + QPointF(0, 30), mid - QPointF(0, 30), 6, false, 1, false);
+    EXPECT_NEAR(n.scroll(), 60, 1);
+    touchMove(1, mid - QPointF(0, 45));
+    touchRelease(1, mid - QPointF(0, 45));
+    EXPECT_GT(n.coasting(), 2);
+    tick(120);
+    EXPECT_EQ(n.coasting(), 0);
+    const double coasted = n.scroll();
+    EXPECT_GT(coasted, 90);
+
+    // The mouse wheel: a notch down scrolls 30 units on.
+    QWheelEvent wheel(at(mid), view->viewport()->mapToGlobal(at(mid)), QPoint(), QPoint(0, -120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
+    EXPECT_NEAR(n.scroll(), coasted + 30, 1e-6);
+
+    // The scroll bar's handle, dragged to the end and back.
+    const QPointF h = n.scrollHandle()->sceneBoundingRect().center();
+    drag(h, h + QPointF(0, 300), 4, true);
+    EXPECT_DOUBLE_EQ(n.scroll(), n.maxScroll());
+    const QPointF h2 = n.scrollHandle()->sceneBoundingRect().center();
+    drag(h2, h2 - QPointF(0, 300), 4, true);
+    EXPECT_DOUBLE_EQ(n.scroll(), 0);
+
+    // A tap on the third reaction: the shelf closes and the formula panel shows its equation,
+    // to read; nothing is added to the lab's list of reactions or to the report.
+    const QPointF tap = n.mapToScene(n.reactionRect(2).center());
+    const std::size_t lines = lab().myReport->dlist().size();
+    drag(tap, tap, 1);
+    EXPECT_EQ(pan.iPhase, 1);
+    ASSERT_TRUE(lab().iFmls->peeking());
+    tick(30);
+    EXPECT_TRUE(lab().iFmls->isVisible());
+    EXPECT_NEAR(lab().iFmls->panelY(), iFml::kShown, 0.2);
+    EXPECT_TRUE(lab().iFmls->iList.empty());
+    EXPECT_FALSE(lab().iFmls->pFml()->toPlainText().isEmpty());
+    EXPECT_EQ(lab().myReport->dlist().size(), lines);
+    snapshot(QStringLiteral("panel_note_lookup"));
+    tick(iFml::kHideAfter + 30);
+    EXPECT_FALSE(lab().iFmls->peeking());
 }
 
 } // namespace

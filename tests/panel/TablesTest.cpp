@@ -1,5 +1,6 @@
 // The panel's fixed tables: group headings by language and the amount dial.
 
+#include "panel/NoteTexts.h"
 #include "panel/PanelTexts.h"
 #include "panel/iDragger.h"
 
@@ -35,6 +36,29 @@ INSTANTIATE_TEST_SUITE_P(Texts, HeadingTest,
         Heading { "AlkynesDutch", "Alkynes", "du", "Alkyn" },
         Heading { "CarboxylicGerman", "Carboxylic acid", "ge", "Carbonsäuren" },
         Heading { "TagNotInTable", "Esters", "fr", "Esters" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NoteText {
+    const char* name;
+    NoteTexts::Key key;
+    const char* lang;
+    const char* text;
+};
+class NoteTextTest : public ::testing::TestWithParam<NoteText> { };
+
+TEST_P(NoteTextTest, ByLanguage)
+{
+    EXPECT_EQ(NoteTexts::text(GetParam().key, GetParam().lang), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NoteTextTest,
+    ::testing::Values(
+        NoteText { "MolarMassRussian", NoteTexts::Key::MolarMass, "ru", "Молярная масса" },
+        NoteText { "MolarMassEnglish", NoteTexts::Key::MolarMass, "en", "Molar mass" },
+        NoteText { "UnknownCodeIsEnglish", NoteTexts::Key::Data, "xx", "Data" },
+        NoteText { "MiscibleChinese", NoteTexts::Key::Miscible, "zh", "互溶" },
+        NoteText { "ReactionsTraditional", NoteTexts::Key::Reactions, "tw", "反應" },
+        NoteText { "CountSwedish", NoteTexts::Key::ReactionCount, "sw", "%1 reaktioner" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Dial {
