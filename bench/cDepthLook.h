@@ -1,7 +1,8 @@
 #pragma once
 // The depth look of a place on the bench: apparatus further back (higher up the screen) are
-// smaller, darker and, at the far rows, blurred, and sound quieter; apparatus right at the front
-// are blurred a little as if too near. Every apparatus view takes its look from here.
+// smaller, darker and, at the far rows, blurred, and sound quieter; vessels right at the front
+// are blurred a little as if too near. Every apparatus view takes its look from here: vessels
+// from at(), stands, tripods and burners from ofApparatus().
 
 #include <algorithm>
 
@@ -30,6 +31,17 @@ struct cDepthLook {
         l.blur = std::clamp(blur, 0.0, 1.0);
         l.volume = s;
         l.pan = (x - 512) / 512;
+        return l;
+    }
+
+    /// The look of a stand, tripod or burner at bench point (x, y): the same scale, darkening and
+    /// sound, but its iron and steel go out of focus wherever the scale is below 0.9 (half blurred
+    /// at y 336), and not at the front; nothing of it fades.
+    static constexpr cDepthLook ofApparatus(double x, double y)
+    {
+        cDepthLook l = at(x, y);
+        l.blur = l.scale < 0.9 ? std::clamp((0.9 - l.scale) * 4, 0.0, 1.0) : 0;
+        l.contentsOpacity = 1;
         return l;
     }
 };

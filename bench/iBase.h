@@ -32,7 +32,7 @@ public:
     bool iCap = true;
     std::vector<QPointer<iBase>> iLinkBox; ///< what this holder holds
     QPointer<iBase> iLink; ///< the holder of this apparatus
-    std::string iLinked; ///< the holder's type text ("Tripod", ...); "" when free
+    std::string iLinked; ///< "Tripod" while a burner stands under a tripod, else ""
     bool iIsLink = false; ///< held by (or, for a holder, holding) something
     bool iFirst = true; ///< true until the first placement ends
     std::string iKind; ///< creation kind ("iDevice", ...)
@@ -60,6 +60,9 @@ public:
     virtual void changeScale(double y) { Q_UNUSED(y); }
     /// Removes the apparatus; quiet: without a report line.
     virtual void iDelete(bool quiet) { Q_UNUSED(quiet); }
+    /// A new apparatus just pulled out of the tray starts its first placement, carried by that
+    /// pointer until it is let go (vessels start theirs through iDevice::iDrag).
+    virtual void iStartDrag(int pointerId) { Q_UNUSED(pointerId); }
 
     // --- areas the hit tests compare (scene bounding boxes); null where a view has none ------
     virtual Clip* iHitObj() const { return nullptr; }

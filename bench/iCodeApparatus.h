@@ -3,6 +3,7 @@
 // lid and puts it on, a tube names the vessels it joins, a burner can be lit quietly. The views
 // implement it next to iBase; the save code finds it with dynamic_cast.
 
+#include <limits>
 #include <string>
 
 class iCodeApparatus {
@@ -27,4 +28,9 @@ public:
     }
     /// Burner: lit without a report line.
     virtual void iDoIgn2() { }
+    /// Stand: the height of its ring clamp on the rod (-340 ... -130, in the stand's own units);
+    /// not a number for apparatus that have none.
+    virtual double iCodeHeight() const { return std::numeric_limits<double>::quiet_NaN(); }
+    /// Stand: puts its ring at a height read from a code (held to the rod's range).
+    virtual void iSetCodeHeight(double height) { static_cast<void>(height); }
 };

@@ -229,9 +229,15 @@ void iLab::iLink(iBase* holder, iBase* held, int type)
 {
     if (!holder || !held)
         return;
+    // A holder takes the held out of its last one first (a tripod set down over a burner on a
+    // stand's base): nothing is ever held by two.
+    if (held->iLink && held->iLink != holder) {
+        iBase* old = held->iLink;
+        held->iLink = nullptr;
+        old->iDisLink(held);
+    }
     holder->iLinkTo(held, type);
     held->iLink = holder;
-    held->iLinked = holder->iType;
     record(ActionType::PUT, holder->iUID, held->iUID);
     held->iIsLink = !(holder->iType == "Tripod" && held->iType == "Heater");
     holder->iIsLink = true;
@@ -418,7 +424,9 @@ void iLab::iSortDepth()
     for (const auto& e : mEntries) {
         if (!e)
             continue;
-        const bool held = e->iLink && e->iLinked != "Tripod";
+        // A burner on a stand's base stands on the table like the stand itself; what a ring or
+        // a tripod's top holds is drawn in front of everything on the table.
+        const bool held = e->iLink && e->iLinked != "Tripod" && e->iGenr != "Heater";
         (held || e->iType == "Dropper" ? upper : lower).push_back(e.data());
     }
     if (lower.empty() && upper.empty())

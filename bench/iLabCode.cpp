@@ -104,6 +104,10 @@ std::string iLab::iCode(bool allStates) const
             r.flag = e->iIsIgn;
             break;
         case cGenre::Structure:
+            if (parts && std::isfinite(parts->iCodeHeight())) {
+                r.hasHeight = true;
+                r.height = parts->iCodeHeight();
+            }
             break;
         case cGenre::None:
             continue;
@@ -271,6 +275,10 @@ int iLab::iLoadMain(const std::string& text)
             parts->iSetCodeEnds(r.end1, r.end2);
         if (r.isBurner() && r.flag && parts)
             parts->iDoIgn2();
+        // The ring goes to its height before anything settles, so that the vessel it held
+        // finds it there again.
+        if (r.isStand() && r.hasHeight && parts)
+            parts->iSetCodeHeight(r.height);
         view->setPos(r.x, r.y);
         view->changeScale(r.y);
         made.emplace_back(view);

@@ -74,7 +74,7 @@ inline constexpr std::array<cVesselType, 22> kVesselTypes { {
     { "Bowl", 50, 199900, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Evaporating dish", "蒸发皿", false, kSmall | kOpenDish, 92, 37, "vessels/Bowl.svg", "btnBowl", "Bowl" },
     { "Funnel", 100, 400, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Funnel", "漏斗", false, kRests | kNoTripod | kDrains, 84, 121, "vessels/Funnel.svg", "btnFunnel", "Funnel" },
     { "Heater", 0, 0, "iHeater1", "cHeater1", "cHeater", cGenre::Burner, "Alcohol lamp", "酒精灯", false, 0, 0, 0, "apparatus/Heater1.svg", "btnAl", "Heater" },
-    { "Heater", 0, 0, "iHeater2", "cHeater2", "cHeater", cGenre::Burner, "Busen burner", "酒精喷灯", false, 0, 0, 0, "apparatus/Heater2.svg", "btnAb", "Ab" },
+    { "Heater", 0, 0, "iHeater2", "cHeater2", "cHeater", cGenre::Burner, "Bunsen burner", "酒精喷灯", false, 0, 0, 0, "apparatus/Heater2.svg", "btnAb", "Ab" },
     { "SteelStand", 0, 0, "iStructure", "cStructure", "cStructure", cGenre::Structure, "Steel stand", "铁架台", false, 0, 0, 0, "apparatus/SteelStand.svg", "btnSs", "Ss" },
     { "Tripod", 0, 0, "iTripod", "cTripod", "cTripod", cGenre::Structure, "Tripod", "三脚架", false, 0, 0, 0, "apparatus/Tripod.svg", "btnTripod", "Tripod" },
     { "Tube", 0, 0, "iTube", "cTube", "cTube", cGenre::Tube, "Tube", "Tube", false, kTrayImage, 0, 0, "apparatus/Tube.svg", "btnTube", "Tube" },

@@ -143,10 +143,19 @@ void cDevice::transfer(double totalVol)
 
 void cDevice::cHeat(double t)
 {
+    // The flame heats the contents through the glass, and the hot glass gives heat back to the
+    // room all the while, so the bottom settles where the two balance: kFlameReach of the way
+    // from the room to the flame, never at the flame's own temperature. A test tube clamped over
+    // a Bunsen burner (980 °C) holds its crystals near 690 °C, hot enough to drive the water out
+    // of copper sulfate or the oxygen out of potassium permanganate and below the 900 °C at which
+    // the glass gives way.
+    if (!std::isfinite(t))
+        return;
+    const double flame = cTemp + kFlameReach * (t - cTemp);
     const int deepest = cMt->cGetMaxDepth();
     static constexpr double share[] = { 1, 0.8, 0.4, 0.2 };
     for (int k = 0; k < 4 && deepest - k >= 0; ++k)
-        cMt->cHeat(share[k] * t, deepest - k);
+        cMt->cHeat(share[k] * flame, deepest - k);
 }
 
 void cDevice::cMix(bool flag)

@@ -38,8 +38,13 @@ public:
     std::vector<std::weak_ptr<cDevice>> cLinkTo;
 
     void cExist() override;
-    /// A lit burner with flame temperature `t` °C under the vessel, once per frame.
+    /// A lit burner with flame temperature `t` °C under the vessel, once per frame: the deepest
+    /// layer is driven toward the balance of flame and room (kFlameReach), the three above it
+    /// toward 0.8, 0.4 and 0.2 of that.
     void cHeat(double t);
+    /// How far from the room's temperature toward the flame's the contents of a heated vessel
+    /// settle: the rest goes to the room through the glass.
+    static constexpr double kFlameReach = 0.7;
     void cMix(bool flag);
     void cClear();
     /// Appends a tube link and returns its index in cLinkTo.

@@ -205,7 +205,8 @@ std::string cLabCode::text() const
         } else if (r.isBurner()) {
             tail = r.flag ? "true__" : "false__";
         } else {
-            tail = "_";
+            tail = (r.isStand() && r.hasHeight && std::isfinite(r.height) ? number(r.height) : "")
+                + '_';
         }
         out += r.name + '_' + number(r.x) + '_' + number(r.y) + '_' + r.kind + '_' + r.type + '_'
             + r.model + '_' + tail + r.uid + '*';
@@ -316,6 +317,15 @@ void cLabCode::readRecord(std::string_view text)
         if (!f[7].empty())
             return reject();
         r.flag = f[6] == "true";
+    } else if (r.isStand() && !f[6].empty()) {
+        // A height that cannot be read leaves the ring where a new stand has it.
+        double h = 0;
+        if (readNumber(f[6], h) && std::abs(h) <= kMaxPos) {
+            r.hasHeight = true;
+            r.height = h;
+        } else {
+            ++skipped;
+        }
     } else if (!f[6].empty()) {
         return reject();
     }

@@ -8,7 +8,8 @@
 // A record's fields are joined by "_"; a vessel's contents entries are joined by "^", their four
 // fields by "~", and a fifth field carries the state where the temperature would not give it
 // back (a solution, water boiling at 100 °C, ice melting at 0 °C, the room's air below its
-// boiling point). How damaged input is treated is written down in docs/save-code.md.
+// boiling point); a stand's record carries its ring's height in field 6. How damaged input is
+// treated is written down in docs/save-code.md.
 
 #include "core/cLimits.h"
 
@@ -42,11 +43,16 @@ public:
         bool flag = false; ///< vessel: carries a removable lid; burner: lit
         std::vector<Portion> contents; ///< vessel contents in stack order
         std::string end1, end2; ///< tube: names of its first and second vessel
+        /// Stand: the height of its ring clamp (field 6, which codes of older writers leave
+        /// empty); written and read only while `hasHeight`.
+        bool hasHeight = false;
+        double height = 0;
         std::string uid; ///< the display name when written (not used when reading)
 
         bool isVessel() const { return kind == "iDevice"; }
         bool isTube() const { return kind == "iTube"; }
         bool isBurner() const { return model == "cHeater"; }
+        bool isStand() const { return kind == "iStructure"; }
     };
 
     // --- what a reading found ----------------------------------------------------------------

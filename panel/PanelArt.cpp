@@ -320,6 +320,17 @@ Clip* PanelArt::trayPicture(const cVesselType& type, Clip* parent)
     ArtCache& art = pic->art();
     pic->setFlag(QGraphicsItem::ItemHasNoContents, true);
     const bool lid = type.has(kTrayImage) && type.genre != cGenre::Tube;
+    // Apparatus that are no glass carry a picture of their own for the tray (a stand with a
+    // short rod), standing on its foot like the vessels.
+    if (!file.isEmpty() && art.has(file, QStringLiteral("iIcon"))) {
+        const QRectF box = art.bounds(file, QStringLiteral("iIcon"));
+        auto* icon = new Clip(pic);
+        icon->setArt(file, QStringLiteral("iIcon"));
+        icon->setScale(
+            std::min({ 1.0, 80 / std::max(1.0, box.height()), 54 / std::max(1.0, box.width()) }));
+        icon->setX(-box.center().x() * icon->scale());
+        return pic;
+    }
     if (!file.isEmpty() && !type.has(kTrayImage) && art.has(file, QStringLiteral("Device_2"))) {
         QRectF box = art.bounds(file, QStringLiteral("Device_2"));
         const double s

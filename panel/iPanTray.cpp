@@ -212,8 +212,8 @@ iBase* iPan::pCreate(const std::string& type, const std::string& kind, int touch
         v->setPos(at + QPointF(0, v->touchArea()->boundingRect().height() / 2));
         v->changeScale(v->y());
         v->iDrag(touchId >= 0 ? touchId : PointerRouter::kMouseId);
-    } else if (touchId >= 0) {
-        router.follow(touchId, view);
+    } else {
+        view->iStartDrag(touchId >= 0 ? touchId : PointerRouter::kMouseId);
     }
     if (row->genre == cGenre::Tube)
         myLab.iTheLink = view;

@@ -157,6 +157,10 @@ void iDevice::buildParts()
     buildEffectParts(w, h);
 
     mDev3 = makePart(iD, QStringLiteral("Device_3"), 4);
+    if (art.has(mFile, QStringLiteral("Str"))) {
+        iStr = makePart(iD, QStringLiteral("Str"), 4.5);
+        iStr->setVisible(false);
+    }
     mRef = makePart(iD, QStringLiteral("iRef"), 5);
     mRef->setMaskArt(mFile, QStringLiteral("iRefMask"));
     // Painted one right after the other: at rest each pair is copied as one picture.

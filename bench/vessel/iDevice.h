@@ -94,6 +94,7 @@ public:
     Clip* iLid = nullptr;
     Clip* iCapPic = nullptr; ///< the stopper picture iCap
     Clip* Blurs = nullptr;
+    Clip* iStr = nullptr; ///< the clamp strap, where the type's artwork has one
     /// The contents slot iSubInst in body coordinates.
     QRectF slot() const { return mSlot; }
     Clip* iHitObj() const override { return mHitObj; }
@@ -114,6 +115,8 @@ public:
     bool iCodeLid() const override { return iIsCap; }
     void iSetLid(bool flag);
     void iRot(bool flag);
+    /// Shows or hides the clamp strap (Str) of a funnel or test tube held in a ring clamp.
+    void iStrap(bool flag);
     /// A holder places the held vessel each frame: body at (0, 0), shadow at (0, 5), depth look
     /// from the holder's y.
     void ref(double y);

@@ -74,6 +74,16 @@ void iDevice::iSetLid(bool flag)
 void iDevice::iRot(bool flag)
 {
     iD->setRotation(flag ? 30 : 0);
+    // As in a pour: the sliding highlight is cut to the glass only while it stands upright, and
+    // the layers find their level in the tilted glass.
+    mRef->setVisible(!flag);
+    iSubRefresh();
+}
+
+void iDevice::iStrap(bool flag)
+{
+    if (iStr)
+        iStr->setVisible(flag);
 }
 
 void iDevice::ref(double y)

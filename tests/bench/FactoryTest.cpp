@@ -44,7 +44,9 @@ TEST_F(FactoryTest, WhatCannotBeMadeLeavesNothing)
 {
     const std::size_t objectsBefore = objects(), portionsBefore = portions();
     // A kind nobody registered.
-    EXPECT_EQ(factory().make(iFactory::numbered(*apparatusKind("iTripod"), 1)), nullptr);
+    static constexpr cVesselType kUnregistered { "Nothing", 0, 0, "iNothing", "cNothing",
+        "cStructure", cGenre::Structure, "Nothing", "Nothing", false, 0, 0, 0, "", "", "" };
+    EXPECT_EQ(factory().make(iFactory::numbered(kUnregistered, 1)), nullptr);
     // A view that fails after its model and contents were made.
     factory().registerKind(
         "iDevice", [](iLab&, const std::string&, std::shared_ptr<cObject>) { return nullptr; });

@@ -217,9 +217,25 @@ TEST_F(VesselFixture, BurnerHeatsTheDeepestLayerMostAndLayersAboveLess)
     auto air = find(*v, "O2");
     const double tw = water->cTemp, to = oil->cTemp, ta = air->cTemp;
     v->cHeat(500);
-    EXPECT_NEAR(water->cEva, 0.1 * (500 - tw), 1e-9);
-    EXPECT_NEAR(oil->cEva, 0.1 * (400 - to), 1e-9);
-    EXPECT_NEAR(air->cEva, 10 * 0.1 * (200 - ta), 1e-9);
+    // A 500 °C flame drives the bottom toward where flame and room balance: 25 + 0.7 x 475.
+    const double bottom = 357.5;
+    EXPECT_NEAR(water->cEva, 0.1 * (bottom - tw), 1e-9);
+    EXPECT_NEAR(oil->cEva, 0.1 * (0.8 * bottom - to), 1e-9);
+    EXPECT_NEAR(air->cEva, 10 * 0.1 * (0.4 * bottom - ta), 1e-9);
+}
+
+TEST_F(VesselFixture, AHeatedVesselSettlesBelowTheFlameWhereTheGlassHolds)
+{
+    // A Bunsen burner under a clamped test tube hands it 978 °C; the tube gives way above 900.
+    auto tube = makeVessel("TT");
+    auto solid = add(*tube, "CaCO3", 2, 25);
+    for (int t = 0; t < 6000; ++t) {
+        tube->cHeat(978);
+        simulate(1);
+    }
+    // Where flame and room balance, 692 °C, a little less for the air above taking its share.
+    EXPECT_NEAR(solid->cTemp, 25 + 0.7 * (978 - 25), 10);
+    EXPECT_FALSE(tube->cMt->cIsExp);
 }
 
 TEST_F(VesselFixture, ContentsCoolTowardTheTemperatureTheVesselWasMadeAt)

@@ -573,17 +573,34 @@ def defs(v):
     ])
 
 
+def strap(v):
+    """The test tube's clamp strap: the near cork lining of a test-tube clamp's jaws, round the
+    tube where the clamp grips it (84 above the bottom, at the ring's height)."""
+    if v.name != "TT":
+        return ""
+    y, hw = -84, 12 + 3.2
+    return ('<g id="Str">'
+            f'<path d="M{f(-hw)},{f(y - 4)} Q0,{f(y - 1.5)} {f(hw)},{f(y - 4)} L{f(hw)},{f(y + 4)} '
+            f'Q0,{f(y + 6.5)} {f(-hw)},{f(y + 4)} Z" fill="#c69c68" stroke="#8f6a3f" '
+            'stroke-width="0.6"/>'
+            f'<path d="M{f(-hw)},{f(y + 4)} Q0,{f(y + 6.5)} {f(hw)},{f(y + 4)}" fill="none" '
+            'stroke="#5c666f" stroke-width="1.4"/>'
+            f'<path d="M{f(-hw + 2)},{f(y - 1.6)} Q0,{f(y + 0.6)} {f(hw - 2)},{f(y - 1.6)}" '
+            'fill="none" stroke="#f0d5ad" stroke-width="0.8" opacity="0.8"/>'
+            "</g>")
+
+
 def build(v):
     sx, sw, sb = -v.slot[0] / 2, v.slot[0], v.slot[2]
     slot = (f'<rect id="iSubInst" x="{f(sx)}" y="{f(sb - v.slot[1])}" width="{f(sw)}" '
             f'height="{f(v.slot[1])}" fill="#ff00ff" opacity="0"/>')
     mask = f'<path id="iSubMask" d="{v.inner.closed()}" fill="#ffffff"/>'
     refmask = f'<path id="iRefMask" d="{v.outer.closed()}" fill="#ffffff"/>'
-    body = "\n".join([
+    body = "\n".join(part for part in [
         shadow(v), device1(v), slot, mask, device2(v), device3(v), blurs(v), ref(v), refmask,
-        rtp(v), lid(v), cap(v), pour_control(v), leak(v),
+        rtp(v), lid(v), cap(v), strap(v), pour_control(v), leak(v),
         rect("iHitObj", v.hit), rect("iHitObj2", v.hit2),
-    ])
+    ] if part)
     x0 = min(v.hit2[0], -60) - 10
     x1 = v.hit[0] + v.hit[2] + 50
     y0 = -300
