@@ -89,8 +89,15 @@ public:
                 m += p->cMass;
         return m;
     }
-    /// Report lines of one action.
-    int lines(std::string_view action) { return countAction(action); }
+    /// Where a finger takes an apparatus: a vessel by its body, a burner by its press area.
+    static QPointF grip(iBase* b)
+    {
+        if (auto* v = qobject_cast<iDevice*>(b))
+            return v->touchArea()->sceneBoundingRect().center();
+        return b->iHitObj()->sceneBoundingRect().center();
+    }
+    /// A finger takes the apparatus and carries it `by` along the bench.
+    void carry(iBase* b, QPointF by, int id = 1) { drag(grip(b), grip(b) + by, 8, false, id); }
 };
 
 class HeatFixture : public ::testing::Test, public HeatHarness { };

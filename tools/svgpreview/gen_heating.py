@@ -354,10 +354,10 @@ def lamp_flame(k, base_y):
 
 def bunsen_flame(k, base_y):
     """A roaring Bunsen flame with the air open: a pale violet mantle round a sharp blue cone."""
-    h = 86 + wobble(k, 3.2)
-    w = 11 + wobble(k, 0.6, 0.9)
-    s = wobble(k, 1.3, 0.4)
-    ch = 27 + wobble(k, 1.1, 2.1)
+    h = 104 + wobble(k, 3.6)
+    w = 11.5 + wobble(k, 0.6, 0.9)
+    s = wobble(k, 1.4, 0.4)
+    ch = 30 + wobble(k, 1.1, 2.1)
     return "".join([
         f'<path d="{teardrop(base_y + 1, h + 8, w + 5, s * 1.2, 7)}" fill="url(#bunsenGlow)"/>',
         f'<path d="{teardrop(base_y, h, w, s, 6.2)}" fill="url(#bunsenMantle)"/>',
@@ -492,7 +492,7 @@ def bunsen():
         f'<g id="iIcon">{bunsen_body()}</g>',
     ]
     write(os.path.join(OUT, "Heater2.svg"),
-          svg_doc((-70, -176, 112, 188), "\n".join(body), defs, "Bunsen burner, unlit and lit"))
+          svg_doc((-70, -196, 112, 208), "\n".join(body), defs, "Bunsen burner, unlit and lit"))
 
 
 def main():
