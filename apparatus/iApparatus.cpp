@@ -28,11 +28,6 @@ iApparatus::~iApparatus()
         iLabs->pointer().unlisten(mListen);
 }
 
-ArtCache& iApparatus::artwork() const
-{
-    return ArtCache::instance();
-}
-
 Clip* iApparatus::makePart(Clip* parent, const QString& id, double z)
 {
     auto* c = new Clip(parent);
@@ -56,7 +51,7 @@ Clip* iApparatus::makeFrames(Clip* parent, const QString& prefix, double z)
 
 Clip* iApparatus::makeArea(Clip* parent, const QString& id, const QRectF& fallback)
 {
-    QRectF r = artwork().bounds(mFile, id);
+    QRectF r = art().bounds(mFile, id);
     if (r.isEmpty())
         r = fallback;
     auto* c = new Clip(parent);

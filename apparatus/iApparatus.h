@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 
-class ArtCache;
 struct cVesselType;
 
 class iApparatus : public iBase, public iCodeApparatus {
@@ -44,7 +43,6 @@ public:
     const cVesselType* typeRow() const { return mRow; }
 
 protected:
-    ArtCache& artwork() const;
     /// Element `id` of the artwork as a child clip of `parent`.
     Clip* makePart(Clip* parent, const QString& id, double z = 0);
     /// Frames prefix1, prefix2, ... of the artwork as one child clip, stopped on its first.

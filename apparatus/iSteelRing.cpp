@@ -24,7 +24,7 @@ iSteelRing::iSteelRing(iLab& lab, iStructure& stand, Clip* body)
     iType = "SteelRing";
     iGenr = "SteelRing";
     iUID = stand.iUID;
-    ArtCache& art = ArtCache::instance();
+    ArtCache& art = this->art();
     // Its own bounds are where a carried vessel is taken in (the bench's ring hit test).
     QRectF hold = art.bounds(kFile, QStringLiteral("iSr"));
     if (hold.isEmpty())

@@ -41,7 +41,7 @@ iTripod::iTripod(iLab& lab, const std::string& name, std::shared_ptr<cObject> mo
     mTop = new iBase(lab, name + "_top", cDv);
     mTop->setScale(1);
     mTop->setParentItem(iD);
-    QRectF top = artwork().bounds(artFile(), QStringLiteral("iSr"));
+    QRectF top = art().bounds(artFile(), QStringLiteral("iSr"));
     mTop->setArea(top.isEmpty() ? QRectF(-50, -152, 104, 56) : top);
     mHitObj = makeArea(this, QStringLiteral("iHitObj"), QRectF(-34, -46, 68, 36));
     mHitObj2 = makeArea(this, QStringLiteral("iHitObj2"), QRectF(-58, -64, 120, 66));

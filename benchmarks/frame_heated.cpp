@@ -68,7 +68,8 @@ std::vector<iStructure*> fill(AppHarness& h)
         (void)t;
     }
     for (int i = 0; i < 20; ++i) {
-        iDevice* v = h.placeVessel(kLoose[i % 10], { 50.0 + (i % 10) * 102, i < 10 ? 420 : 750 });
+        iDevice* v
+            = h.placeVessel(kLoose[i % 10], { 50.0 + (i % 10) * 102, i < 10 ? 420.0 : 750.0 });
         const double cap = v->device()->cVol;
         put(h, v, "SiO2", 0.08 * cap);
         put(h, v, "H2O", 0.35 * cap);
@@ -114,7 +115,7 @@ void runHeated(benchmark::State& state, bool drag)
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
     }
-    state.counters["pixmaps"] = ArtCache::instance().pieceCount();
+    state.counters["pixmaps"] = h.app->art().pieceCount();
 }
 
 void BM_FrameHeatedBench(benchmark::State& state)

@@ -36,10 +36,10 @@ TEST(TwoLabs, ShareNoArtCountersOrKinds)
     EXPECT_EQ(two.lab().bubblesInLab(), 0);
 
     // Kinds: what one lab's factory learns, the other's does not know.
-    two.lab().factory().registerKind("iTripod",
+    two.lab().factory().registerKind("iNothing",
         [](iLab&, const std::string&, std::shared_ptr<cObject>) -> iBase* { return nullptr; });
-    EXPECT_TRUE(two.lab().hasKind("iTripod"));
-    EXPECT_FALSE(one.lab().hasKind("iTripod"));
+    EXPECT_TRUE(two.lab().hasKind("iNothing"));
+    EXPECT_FALSE(one.lab().hasKind("iNothing"));
 }
 
 } // namespace

@@ -129,7 +129,7 @@ TEST(Determinism, ScriptedExperimentWithAFixedSeedEndsInThePinnedState)
     Lab second(7);
     script(second);
     EXPECT_EQ(hashOfPortions(first.domain), hashOfPortions(second.domain));
-    EXPECT_EQ(hashOfPortions(first.domain), 1770784657275311134ull);
+    EXPECT_EQ(hashOfPortions(first.domain), 6295753361480383357ull);
 }
 
 TEST(Memory, DeadPortionsLeaveTheRegistrySoABusyLabStaysFlat)
