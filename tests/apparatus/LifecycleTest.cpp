@@ -195,13 +195,14 @@ TEST_F(HeatFixture, TouchingABurnerOnItsStandPutsItBackWithANewLine)
 
 TEST_F(HeatFixture, CarriedOffTheBenchTheyAreGone)
 {
-    iHeater* b = burner(1, { 300, 700 });
-    iTripod* t = tripod({ 600, 700 });
+    // Gone: swept off the bench by the next step.
+    QPointer<iBase> b = burner(1, { 300, 700 });
+    QPointer<iTripod> t = tripod({ 600, 700 });
     carry(b, { 0, 120 });
-    EXPECT_FALSE(b->iLife);
+    EXPECT_TRUE(!b);
     const QPointF leg = t->iD->part(QStringLiteral("iHitLegR"))->sceneBoundingRect().center();
     drag(leg, leg + QPointF(480, 0), 8);
-    EXPECT_FALSE(t->iLife);
+    EXPECT_TRUE(!t);
     EXPECT_EQ(lab().iDvNum, 0);
 }
 
@@ -234,7 +235,7 @@ TEST_F(HeatFixture, AStandDeletedInItsFirstPlacementLeavesNothingCarried)
 {
     touchPress(1, { 500, 500 });
     tick();
-    iStructure* s = stand({ 500, 500 });
+    QPointer<iStructure> s = stand({ 500, 500 });
     s->iFirst = true;
     s->iStartDrag(1);
     touchMove(1, { 520, 560 });
@@ -245,7 +246,7 @@ TEST_F(HeatFixture, AStandDeletedInItsFirstPlacementLeavesNothingCarried)
     tick();
     touchRelease(1, { 560, 600 });
     tick(2);
-    EXPECT_FALSE(s->iLife);
+    EXPECT_TRUE(!s);
     EXPECT_EQ(lab().iDvNum, 0);
     EXPECT_EQ(countAction(ActionType::DELETE), 1);
 }
