@@ -89,12 +89,14 @@ drag_path 352 22 352 160 6
 xdotool mouseup 1
 sleep 1
 
-# The tray's first button is the 250 mL beaker: press below it, slide onto it, pull it down.
-at 160 125
+# The tray's first button is the 250 mL beaker, at the tray's left end (x 48 with the sixteen
+# buttons of the glassware, burners, stand, tripod and lid): press below it, slide onto it, pull
+# it down.
+at 48 125
 xdotool mousedown 1
 sleep 0.1
-drag_path 160 125 160 92 3
-drag_path 160 92 420 560 12
+drag_path 48 125 48 92 3
+drag_path 48 92 420 560 12
 sleep 0.2
 xdotool mouseup 1
 sleep 1.5
