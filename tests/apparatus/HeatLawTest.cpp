@@ -12,6 +12,7 @@ struct HeatRow {
     const char* name;
     bool tripod; ///< on a tripod, else on a stand's ring at `ring`
     double ring;
+    const char* vessel;
     int lamp, bunsen; ///< °C handed over
 };
 
@@ -36,7 +37,7 @@ protected:
     {
         lab().iClear(2);
         Window::init(at.width, at.height);
-        iDevice* beaker = vessel("Beaker1", { 800, 700 });
+        iDevice* beaker = vessel(r.vessel, { 800, 700 });
         iHeater* b = burner(type, { 100, 700 });
         if (r.tripod) {
             iTripod* t = tripod({ 500, at.y });
@@ -66,11 +67,15 @@ TEST_P(HeatLaw, HandsTheFlameTemperatureOfTheTableOnEveryScreenAndRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HeatLaw,
-    ::testing::Values(HeatRow { "RingHighest", false, -340, 156, 312 },
-        HeatRow { "Ring300", false, -300, 243, 487 }, HeatRow { "Ring250", false, -250, 365, 731 },
-        HeatRow { "RingAsMade", false, -200, 465, 929 },
-        HeatRow { "RingAtTheHottest", false, -153, 500, 1000 },
-        HeatRow { "RingLowest", false, -130, 491, 983 }, HeatRow { "Tripod", true, 0, 408, 816 }),
+    ::testing::Values(HeatRow { "RingHighest", false, -340, "Beaker1", 156, 312 },
+        HeatRow { "Ring300", false, -300, "Beaker1", 243, 487 },
+        HeatRow { "Ring250", false, -250, "Beaker1", 365, 731 },
+        HeatRow { "RingAsMade", false, -200, "Beaker1", 465, 929 },
+        HeatRow { "RingAtTheHottest", false, -153, "Beaker1", 500, 1000 },
+        HeatRow { "RingLowest", false, -130, "Beaker1", 491, 983 },
+        // The clamp holds a test tube 73 lower than the ring holds a beaker.
+        HeatRow { "TestTubeInTheClampAsMade", false, -200, "TT", 489, 978 },
+        HeatRow { "Tripod", true, 0, "Beaker1", 408, 816 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeatFixture, ALitBurnerHeatsTheVesselItHoldsUpAndNothingElse)
