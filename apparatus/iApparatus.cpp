@@ -3,8 +3,10 @@
 #include "bench/cDepthLook.h"
 #include "bench/iLab.h"
 #include "chemdb/cVesselType.h"
+#include "core/cDomain.h"
 #include "core/cObject.h"
 #include "platform/qt/ArtCache.h"
+#include "report/ActionType.h"
 #include "settings/iLoc.h"
 
 #include <cmath>
@@ -138,4 +140,21 @@ void iApparatus::closeDrawers()
 {
     if (iPans->page() == 2 || iPans->page() == 3)
         iPans->doblack2(0);
+}
+
+void iApparatus::removeFromBench()
+{
+    const bool carried = mCarrier >= 0;
+    dropCarry();
+    if (carried) {
+        iLabs->iDrag = false;
+        if (iFirst)
+            iPans->iReset();
+    }
+    if (cDv)
+        iLabs->cDm.cRemove2(cDv->cName);
+    iLabs->record(ActionType::DELETE, iUID);
+    iLabs->iDvNumSet(-1);
+    iLife = false;
+    iLabs->iRemove(this);
 }

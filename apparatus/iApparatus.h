@@ -70,6 +70,10 @@ protected:
     virtual void carryEnd(const PointerEvent& e) = 0;
     /// Closes the panel's open tray or shelf, as any drag of something placed earlier does.
     void closeDrawers();
+    /// Takes the apparatus off the bench for good: an unfinished carry ends (a first placement
+    /// gives its picture back to the tray), its model leaves the domain, the report records
+    /// "Delete", the count goes down and the bench marks it dead.
+    void removeFromBench();
 
 private:
     void onPointer(const PointerEvent& e);

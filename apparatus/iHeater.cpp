@@ -4,7 +4,6 @@
 #include "bench/iLab.h"
 #include "bench/vessel/iDevice.h"
 #include "core/cDevice.h"
-#include "core/cDomain.h"
 #include "core/cHeater.h"
 #include "report/ActionType.h"
 #include "settings/Window.h"
@@ -275,22 +274,9 @@ void iHeater::iDelete(bool sound)
 {
     if (!iLife)
         return;
-    const bool carried = carrier() >= 0;
-    dropCarry();
-    if (carried) {
-        iLabs->iDrag = false;
-        // Taken away in the middle of its first placement: its picture goes back on the tray.
-        if (iFirst)
-            iPans->iReset();
-    }
     leaveSupport();
-    iLabs->record(ActionType::DELETE, iUID);
-    iLabs->iDvNumSet(-1);
-    if (cDv)
-        iLabs->cDm.cRemove2(cDv->cName);
-    iLife = false;
+    removeFromBench();
     iIsIgn = false;
-    iLabs->iRemove(this);
     if (sound)
         play("inmDelete");
 }

@@ -3,9 +3,7 @@
 #include "apparatus/iHeater.h"
 #include "bench/iLab.h"
 #include "bench/vessel/iDevice.h"
-#include "core/cDomain.h"
 #include "core/cObject.h"
-#include "report/ActionType.h"
 
 #include <vector>
 
@@ -153,18 +151,7 @@ void iSupport::iDelete(bool)
 {
     if (!iLife)
         return;
-    const bool carried = carrier() >= 0;
-    dropCarry();
-    if (carried) {
-        iLabs->iDrag = false;
-        if (iFirst)
-            iPans->iReset();
-    }
-    if (cDv)
-        iLabs->cDm.cRemove2(cDv->cName);
-    iLabs->record(ActionType::DELETE, iUID);
-    iLife = false;
-    iLabs->iRemove(this);
+    removeFromBench();
     // What it held goes with it, each with its own line; each takes itself out of its slot.
     std::vector<QPointer<iBase>> holds;
     for (const LinkEntry& e : iLinkBox)
@@ -175,5 +162,4 @@ void iSupport::iDelete(bool)
             h->iDelete(false);
     iLinkBox = {};
     iIsLink = false;
-    iLabs->iDvNumSet(-1);
 }
