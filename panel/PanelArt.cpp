@@ -81,16 +81,18 @@ QFont PanelArt::font(double pointSize, bool medium)
     // forms of its characters.
     static const bool haveNoto = QFontDatabase::families().contains(QStringLiteral("Noto Sans"));
     QFont f(haveNoto ? QStringLiteral("Noto Sans") : QStringLiteral("Sans Serif"));
+    // A CJK language leads with its own face (whose Latin letters serve the formulas): as a
+    // second family it would be taken from a cache of the first CJK face the process used.
     QStringList families { f.family() };
     const std::string& lg = iLoc::LG;
     if (lg == "zh")
-        families << QStringLiteral("Noto Sans CJK SC");
+        families.prepend(QStringLiteral("Noto Sans CJK SC"));
     else if (lg == "tw")
-        families << QStringLiteral("Noto Sans CJK TC");
+        families.prepend(QStringLiteral("Noto Sans CJK TC"));
     else if (lg == "jp")
-        families << QStringLiteral("Noto Sans CJK JP");
+        families.prepend(QStringLiteral("Noto Sans CJK JP"));
     else if (lg == "ko")
-        families << QStringLiteral("Noto Sans CJK KR");
+        families.prepend(QStringLiteral("Noto Sans CJK KR"));
     else if (lg == "th")
         families << QStringLiteral("Noto Sans Thai");
     f.setFamilies(families);

@@ -3,13 +3,18 @@
 
 #include "PanelFixture.h"
 
+#include "panel/NoteTexts.h"
 #include "panel/PanelArt.h"
+#include "panel/PanelTexts.h"
 #include "panel/panNote.h"
 #include "settings/iLoc.h"
 
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 namespace {
@@ -473,6 +478,48 @@ INSTANTIATE_TEST_SUITE_P(Languages, NoteLanguageTest,
         NoteLanguage { "ru", "Молярная масса", " (поджиг)" },
         NoteLanguage { "zh", "摩尔质量", " (点燃)" }, NoteLanguage { "th", "มวลโมลาร์", " (จุดไฟ)" }),
     [](const auto& info) { return std::string(info.param.lang); });
+
+/// Every text of the note and of the group headings, in every panel language, drawn in the
+/// panel's font: no glyph is missing (index 0, the empty box), and the CJK languages get their
+/// own face (a Chinese text in the Japanese one would show the wrong forms).
+TEST(PanelFonts, EveryLanguageHasEveryGlyphInItsOwnFace)
+{
+    testApp();
+    const std::pair<const char*, const char*> langs[] = { { "en", "" },
+        { "zh", "Noto Sans CJK SC" }, { "tw", "Noto Sans CJK TC" }, { "jp", "Noto Sans CJK JP" },
+        { "ko", "Noto Sans CJK KR" }, { "th", "" }, { "ru", "" }, { "ge", "" }, { "fr", "" },
+        { "sp", "" }, { "po", "" }, { "it", "" }, { "du", "" }, { "no", "" }, { "sw", "" } };
+    const char* tags[] = { "Alkynes", "Alkenes", "Alkanes", "Aldehydes", "Alcohols",
+        "Carboxylic acid", "Cyclic compounds", "Carbohydrate" };
+    for (const auto& [lang, face] : langs) {
+        iLoc::LG = lang;
+        std::vector<std::string> texts;
+        for (int k = 0; k < NoteTexts::kKeys; ++k)
+            texts.push_back(NoteTexts::text(static_cast<NoteTexts::Key>(k), lang));
+        for (const char* t : tags)
+            texts.push_back(PanelTexts::localTag(t, lang));
+        texts.emplace_back(NoteTexts::kSolubilityUnit);
+        for (const std::string& t : texts) {
+            const QString text = QString::fromStdString(t);
+            QTextLayout layout(text, PanelArt::font(10));
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                for (quint32 g : run.glyphIndexes())
+                    EXPECT_NE(g, 0u)
+                        << lang << ": " << t << " in " << run.rawFont().familyName().toStdString();
+                const bool latin = std::all_of(
+                    text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x2E80; });
+                if (*face && !latin
+                    && run.rawFont().familyName().startsWith(QStringLiteral("Noto Sans CJK"))) {
+                    EXPECT_EQ(run.rawFont().familyName().toStdString(), face) << lang << ": " << t;
+                }
+            }
+        }
+    }
+    iLoc::LG = "en";
+}
 
 TEST_F(PanelFixture, ReactionListNamesConditionsAndCatalysts)
 {
