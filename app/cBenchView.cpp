@@ -37,3 +37,20 @@ void cBenchView::resizeEvent(QResizeEvent* event)
     const double s = fitScale(viewport()->size());
     setTransform(QTransform::fromScale(s, s));
 }
+
+void cBenchView::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    const QRectF design = sceneRect();
+    if (design.contains(rect))
+        return;
+    // The bands left, right, above and below the design area, in scene units.
+    const QRectF bands[] = {
+        QRectF(QPointF(rect.left(), rect.top()), QPointF(design.left(), rect.bottom())),
+        QRectF(QPointF(design.right(), rect.top()), QPointF(rect.right(), rect.bottom())),
+        QRectF(QPointF(design.left(), rect.top()), QPointF(design.right(), design.top())),
+        QRectF(QPointF(design.left(), design.bottom()), QPointF(design.right(), rect.bottom())),
+    };
+    for (const QRectF& b : bands)
+        if (b.width() > 0 && b.height() > 0)
+            painter->fillRect(b, Qt::black);
+}

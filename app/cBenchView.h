@@ -12,4 +12,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    /// Covers what the scene's pictures draw beyond the design area (the desk's other looks,
+    /// pieces carried past the edge): the window's margins stay plain black.
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
 };

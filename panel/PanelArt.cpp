@@ -274,9 +274,10 @@ void PanelArt::resetButton(QPainter& p, const QRectF& r, const iPanelPart&)
 
 void PanelArt::close(QPainter& p, const QRectF& r, const iPanelPart&)
 {
+    // The button is a finger wide; the disc drawn in it a little smaller.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x22, 0x31, 0x40, 200));
-    p.drawEllipse(r);
+    p.drawEllipse(r.center(), 17, 17);
     p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
     const QPointF c = r.center();
     p.drawLine(c + QPointF(-6, -6), c + QPointF(6, 6));

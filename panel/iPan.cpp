@@ -215,7 +215,7 @@ void iPan::buildMenu()
     btnReset = new iPanelPart(QRectF(-80, -24, 160, 48), PanelArt::resetButton, card);
     btnReset->setPos(0, 60);
     card->addPart(QStringLiteral("btnReset"), btnReset);
-    pClose = new iPanelPart(QRectF(-18, -18, 36, 36), PanelArt::close, card);
+    pClose = new iPanelPart(QRectF(-22, -22, 44, 44), PanelArt::close, card);
     pClose->setCached(true);
     pClose->setPos(166, -86);
     card->addPart(QStringLiteral("pClose"), pClose);

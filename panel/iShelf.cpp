@@ -207,6 +207,8 @@ void iShelf::buildTabs()
             },
             iTS);
         b->setPos(x, 0);
+        // Drawn 24 high in a tight strip; a finger gets 40 units (reaching below the drawer).
+        b->setHitRect(QRectF(0, -6, 46, PointerRouter::kMinTarget));
         iTS->addPart(QString::fromLatin1(names[i]), b);
         mTabs.push_back(b);
         mHost.pointer().onBegin(b, [this, tab](const PointerEvent&) {
@@ -230,6 +232,7 @@ void iShelf::buildTabs()
         },
         iTS);
     txtSearch2->setPos(x + 8, 0);
+    txtSearch2->setHitRect(QRectF(0, -6, 236, PointerRouter::kMinTarget));
     txtSearch2->setVisible(false);
     iTS->addPart(QStringLiteral("txtSearch2"), txtSearch2);
     // The panel takes every press, so the field over the frame never sees one: a press on the
@@ -258,6 +261,8 @@ void iShelf::buildScroll()
         },
         Scroll);
     ScrollB->setOpacity(0.5);
+    // The thin handle takes a finger over the names above it too.
+    ScrollB->setHitRect(QRectF(-30, -28, 60, PointerRouter::kMinTarget));
     Scroll->addPart(QStringLiteral("ScrollB"), ScrollB);
     mHost.pointer().onBegin(ScrollB, [this](const PointerEvent& e) {
         if (mHandleId >= 0 || mHost.carrying())
@@ -617,6 +622,8 @@ void iShelf::handlePointer(const PointerEvent& e)
     if (e.phase == PointerEvent::End) {
         pHideAlp(false);
         ScrollB->setOpacity(0.5);
+        // The thin handle takes a finger over the names above it too.
+        ScrollB->setHitRect(QRectF(-30, -28, 60, PointerRouter::kMinTarget));
         mHandleId = -1;
         mHost.pointer().unlisten(mHandleListen);
         mHandleListen = 0;

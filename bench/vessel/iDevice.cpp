@@ -135,10 +135,12 @@ void iDevice::buildParts()
         makePart(iLid, QStringLiteral("btnDelete"), 1);
         // The drawn button is small; a finger needs 40 units. The area lies over the body's
         // touch area, so it takes presses only while the lid shows.
+        // (40 units on the bench: the body's depth look scales it, changeScale keeps it so).
         auto* hit = new Clip(iD);
-        const QPointF c = art.bounds(mFile, QStringLiteral("btnDelete")).center();
+        mDeleteAt = art.bounds(mFile, QStringLiteral("btnDelete")).center();
+        mDeleteHit = hit;
         constexpr double side = PointerRouter::kMinTarget;
-        hit->setArea(QRectF(c.x() - side / 2, c.y() - side / 2, side, side));
+        hit->setArea(QRectF(mDeleteAt.x() - side / 2, mDeleteAt.y() - side / 2, side, side));
         hit->setZValue(9);
         hit->setVisible(false);
         iD->addPart(QStringLiteral("btnDeleteHit"), hit);
@@ -295,6 +297,10 @@ void iDevice::changeScale(double y)
     const cDepthLook look = cDepthLook::at(x(), y);
     mScale = look.scale;
     iD->setScale(look.scale);
+    if (mDeleteHit) {
+        const double side = PointerRouter::kMinTarget / std::max(0.1, mScale);
+        mDeleteHit->setArea(QRectF(mDeleteAt.x() - side / 2, mDeleteAt.y() - side / 2, side, side));
+    }
     iShadow->setScale(look.scale);
     for (Clip* c : { mDev1, mDev2, mDev3 })
         c->setBrightness(look.brightness);

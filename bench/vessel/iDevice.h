@@ -261,6 +261,8 @@ private:
     int mListen = 0; ///< pointer listener token
     QPointF mDragStart; ///< scene point where the drag started
     int mFlameSound = 0; ///< handle of a looping effect sound
+    Clip* mDeleteHit = nullptr; ///< the lid's delete button's finger-sized area
+    QPointF mDeleteAt; ///< its centre in body units
     Clip* mExtras = nullptr; ///< holds the extras in the effect clip's units (mouth 100 up)
     std::vector<Extra> mExtraList;
 };

@@ -1,6 +1,7 @@
 #include "app/AppMain.h"
 #include "app/cBenchView.h"
 #include "app/cFrameStepper.h"
+#include "bench/iLab.h"
 #include "chemdb/cDb.h"
 #include "core/cDomain.h"
 #include "platform/cFixedClock.h"
@@ -246,6 +247,38 @@ TEST_F(AppFixture, WindowOfAnyShapeIsPaintedEverywhere)
 } // namespace
 
 namespace {
+
+TEST_F(AppFixture, TheMarginsOfAWideOrTallWindowArePlainBlack)
+{
+    // The desk's other looks lie beside the design area and the shelf reaches past its edges:
+    // none of it shows in the margins, also with the shelf open.
+    makeApp()->start(); // the first run's welcome is over: the panel shows
+    auto app = makeApp();
+    app->start();
+    ASSERT_TRUE(app->panelStarted());
+    PointerRouter& r = app->myLab->pointer();
+    r.feed({ PointerEvent::Begin, 1, { 512, 22 }, false });
+    for (int i = 1; i <= 4; ++i)
+        r.feed({ PointerEvent::Move, 1, { 512, 22 + 30.0 * i }, false });
+    r.feed({ PointerEvent::End, 1, { 512, 142 }, false });
+    for (int i = 0; i < 30; ++i)
+        app->tick();
+    for (QSize size : { QSize(1600, 768), QSize(1024, 1100) }) {
+        cBenchView view(&app->scene());
+        view.resize(size);
+        view.show();
+        QApplication::processEvents();
+        QImage shot(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        view.viewport()->render(&shot);
+        const QRect design = view.mapFromScene(view.sceneRect()).boundingRect();
+        int stray = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (!design.contains(x, y))
+                    stray += shot.pixel(x, y) != qRgb(0, 0, 0);
+        EXPECT_EQ(stray, 0) << size.width() << " x " << size.height();
+    }
+}
 
 TEST_F(AppFixture, ClosingTheWindowEndsTheEventLoop)
 {

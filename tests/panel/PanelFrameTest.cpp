@@ -3,6 +3,10 @@
 
 #include "PanelFixture.h"
 
+#include "panel/panNote.h"
+
+#include <sstream>
+
 namespace {
 
 TEST_F(PanelFixture, PullingTheEquipmentTabFollowsTheFingerThenEasesOpen)
@@ -316,6 +320,64 @@ INSTANTIATE_TEST_SUITE_P(Buttons, TapTest,
         Tap { "Confirm", [](iPan& p) { return p.btnReset; }, true, "", 0 },
         Tap { "Close", [](iPan& p) { return p.pClose; }, true, "", 1 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// Every visible target of a press is at least a finger wide and high (40 units).
+std::vector<std::string> smallTargets(PanelFixture& f, const char* state)
+{
+    std::vector<std::string> out;
+    for (QGraphicsObject* o : f.lab().pointer().targets()) {
+        if (!o->isVisible() || !o->isEnabled() || o->effectiveOpacity() <= 0)
+            continue;
+        const QRectF r = o->mapToScene(o->shape()).boundingRect();
+        if (r.width() < PointerRouter::kMinTarget - 0.01
+            || r.height() < PointerRouter::kMinTarget - 0.01) {
+            std::ostringstream s;
+            s << state << ": " << o->metaObject()->className() << " '"
+              << o->objectName().toStdString() << "' " << r.width() << " x " << r.height() << " at "
+              << r.x() << ", " << r.y();
+            out.push_back(s.str());
+        }
+    }
+    return out;
+}
+
+TEST_F(PanelFixture, EveryTouchTargetIsAFingerWide)
+{
+    iDevice* v = placeVessel("Beaker1", { 500, 620 });
+    v->iLidUp();
+    tick(5);
+    std::vector<std::string> small = smallTargets(*this, "bench");
+    const QPointF r = pan().pRefresh->sceneBoundingRect().center();
+    drag(r, r, 1);
+    tick(12);
+    for (auto& s : smallTargets(*this, "reset page"))
+        small.push_back(s);
+    const QPointF c = pan().pClose->sceneBoundingRect().center();
+    drag(c, c, 1);
+    tick(12);
+    for (int tab : { 2, 4, 3 }) {
+        openDrawer(tab);
+        for (auto& s : smallTargets(*this, tab == 2 ? "tray" : tab == 4 ? "tools" : "shelf"))
+            small.push_back(s);
+        if (tab != 3)
+            pressDesk();
+    }
+    shelfTab("goSearch");
+    for (auto& s : smallTargets(*this, "search"))
+        small.push_back(s);
+    shelfTab("go2");
+    iElement* e = itemOf("NaCl");
+    ASSERT_NE(e, nullptr);
+    drag(grip(e), grip(e), 1);
+    tick(12);
+    for (auto& s : smallTargets(*this, "note"))
+        small.push_back(s);
+    const QPointF rx = shelf().movNote->btnReactions->sceneBoundingRect().center();
+    drag(rx, rx, 1);
+    for (auto& s : smallTargets(*this, "reactions"))
+        small.push_back(s);
+    EXPECT_EQ(small, std::vector<std::string>());
+}
 
 TEST_F(PanelFixture, TheCloseButtonLeavesTheBenchAlone)
 {
