@@ -145,6 +145,45 @@ void cTransfer::handOver(const std::vector<cGroup::cTaken>& taken, cGroup& to, d
     }
 }
 
+cTransfer::cFlame cTransfer::ignite(cDevice& vessel)
+{
+    cGroup* g = vessel.cMt.get();
+    if (!g)
+        return cFlame::None;
+    const cDomain& dm = *vessel.cFather;
+    const bool openDish = vessel.extraSpace() > 0 && dm.sAtmN != 2;
+    bool burnable = false;
+    for (const auto& p : g->cStackShow)
+        if (p && ((p->cName == "O2" && p->cState == 3) || openDish)) {
+            burnable = true;
+            break;
+        }
+    if (!burnable)
+        return cFlame::None;
+    for (int d = 0; d <= g->cGetMaxDepth(); ++d)
+        g->cHeat(dm.sIgnTemp, d);
+    g->cFire = true;
+    for (const auto& p : g->cStackShow) {
+        if (!p || p->cState != 3)
+            continue;
+        if (p->cName == "H2")
+            return cFlame::Hydrogen;
+        if (p->cName != "O2")
+            return cFlame::OtherGas;
+    }
+    return cFlame::OxygenOnly;
+}
+
+void cTransfer::freeze(cDevice& vessel)
+{
+    cGroup* g = vessel.cMt.get();
+    if (!g)
+        return;
+    const int n = static_cast<int>(g->cStack.size());
+    for (int d = 0; d < n; ++d)
+        g->cHeat(vessel.cFather->sFrzTemp, d);
+}
+
 void cTransfer::join(cMatter& receiver, double mass, double temp, double heatCapacity)
 {
     if (!(mass > 0))

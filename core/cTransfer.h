@@ -60,6 +60,21 @@ public:
     /// Hands `share` (0 ... 1) of every gas in `taken` (taken out of another vessel) into `to`.
     static void handOver(const std::vector<cGroup::cTaken>& taken, cGroup& to, double share);
 
+    // --- heat from the tools --------------------------------------------------------------------
+    /// What the igniter found in a vessel it lit.
+    enum class cFlame {
+        None, ///< nothing burns: no oxygen gas, and not an open dish in air
+        Hydrogen, ///< hydrogen among the gases: it bangs
+        OtherGas, ///< another gas than oxygen burns
+        OxygenOnly, ///< only oxygen: the bigger flame
+    };
+    /// The igniter held to a vessel, once per tick of contact: with oxygen gas in it (or any
+    /// contents in an open dish, unless the room holds the protective gas) every layer is heated
+    /// toward the igniter's temperature and the contents burn this tick.
+    static cFlame ignite(cDevice& vessel);
+    /// The freezer held to a vessel: every layer is cooled toward the freezer's temperature.
+    static void freeze(cDevice& vessel);
+
     // --- the one rule ---------------------------------------------------------------------------
     /// `receiver` takes `mass` g at `temp` °C of a substance of specific heat `heatCapacity`
     /// (J/(kg °C)): its temperature becomes the heat-capacity weighted mean, its mass the sum.

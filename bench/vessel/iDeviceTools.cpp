@@ -9,6 +9,7 @@
 #include "core/cDomain.h"
 #include "core/cGroup.h"
 #include "core/cMatter.h"
+#include "core/cTransfer.h"
 #include "report/ActionType.h"
 
 void iDevice::onToolDrop(const PointerEvent&)
@@ -97,52 +98,30 @@ void iDevice::ref(double y)
 
 void iDevice::iDoIgn(bool on)
 {
-    cGroup* g = group();
-    if (!on || !g || !iLife)
+    auto dev = device();
+    if (!on || !dev || !iLife)
         return;
-    const bool openDish = has(kOpenDish) && iLabs->cDm.sAtmN != 2;
-    bool burnable = false;
-    for (const auto& p : g->cStackShow)
-        if (p && ((p->cName == "O2" && p->cState == 3) || openDish)) {
-            burnable = true;
-            break;
-        }
-    if (!burnable) {
+    const cTransfer::cFlame flame = cTransfer::ignite(*dev);
+    if (flame == cTransfer::cFlame::None) {
         iPans->iStopIgn();
         return;
     }
-    for (int d = 0; d <= g->cGetMaxDepth(); ++d)
-        g->cHeat(iLabs->cDm.sIgnTemp, d);
-    g->cFire = true;
+    // One bang or bigger flame per contact of the igniter.
     if (iBlasted)
         return;
-    bool other = false;
-    for (const auto& p : g->cStackShow) {
-        if (!p || p->cState != 3)
-            continue;
-        if (p->cName == "H2") {
-            iPans->iBlastIgn();
-            iBlasted = true;
-            other = true;
-            break;
-        }
-        if (p->cName != "O2") {
-            other = true;
-            break;
-        }
-    }
-    if (!other)
+    if (flame == cTransfer::cFlame::Hydrogen) {
+        iPans->iBlastIgn();
+        iBlasted = true;
+    } else if (flame == cTransfer::cFlame::OxygenOnly) {
         iPans->iMoreIgn();
+    }
 }
 
 void iDevice::iDoFrz(bool on)
 {
-    cGroup* g = group();
-    if (!on || !g || !iLife)
-        return;
-    const int n = static_cast<int>(g->cStack.size());
-    for (int d = 0; d < n; ++d)
-        g->cHeat(iLabs->cDm.sFrzTemp, d);
+    auto dev = device();
+    if (on && dev && iLife)
+        cTransfer::freeze(*dev);
 }
 
 double iDevice::getpH() const

@@ -192,6 +192,60 @@ TEST_F(TransferFixture, TheGasHandOverJoinsOrQueuesAndLeavesTheRestAlone)
     EXPECT_EQ(massIn(*to, "H2O"), 0);
 }
 
+// --- the igniter and the freezer ----------------------------------------------------------------
+
+struct FlameRow {
+    const char* name;
+    const char* type;
+    int atmosphere; ///< preset: 1 pure oxygen, 2 protective gas, 3 basic air, 7 carbon dioxide
+    const char* extra; ///< a chemical added before, or ""
+    cTransfer::cFlame flame;
+};
+
+void PrintTo(const FlameRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class Ignite : public TransferFixture, public ::testing::WithParamInterface<FlameRow> { };
+
+TEST_P(Ignite, OxygenOrAnOpenDishBurnsAndTheGasesSayHow)
+{
+    const FlameRow& r = GetParam();
+    domain.setAtmosphere(r.atmosphere);
+    auto v = makeVessel(r.type);
+    if (*r.extra)
+        cTransfer::add(*v, r.extra, r.extra == std::string("H2") ? 0.01 : 2, 25);
+    simulate(2);
+    const double before = v->cGetTemp();
+    EXPECT_EQ(cTransfer::ignite(*v), r.flame);
+    const bool burns = r.flame != cTransfer::cFlame::None;
+    EXPECT_EQ(v->cMt->cFire, burns);
+    EXPECT_EQ(v->cGetTemp() > before, burns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Ignite,
+    ::testing::Values(FlameRow { "PureOxygen", "Beaker1", 1, "", cTransfer::cFlame::OxygenOnly },
+        FlameRow { "Air", "Beaker1", 3, "", cTransfer::cFlame::OtherGas },
+        FlameRow { "HydrogenInOxygen", "Beaker1", 1, "H2", cTransfer::cFlame::Hydrogen },
+        FlameRow { "ProtectiveGas", "Beaker1", 2, "", cTransfer::cFlame::None },
+        FlameRow { "DishWithoutOxygen", "Watch", 7, "NaCl", cTransfer::cFlame::OtherGas },
+        FlameRow { "DishInProtectiveGas", "Watch", 2, "NaCl", cTransfer::cFlame::None }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransferFixture, TheFreezerCoolsEveryLayer)
+{
+    auto v = vesselWith({ { "H2O", 20 }, { "Zn", 5 } }, 40);
+    const double before = v->cGetTemp();
+    cTransfer::freeze(*v);
+    for (const auto& p : v->cMt->cStack) {
+        if (p->cState != 3) {
+            EXPECT_LT(p->cTemp, 40) << p->cName;
+        }
+    }
+    EXPECT_LT(v->cGetTemp(), before);
+}
+
 // --- from the shelf -----------------------------------------------------------------------------
 
 struct ShelfRow {
