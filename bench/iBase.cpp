@@ -18,6 +18,12 @@ iBase::iBase(iLab& lab, const std::string& name, std::shared_ptr<cObject> model)
 
 iBase::~iBase() = default;
 
+void iBase::iPickUp(QPointF at, int touchId)
+{
+    setPos(at);
+    iStartDrag(touchId >= 0 ? touchId : PointerRouter::kMouseId);
+}
+
 bool iBase::iScanLink(const iBase* other, int slot) const
 {
     Q_UNUSED(slot);

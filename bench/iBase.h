@@ -58,6 +58,9 @@ public:
     virtual void iProg() { }
     /// Takes on the depth look of a place on the bench at height `y` (cDepthLook).
     virtual void changeScale(double y) { Q_UNUSED(y); }
+    /// A new apparatus is taken out of the tray at `at` by that pointer (-1: the mouse): it stands
+    /// there and starts its first placement (iStartDrag). A vessel is held by its middle.
+    virtual void iPickUp(QPointF at, int touchId);
     /// Removes the apparatus; quiet: without a report line.
     virtual void iDelete(bool quiet) { Q_UNUSED(quiet); }
     /// A new apparatus just pulled out of the tray starts its first placement, carried by that

@@ -3,7 +3,6 @@
 
 #include "bench/iFactory.h"
 #include "bench/iLab.h"
-#include "bench/vessel/iDevice.h"
 #include "chemdb/cVesselType.h"
 #include "panel/PanelArt.h"
 #include "panel/iPan.h"
@@ -206,15 +205,7 @@ iBase* iPan::pCreate(const std::string& type, const std::string& kind, int touch
         return nullptr;
     ++num;
     const QPointF at = touchId >= 0 ? router.position(touchId) : router.lastPosition();
-    view->setPos(at);
-    if (auto* v = qobject_cast<iDevice*>(view)) {
-        // The finger holds the vessel by its middle, not by its foot.
-        v->setPos(at + QPointF(0, v->touchArea()->boundingRect().height() / 2));
-        v->changeScale(v->y());
-        v->iDrag(touchId >= 0 ? touchId : PointerRouter::kMouseId);
-    } else {
-        view->iStartDrag(touchId >= 0 ? touchId : PointerRouter::kMouseId);
-    }
+    view->iPickUp(at, touchId);
     if (row->genre == cGenre::Tube)
         myLab.iTheLink = view;
     else

@@ -107,6 +107,7 @@ public:
     void iProg() override;
     /// Starts carrying the vessel with that touch.
     void iDrag(int touchId);
+    void iPickUp(QPointF at, int touchId) override;
     void iTestHit() override;
     void iSetDown() override;
     void iPutDown();

@@ -34,6 +34,14 @@ void iDevice::onTouchBegin(const PointerEvent& e)
     startListening();
 }
 
+void iDevice::iPickUp(QPointF at, int touchId)
+{
+    // The finger holds the vessel by its middle, not by its foot.
+    setPos(at + QPointF(0, mTouch->boundingRect().height() / 2));
+    changeScale(y());
+    iDrag(touchId >= 0 ? touchId : PointerRouter::kMouseId);
+}
+
 void iDevice::iDrag(int touchId)
 {
     mPendingDrag = false;
