@@ -40,10 +40,12 @@ QString soundDir()
 
 } // namespace
 
-AppMain::AppMain(const cPlatform& platform, std::string languageTag, QSize windowSize)
+AppMain::AppMain(
+    const cPlatform& platform, std::string languageTag, QSize windowSize, ArtCache* art)
     : mPlatform(platform)
     , mLanguageTag(std::move(languageTag))
     , mWindowSize(windowSize)
+    , mArt(art ? art : &mOwnArt)
 {
     mScene.setSceneRect(0, 0, cDesk::kWidth, cDesk::kHeight);
     mScene.setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -101,19 +103,20 @@ void AppMain::startUp()
     myDomain->cDbs = myDb.get();
 
     // The bench comes before the database, so that a lab restored from the last table finds it.
-    if (mArt.root().isEmpty())
-        mArt.setRoot(cAppPaths::dataDir() + QStringLiteral("/assets"));
+    if (mArt->root().isEmpty())
+        mArt->setRoot(cAppPaths::dataDir() + QStringLiteral("/assets"));
     if (!Sounder) {
         mOwnSound = std::make_unique<cQtSound>(soundDir());
         Sounder = mOwnSound.get();
     }
-    myLab = new iLab(*myDomain, *myDb, mPointer, mArt, Sounder, &mPlatform.stores, mPlatform.clock);
+    myLab
+        = new iLab(*myDomain, *myDb, mPointer, *mArt, Sounder, &mPlatform.stores, mPlatform.clock);
     // Every kind of apparatus the bench can make, once: the tray and the save code offer these.
     iDevice::registerKind(myLab->factory());
     registerApparatus(myLab->factory());
     mScene.addItem(myLab);
     // The bench's own desk picture covers the plain background when the artwork is there.
-    mDesk->setVisible(!mArt.has(QStringLiteral("desk.svg"), QStringLiteral("desk")));
+    mDesk->setVisible(!mArt->has(QStringLiteral("desk.svg"), QStringLiteral("desk")));
     mPointer.setScene(&mScene);
     mStartLog.emplace_back("myLab");
 

@@ -29,8 +29,10 @@ class iLoc;
 class AppMain final {
 public:
     /// `languageTag` is the device's ("zh_CN", "pt_BR"); `windowSize` the window's size in
-    /// device-independent pixels, which decides the resolution factors.
-    AppMain(const cPlatform& platform, std::string languageTag, QSize windowSize = { 1024, 768 });
+    /// device-independent pixels, which decides the resolution factors. `art`: artwork already
+    /// read, to draw from instead of a cache of the app's own (it must outlive the app).
+    AppMain(const cPlatform& platform, std::string languageTag, QSize windowSize = { 1024, 768 },
+        ArtCache* art = nullptr);
     ~AppMain();
     AppMain(const AppMain&) = delete;
     AppMain& operator=(const AppMain&) = delete;
@@ -53,7 +55,7 @@ public:
     PointerRouter& pointer() { return mPointer; }
     /// The artwork every view draws from. Its folder may be set before start(); the shipped
     /// assets otherwise.
-    ArtCache& art() { return mArt; }
+    ArtCache& art() { return *mArt; }
     const cPlatform& platform() const { return mPlatform; }
 
     std::unique_ptr<iLoc> lc; ///< language chooser, created first
@@ -96,7 +98,8 @@ private:
     QSize mWindowSize;
     QGraphicsScene mScene;
     PointerRouter mPointer;
-    ArtCache mArt;
+    ArtCache mOwnArt;
+    ArtCache* mArt;
     cDesk* mDesk = nullptr; ///< owned by the scene
     QTimer mTimer;
     QElapsedTimer mWall;

@@ -234,14 +234,7 @@ int iLab::iLoadMain(const std::string& text)
         }
         codeHooks.iLoadFml(list, std::max(0, code.fmlN - twice));
     }
-    if (code.hasSTemp)
-        cDm.sTemp = code.sTemp;
-    if (code.hasSAtmN)
-        cDm.setAtmosphere(code.sAtmN);
-    if (code.hasCSpeed)
-        cDm.cSpeed = code.cSpeed;
-    if (code.hasSExp)
-        cDm.sExp = code.sExp;
+    code.applySettings(cDm);
 
     // 4. the records, in order
     std::vector<QPointer<iBase>> made;

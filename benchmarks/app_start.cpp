@@ -1,12 +1,14 @@
 // Start to first frame: the root's start-up on in-memory stores with the shipped tables read
 // through the Qt file reader, until the last table is installed, then one 1024 x 768 frame
-// rendered offscreen.
+// rendered offscreen. With the artwork read once for every start (as a process that starts the
+// lab again finds it), and with a fresh cache each time (as a launch does).
 
 #include "app/AppMain.h"
 #include "chemdb/cDb.h"
 #include "platform/cFixedClock.h"
 #include "platform/cMemoryStore.h"
 #include "platform/iRandom.h"
+#include "platform/qt/ArtCache.h"
 #include "platform/qt/cAppPaths.h"
 #include "platform/qt/cQtFileReader.h"
 
@@ -29,16 +31,19 @@ QApplication& app()
     return *a;
 }
 
-void BM_StartToFirstFrame(benchmark::State& state)
+void startToFirstFrame(benchmark::State& state, bool coldArt)
 {
     app();
     cQtFileReader files(cAppPaths::dataDir());
     cFixedClock clock;
+    ArtCache art;
     int tables = 0;
     for (auto _ : state) {
         cMemoryStore stores;
         cSeededRandom random(1);
-        AppMain root(cPlatform { stores, files, random, clock }, "en_US");
+        ArtCache cold;
+        AppMain root(cPlatform { stores, files, random, clock }, "en_US", { 1024, 768 },
+            coldArt ? &cold : &art);
         root.start();
         // Until the chain ends: all four tables, or the first one that is missing.
         while (files.pending() > 0)
@@ -53,7 +58,18 @@ void BM_StartToFirstFrame(benchmark::State& state)
     }
     state.counters["tables"] = tables;
 }
+
+void BM_StartToFirstFrame(benchmark::State& state)
+{
+    startToFirstFrame(state, false);
+}
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_StartToFirstFrameColdArt(benchmark::State& state)
+{
+    startToFirstFrame(state, true);
+}
+BENCHMARK(BM_StartToFirstFrameColdArt)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

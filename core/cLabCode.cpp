@@ -1,6 +1,7 @@
 #include "core/cLabCode.h"
 
 #include "chemdb/cVesselType.h"
+#include "core/cDomain.h"
 #include "core/cGroup.h"
 #include "core/cMatter.h"
 
@@ -138,6 +139,18 @@ bool cLabCode::typeFits(std::string_view kind, std::string_view type)
 }
 
 // --- writing ------------------------------------------------------------------------------------
+
+void cLabCode::applySettings(cDomain& domain) const
+{
+    if (hasSTemp)
+        domain.sTemp = sTemp;
+    if (hasSAtmN)
+        domain.setAtmosphere(sAtmN);
+    if (hasCSpeed)
+        domain.cSpeed = cSpeed;
+    if (hasSExp)
+        domain.sExp = sExp;
+}
 
 int cLabCode::stateAt(double temp, double mp, double bp)
 {

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+class cDomain;
 class cGroup;
 
 class cLabCode {
@@ -81,6 +82,8 @@ public:
     /// and temperatures are written rounded (iRound); a portion without a finite mass above 0 or
     /// a finite temperature is left out.
     std::string text() const;
+    /// The lab settings the code carries (each only when its section was usable) into the domain.
+    void applySettings(cDomain& domain) const;
     /// A vessel's contents as the code writes them: every live portion at its depth, then the
     /// portions still waiting to join (a chemical dropped in since the last step, a lab restored
     /// a moment ago) at the place they are queued for. At most kMaxPortions entries, as the

@@ -3,6 +3,8 @@
 // tables, a vessel factory that works like the panel's, and a tick driver.
 
 #include "chemdb/cDb.h"
+#include "chemdb/cVesselType.h"
+#include "core/cBuild.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
@@ -270,12 +272,16 @@ public:
             db->cAddChem(r, rank++);
     }
 
-    /// A vessel as the panel's factory makes it: group "g"+n, then vessel "d"+n around it.
+    /// A vessel's model as the factory makes it (cBuild): group "g"+n, then vessel "d"+n around
+    /// it; null for a type the catalogue lacks.
     std::shared_ptr<cDevice> makeVessel(const std::string& type)
     {
         const std::string n = std::to_string(++mVessels);
-        auto g = domain.cCreate("g" + n, "cGroup");
-        return std::dynamic_pointer_cast<cDevice>(domain.cCreate("d" + n, "cDevice", g, type));
+        const cVesselType* row = vesselType(type);
+        if (!row)
+            return nullptr;
+        return std::dynamic_pointer_cast<cDevice>(
+            cBuild::make(domain, *row, "d" + n, "g" + n).model);
     }
 
     /// A chemical added as the shelf adds it, but at `temp` (the model's own adding).
