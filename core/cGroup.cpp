@@ -217,6 +217,10 @@ void cGroup::cReact(const cReaction& r)
         z = std::min(z, avail / r.cN[s]);
     }
     z = std::max(z, 0.0);
+    // A full vessel has no place for a chemical it does not hold yet: a reaction that would make
+    // one waits until a place frees, so what it takes is never lost.
+    if (z > 0 && !roomForProducts(r))
+        z = 0;
     const double q = zFull > 0 && std::isfinite(qFull) ? qFull * (z / zFull) : 0;
 
     if (r.cIgn)
@@ -422,15 +426,50 @@ void cGroup::serveQueue()
             continue;
         if (cStack.size() >= cLimits::kPortionsPerVessel) {
             // A full vessel takes in no further portion: what comes joins its own chemical, and
-            // a chemical the vessel does not hold yet finds no room.
+            // a chemical the vessel does not hold yet waits in the queue for a place (merged
+            // with what of it waits already, so the queue stays as short as the chemicals).
             if (!joinWhenFull(*p))
-                p->cDie();
+                waitForPlace(p);
             continue;
         }
         const std::size_t at
             = std::min<std::size_t>(static_cast<std::size_t>(std::max(pos, 0)), cStack.size());
         cStack.insert(cStack.begin() + static_cast<std::ptrdiff_t>(at), std::move(p));
     }
+}
+
+void cGroup::waitForPlace(const std::shared_ptr<cMatter>& p)
+{
+    for (auto& [pos, q] : cAddSubList)
+        if (q->cLife && q->cState == p->cState && q->sameChemical(*p)) {
+            const double m1 = std::max(q->cMass, 0.0);
+            const double m2 = std::max(p->cMass, 0.0);
+            if (m1 + m2 > 0)
+                q->cTemp = (q->cTemp * m1 + p->cTemp * m2) / (m1 + m2);
+            q->cMass = m1 + m2;
+            q->flowVol(0);
+            p->cDie();
+            return;
+        }
+    cAddSubList.emplace_back(0, p);
+}
+
+bool cGroup::roomForProducts(const cReaction& r) const
+{
+    std::size_t places = cStack.size() + cAddSubList.size();
+    if (places < cLimits::kPortionsPerVessel)
+        return true;
+    const cDb* db = cFather->cDbs;
+    for (std::size_t i = 0; i < r.cSP->size(); ++i) {
+        const std::string& id = (*r.cSP)[i];
+        if (!(std::isfinite(r.cNP[i]) && r.cNP[i] > 0 && db && db->chem(id)) || firstOf(id))
+            continue;
+        const bool queued = std::any_of(cAddSubList.begin(), cAddSubList.end(),
+            [&id](const auto& e) { return e.second->cLife && e.second->cName == id; });
+        if (!queued && ++places > cLimits::kPortionsPerVessel)
+            return false;
+    }
+    return true;
 }
 
 bool cGroup::joinWhenFull(cMatter& p)

@@ -131,6 +131,10 @@ private:
     void combine(std::size_t i, std::size_t j);
     /// In a full vessel, adds a queued portion to one of its chemical; false when there is none.
     bool joinWhenFull(cMatter& p);
+    /// In a full vessel, keeps a queued portion of a chemical it does not hold for a later tick.
+    void waitForPlace(const std::shared_ptr<cMatter>& p);
+    /// Whether the products of a tick of `r` that the vessel does not hold yet find places.
+    bool roomForProducts(const cReaction& r) const;
     void assignDepths();
     void settle();
     /// Brings the water and its dissolved portions to their common temperature.

@@ -225,7 +225,18 @@ TEST_F(ContentsFixture, GasesOfOneKindMergeAcrossTheHeadspace)
     EXPECT_NEAR(massOf(*v, "N2"), 0.03, 1e-15);
 }
 
-TEST_F(ContentsFixture, AFullVesselTakesMoreOfWhatItHoldsButNoNewKind)
+/// Everything a vessel holds in g, what waits in its queue included.
+double heldMass(const cDevice& v)
+{
+    double m = 0;
+    for (const auto& p : v.cMt->cStack)
+        m += p->cLife ? p->cMass : 0;
+    for (const auto& [pos, p] : v.cMt->cAddSubList)
+        m += p->cLife ? p->cMass : 0;
+    return m;
+}
+
+TEST_F(ContentsFixture, AFullVesselTakesMoreOfWhatItHoldsAndKeepsANewKindWaiting)
 {
     // Chemicals the tables lack stay solids of one density, so nothing settles or merges them.
     auto v = closedVessel();
@@ -235,11 +246,41 @@ TEST_F(ContentsFixture, AFullVesselTakesMoreOfWhatItHoldsButNoNewKind)
     ASSERT_EQ(v->cMt->cStack.size(), cLimits::kPortionsPerVessel);
     add(*v, "X7", 2, 85);
     add(*v, "Y", 1, 25);
+    add(*v, "Y", 0.5, 25);
     simulate(1);
     EXPECT_EQ(v->cMt->cStack.size(), cLimits::kPortionsPerVessel);
     EXPECT_DOUBLE_EQ(massOf(*v, "X7"), 3);
     EXPECT_NEAR(find(*v, "X7")->cTemp, 65, 1e-9);
+    simulate(2);
     EXPECT_FALSE(find(*v, "Y"));
+    // What finds no place waits, as one portion, and comes in when a place frees.
+    EXPECT_DOUBLE_EQ(heldMass(*v), cLimits::kPortionsPerVessel + 2 + 1.5);
+    EXPECT_EQ(v->cMt->cAddSubList.size(), 1u);
+    find(*v, "X3")->cDie();
+    simulate(2);
+    ASSERT_TRUE(find(*v, "Y"));
+    EXPECT_DOUBLE_EQ(massOf(*v, "Y"), 1.5);
+}
+
+TEST_F(ContentsFixture, AReactionInAFullVesselWaitsForAPlaceForItsProduct)
+{
+    // Ammonia and hydrogen chloride make ammonium chloride, which the vessel does not hold yet.
+    auto v = closedVessel();
+    for (std::size_t i = 0; i + 2 < cLimits::kPortionsPerVessel; ++i)
+        add(*v, "X" + std::to_string(i), 1, 25);
+    simulate(1);
+    add(*v, "HCl", 0.1, 25);
+    add(*v, "NH3", 0.05, 25);
+    simulate(1);
+    ASSERT_EQ(v->cMt->cStack.size(), cLimits::kPortionsPerVessel);
+    const double held = heldMass(*v);
+    simulate(10);
+    EXPECT_FALSE(find(*v, "NH4Cl"));
+    EXPECT_NEAR(heldMass(*v), held, 1e-12);
+    find(*v, "X3")->cDie();
+    simulate(10);
+    EXPECT_TRUE(find(*v, "NH4Cl"));
+    EXPECT_NEAR(heldMass(*v), held - 1, 1e-9);
 }
 
 TEST_F(ContentsFixture, SettlingSinksSolidsAndLiftsGasThroughLiquidWithBubbles)
