@@ -137,7 +137,7 @@ void AppMain::startUp()
     mScene.addItem(pPan);
     // The lab save code carries the panel's running number, so that new names never repeat.
     myLab->codeHooks.getNum = [this] { return pPan->num; };
-    myLab->codeHooks.setNum = [this](int n) { pPan->num = n; };
+    myLab->codeHooks.setNum = [this](int n) { pPan->setNum(n); };
 
     wso = &mPlatform.stores.open("KolbrinWelcome3");
     mStartLog.emplace_back("wso");

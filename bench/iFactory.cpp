@@ -32,15 +32,17 @@ iFactory::Order iFactory::numbered(const cVesselType& type, int n)
     return o;
 }
 
-iBase* iFactory::makeView(
-    const std::string& name, const std::string& kind, const std::shared_ptr<cObject>& model)
+iBase* iFactory::makeView(const std::string& name, const std::string& kind,
+    const std::shared_ptr<cObject>& model, bool onBench)
 {
     auto it = mKinds.find(kind);
     if (!model || it == mKinds.end())
         return nullptr;
     iBase* view = it->second(mLab, name, model);
-    if (view)
+    if (view && onBench)
         mLab.enter(view, kind);
+    else if (view)
+        view->iKind = kind;
     return view;
 }
 
@@ -55,7 +57,9 @@ iBase* iFactory::make(const Order& order, int* skipped)
     const std::string counter(t.counterKey());
     if (!counter.empty())
         mLab.iRollingAdd(counter);
-    iBase* view = built.model ? makeView(order.name, std::string(t.kind), built.model) : nullptr;
+    iBase* view = built.model
+        ? makeView(order.name, std::string(t.kind), built.model, order.onBench)
+        : nullptr;
     if (!view) {
         // Nothing half-made stays behind, and the name is given back.
         built.undo(dm);

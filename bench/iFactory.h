@@ -39,6 +39,8 @@ public:
         std::string modelName; ///< the model's ("d3")
         std::string groupName; ///< a vessel's contents group ("g3")
         std::vector<cLabCode::Portion> contents; ///< a restored vessel's contents
+        /// Entered on the bench; the dropper is not (the panel holds it, nothing saves it).
+        bool onBench = true;
     };
     /// The names the panel gives the n-th object: "id"+n, "d"+n, "g"+n.
     static Order numbered(const cVesselType& type, int n);
@@ -47,10 +49,11 @@ public:
     /// lack are left out and counted in `skipped`.
     iBase* make(const Order& order, int* skipped = nullptr);
 
-    /// Makes the view of `kind` for an existing model and enters it on the bench; null for an
-    /// unknown kind or no model. Lower level than make: no counter, no rollback.
-    iBase* makeView(
-        const std::string& name, const std::string& kind, const std::shared_ptr<cObject>& model);
+    /// Makes the view of `kind` for an existing model and enters it on the bench (unless
+    /// `onBench` is false); null for an unknown kind or no model. Lower level than make: no
+    /// counter, no rollback.
+    iBase* makeView(const std::string& name, const std::string& kind,
+        const std::shared_ptr<cObject>& model, bool onBench = true);
 
 private:
     iLab& mLab;

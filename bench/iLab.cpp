@@ -420,21 +420,26 @@ void iLab::iClear(int mode)
 
 void iLab::iSortDepth()
 {
-    std::vector<iBase*> lower, upper;
+    // Tubes lie over the mouths they join, in front of every vessel, held or not.
+    std::vector<iBase*> lower, upper, tubes;
     for (const auto& e : mEntries) {
         if (!e)
             continue;
         // A burner on a stand's base stands on the table like the stand itself; what a ring or
         // a tripod's top holds is drawn in front of everything on the table.
         const bool held = e->iLink && e->iLinked != "Tripod" && e->iGenr != "Heater";
-        (held || e->iType == "Dropper" ? upper : lower).push_back(e.data());
+        const cVesselType* kind = apparatusKind(e->iKind);
+        if (kind && kind->genre == cGenre::Tube)
+            tubes.push_back(e.data());
+        else
+            (held || e->iType == "Dropper" ? upper : lower).push_back(e.data());
     }
-    if (lower.empty() && upper.empty())
+    if (lower.empty() && upper.empty() && tubes.empty())
         return;
     auto byY = [](const iBase* a, const iBase* b) { return a->y() < b->y(); };
     std::stable_sort(lower.begin(), lower.end(), byY);
     std::stable_sort(upper.begin(), upper.end(), byY);
-    for (auto* group : { &lower, &upper })
+    for (auto* group : { &lower, &upper, &tubes })
         for (iBase* b : *group)
             if (b->iLife)
                 b->setZValue(++mTop);

@@ -297,6 +297,9 @@ int iLab::iLoadMain(const std::string& text)
                 continue;
             }
             v->iLinkUp();
+            // One that could not join them (a pair another tube already joins) took itself off.
+            if (!v || !v->iLife)
+                ++skipped;
         } else {
             v->iTestHit();
             v->iSetDown();

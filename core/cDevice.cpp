@@ -132,10 +132,19 @@ void cDevice::transfer(double totalVol)
             receivers.push_back(l.get());
     if (receivers.empty())
         return;
-    // The share is taken once and divided among the receivers: never more than is there, never
-    // a negative amount, and no matter made by handing one take to several vessels.
+    // q of the excess leaves, the part that brings this vessel to the linked vessels' mean: as a
+    // share of the top layer (taking q of the whole headspace would overshoot and send the gas
+    // back and forth between the vessels every tick). The share is taken once and divided among
+    // the receivers: never more than is there, never a negative amount, and no matter made by
+    // handing one take to several vessels.
     const double q = std::clamp(1 - mean / excess, 0.0, 1.0);
-    const auto taken = cMt->cPopSubAtPct(0, q);
+    double top = 0;
+    for (const auto& p : cMt->cGetSubAt(0))
+        if (p->cLife)
+            top += p->cVol;
+    if (!(top > 0))
+        return;
+    const auto taken = cMt->cPopSubAtPct(0, std::min(1.0, q * excess / top));
     const double share = 1.0 / static_cast<double>(receivers.size());
     for (cDevice* r : receivers)
         cTransfer::handOver(taken, *r->cMt, share);

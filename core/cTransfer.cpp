@@ -22,6 +22,27 @@ cMatter* receiverFor(const cGroup& target, const cMatter& poured)
     return nullptr;
 }
 
+/// Moves `moved` g of `p` into `to`: into its portion of the same chemical in the same state by
+/// the one temperature rule, else as a new portion at p's temperature, queued above the bottom
+/// layer (a solute arriving as a solute; without water there the target's step frees it).
+/// False when nothing could be made.
+bool moveInto(cMatter& p, double moved, cGroup& to)
+{
+    if (cMatter* r = receiverFor(to, p); r && r->cDensity > 0) {
+        cTransfer::join(*r, moved, p.cTemp, p.heatCapacity());
+    } else {
+        cDomain& dm = *to.cFather;
+        auto np = dm.matter(dm.cCreatMatter(p.cName, moved, p.cTemp));
+        if (!np)
+            return false;
+        if (p.cState == 4)
+            np->flowSolu(true);
+        to.cAddSub(np, 1);
+    }
+    p.flowVol(moved / p.cDensity);
+    return true;
+}
+
 } // namespace
 
 std::shared_ptr<cMatter> cTransfer::add(
@@ -81,7 +102,6 @@ const cMatter* cTransfer::pour(cGroup& from, cGroup& to, double volume, cPass pa
 {
     if (!(volume > 0) || &from == &to)
         return nullptr;
-    cDomain& dm = *to.cFather;
     const cMatter* passed = nullptr;
     const cMatter* water = from.cGetWater();
     const double waterShare
@@ -98,25 +118,38 @@ const cMatter* cTransfer::pour(cGroup& from, cGroup& to, double volume, cPass pa
             continue;
         const double moved = p.cState == 4 && water ? p.cMass * waterShare
                                                     : std::min(p.cMass, p.cDensity * volume);
-        if (!(moved > 0))
+        if (!(moved > 0) || !moveInto(p, moved, to))
             continue;
-        if (cMatter* r = receiverFor(to, p); r && r->cDensity > 0) {
-            join(*r, moved, p.cTemp, p.heatCapacity());
-            p.flowVol(moved / p.cDensity);
-        } else {
-            auto np = dm.matter(dm.cCreatMatter(p.cName, moved, p.cTemp));
-            if (!np)
-                continue;
-            // A solute arrives as a solute; without water there the target's step frees it.
-            if (p.cState == 4)
-                np->flowSolu(true);
-            to.cAddSub(np, 1);
-            p.flowVol(moved / p.cDensity);
-        }
         if (!passed || passed->cState != 4)
             passed = &p;
     }
     return passed;
+}
+
+int cTransfer::dose(cGroup& from, cGroup& to, double volume)
+{
+    if (!(volume > 0) || &from == &to)
+        return 0;
+    // The water and what is dissolved in it are one solution: a dose of it is `volume` mL of the
+    // mixture, each part in the share it is mixed in.
+    const cMatter* water = from.cGetWater();
+    const double solution = water ? from.cGetSolVol() : 0;
+    const double share = solution > 0 ? std::min(1.0, volume / solution) : 0;
+    int layers = 0;
+    const std::vector<std::shared_ptr<cMatter>> shown = from.cG();
+    for (const auto& sp : shown) {
+        if (!sp || !sp->cLife || !(sp->cMass > 0) || !(sp->cDensity > 0))
+            continue;
+        cMatter& p = *sp;
+        if (p.cState != 2 && p.cState != 4)
+            continue;
+        const bool inSolution = water && (p.cState == 4 || &p == water);
+        // A layer that holds less than a dose gives what it holds: nothing comes from nowhere.
+        const double moved = inSolution ? p.cMass * share : std::min(p.cMass, p.cDensity * volume);
+        if (moved > 0 && moveInto(p, moved, to))
+            ++layers;
+    }
+    return layers;
 }
 
 void cTransfer::handOver(const std::vector<cGroup::cTaken>& taken, cGroup& to, double share)

@@ -1,9 +1,9 @@
 #pragma once
 // Moving matter and heat into and between vessels: a chemical added from the shelf, a pour from a
-// tilted glass or through a funnel's filter, and the gas handed over through a tube. Every view
-// and tool that moves matter calls these, so energy and mass are kept by one rule everywhere:
-// what meets a portion of the same chemical in the same state joins it at the two amounts'
-// heat-capacity weighted mean temperature.
+// tilted glass or through a funnel's filter, a dropper's dose, and the gas handed over through a
+// tube. Every view and tool that moves matter calls these, so energy and mass are kept by one rule
+// everywhere: what meets a portion of the same chemical in the same state joins it at the two
+// amounts' heat-capacity weighted mean temperature.
 
 #include "core/cGroup.h"
 
@@ -55,6 +55,17 @@ public:
     /// the portion the stream shows (a solution when one passed, else the last that passed), null
     /// when nothing passed.
     static const cMatter* pour(cGroup& from, cGroup& to, double volume, cPass pass);
+
+    // --- by the drop -----------------------------------------------------------------------------
+    /// mL of each layer that one dropper dose takes or gives.
+    static constexpr double kDose = 5;
+    /// One dropper dose from `from` into `to`, a suck or a release: every liquid layer gives
+    /// `volume` mL, or all it holds when that is less; the solution (the water with everything
+    /// dissolved in it) gives `volume` mL of itself, each solute in the share it is mixed in.
+    /// Solids and gases stay. What arrives joins its own chemical in the same state by the one
+    /// temperature rule, else comes as a new portion above the bottom layer. Returns how many
+    /// portions gave something.
+    static int dose(cGroup& from, cGroup& to, double volume = kDose);
 
     // --- through tubes --------------------------------------------------------------------------
     /// Hands `share` (0 ... 1) of every gas in `taken` (taken out of another vessel) into `to`.

@@ -310,6 +310,10 @@ void iPan::iProg()
     shelf->iProg();
     iTapper->iProg();
     Ams->iProg();
+    if (iDr) {
+        iDr->iProg();
+        iDr->advanceTree();
+    }
     iDeskReset->advanceTree();
     iFlame->advanceTree();
     iSpray->advanceTree();

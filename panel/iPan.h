@@ -112,6 +112,8 @@ public:
     iBase* pCreate(const std::string& type, const std::string& kind, int touchId = -1);
     /// Dropper creation at start-up (when its view exists).
     void pCreateDropper();
+    /// Replaces the running number (a lab read back), past the dropper's own number.
+    void setNum(int n);
     iBase* cCreateTube(iBase* vessel) override;
     iBase* cCreateTubeSuper();
     void iSetTag(const std::string& tag);

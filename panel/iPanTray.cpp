@@ -10,6 +10,7 @@
 #include "report/ActionType.h"
 #include "report/iReport.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -218,13 +219,26 @@ void iPan::pCreateDropper()
     const cVesselType* row = apparatusKind("iDropper");
     if (iDr || !row || !myLab.hasKind("iDropper"))
         return;
-    iDr = myLab.factory().make(iFactory::numbered(*row, num));
+    // The panel holds it, not the bench: it is never saved, and a reset leaves it alone.
+    iFactory::Order order = iFactory::numbered(*row, num);
+    order.onBench = false;
+    iDr = myLab.factory().make(order);
     if (!iDr)
         return;
+    iDr->iNumber = num;
     ++num;
+    iDr->setParentItem(this);
+    // Over the bench and the dimming, under the drawer.
+    iDr->setZValue(0.5);
     // Hidden until the dropper tool is taken; it never takes touches of its own.
     iDr->setVisible(false);
     iDr->setEnabled(false);
+}
+
+void iPan::setNum(int n)
+{
+    // A restored running number never hands out the dropper's names again.
+    num = iDr ? std::max(n, iDr->iNumber + 1) : n;
 }
 
 iBase* iPan::cCreateTube(iBase*)

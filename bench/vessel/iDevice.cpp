@@ -155,6 +155,8 @@ void iDevice::buildParts()
         });
     }
     iCapPic = makePart(mDev2, QStringLiteral("iCap"), 2);
+    const QRectF tubeEnd = art.bounds(mFile, QStringLiteral("iTubeEnd"));
+    mTubeEnd = tubeEnd.isEmpty() ? QPointF(0, -h - 14) : tubeEnd.center();
 
     buildEffectParts(w, h);
 
@@ -226,6 +228,11 @@ void iDevice::iConnect()
     r.onBegin(mTouch, [this](const PointerEvent& e) { onTouchBegin(e); });
     r.onRelease(mTouch, [this](const PointerEvent& e) { onToolDrop(e); });
     connectPour();
+}
+
+QPointF iDevice::tubeEnd() const
+{
+    return iD->mapToScene(mTubeEnd);
 }
 
 double iDevice::lift() const

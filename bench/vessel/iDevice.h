@@ -101,6 +101,9 @@ public:
     Clip* iHitObj2() const override { return mHitObj2; }
     /// The touch area of the body (takes the touches that carry the vessel).
     Clip* touchArea() const { return mTouch; }
+    /// Where a connecting tube's end sits, on the glass through the stopper, in scene units: it
+    /// lifts, scales and tilts with the body.
+    QPointF tubeEnd() const;
 
     // --- operations ---------------------------------------------------------------------------
     void iConnect() override;
@@ -244,6 +247,7 @@ private:
     const cVesselType* mRow = nullptr;
     QString mFile;
     QRectF mSlot;
+    QPointF mTubeEnd; ///< a tube's end in body units (the stopper's glass)
     Clip* mHitObj = nullptr;
     Clip* mHitObj2 = nullptr;
     Clip* mTouch = nullptr;

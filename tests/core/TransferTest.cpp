@@ -7,6 +7,8 @@
 #include "core/cTransfer.h"
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -168,6 +170,103 @@ TEST_F(TransferFixture, PouringColdIntoHotCoolsIt)
     EXPECT_NEAR(water->cTemp, 50, 0.5); // one tick of cooling toward the room has passed
 }
 
+// --- by the drop --------------------------------------------------------------------------------
+
+struct DoseRow {
+    const char* name;
+    std::vector<std::pair<const char*, double>> contents; ///< g in the source
+    std::vector<std::pair<const char*, double>> dose; ///< g of each that one dose moves
+};
+
+void PrintTo(const DoseRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class Dose : public TransferFixture, public ::testing::WithParamInterface<DoseRow> { };
+
+TEST_P(Dose, EveryLiquidLayerGivesFiveMillilitresOrWhatItHolds)
+{
+    const DoseRow& r = GetParam();
+    auto from = makeVessel("Beaker1");
+    for (const auto& [id, mass] : r.contents)
+        cTransfer::add(*from, id, mass, 25);
+    simulate(3);
+    auto dropper = makeVessel("Dropper");
+    std::map<std::string, double> before;
+    for (const auto& [id, mass] : r.dose)
+        before[id] = massIn(*from, id) + massIn(*dropper, id);
+    const int layers = cTransfer::dose(*from->cMt, *dropper->cMt);
+    int moved = 0;
+    for (const auto& [id, mass] : r.dose) {
+        EXPECT_NEAR(massIn(*dropper, id), mass, 1e-9) << id;
+        EXPECT_NEAR(massIn(*from, id) + massIn(*dropper, id), before[id], 1e-9) << id;
+        moved += mass > 0 && id != std::string("O2");
+    }
+    EXPECT_EQ(layers, moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Dose,
+    ::testing::Values(
+        // C8H18 (0.70 g/mL) floats on the water: 5 mL of each, 3.5 g and 5 g.
+        DoseRow { "OilOverWater", { { "H2O", 100 }, { "C8H18", 14 } },
+            { { "H2O", 5 }, { "C8H18", 3.5 } } },
+        // A 2 mL layer gives its 1.4 g, not the 3.5 g of a full dose.
+        DoseRow { "ALayerOfTwoMillilitres", { { "H2O", 100 }, { "C8H18", 1.4 } },
+            { { "H2O", 5 }, { "C8H18", 1.4 } } },
+        DoseRow { "LessThanADoseOfEverything", { { "H2O", 3 } }, { { "H2O", 3 } } },
+        // The room's air in the dropper is not the source's: no gas moves from the beaker.
+        DoseRow { "SolidsAndGasesStay", { { "Zn", 10 } }, { { "Zn", 0 } } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransferFixture, ADoseOfASolutionIsFiveMillilitresOfTheMixture)
+{
+    auto from = vesselWith({ { "H2O", 100 }, { "NaCl", 10 } });
+    const cMatter* water = from->cMt->cGetWater();
+    auto salt = find(*from, "NaCl", 4);
+    ASSERT_TRUE(water && salt);
+    const double solution = water->cVol + salt->cVol;
+    const double share = cTransfer::kDose / solution;
+    auto dropper = makeVessel("Dropper");
+    EXPECT_EQ(cTransfer::dose(*from->cMt, *dropper->cMt), 2);
+    // Water and salt leave in the proportion they are mixed, 5 mL of them together, and the
+    // salt arrives dissolved (not 5 mL of solid salt's density in salt).
+    EXPECT_NEAR(massIn(*dropper, "H2O"), 100 * share, 1e-9);
+    EXPECT_NEAR(massIn(*dropper, "NaCl", 4), 10 * share, 1e-9);
+    EXPECT_NEAR(massIn(*from, "NaCl") + massIn(*dropper, "NaCl"), 10, 1e-9);
+}
+
+TEST_F(TransferFixture, ADoseMeetsItsOwnChemicalAtTheHeatCapacityWeightedMean)
+{
+    // 5 g at 20 °C into 50 g at 80 °C: 55 g at 74.55 °C, cooler than the receiver was.
+    auto cold = vesselWith({ { "H2O", 5 } }, 20);
+    auto hot = vesselWith({ { "H2O", 50 } }, 80);
+    auto water = find(*hot, "H2O", 2);
+    ASSERT_TRUE(water);
+    const double m1 = water->cMass, t1 = water->cTemp;
+    const double t2 = find(*cold, "H2O", 2)->cTemp;
+    EXPECT_EQ(cTransfer::dose(*cold->cMt, *hot->cMt), 1);
+    EXPECT_NEAR(water->cMass, m1 + 5, 1e-9);
+    EXPECT_NEAR(water->cTemp, (m1 * t1 + 5 * t2) / (m1 + 5), 1e-9);
+    EXPECT_NEAR((50 * 80 + 5 * 20) / 55.0, 74.545, 1e-3);
+}
+
+TEST_F(TransferFixture, DosesBackAndForthNeverMakeOrLoseMatter)
+{
+    auto a = vesselWith({ { "H2O", 40 }, { "NaCl", 4 }, { "C8H18", 6 } });
+    auto b = vesselWith({ { "H2O", 2 } });
+    auto total = [&](const char* id) { return massIn(*a, id) + massIn(*b, id); };
+    const double water = total("H2O"), salt = total("NaCl"), oil = total("C8H18");
+    for (int i = 0; i < 40; ++i) {
+        cTransfer::dose(i % 3 ? *a->cMt : *b->cMt, i % 3 ? *b->cMt : *a->cMt);
+        simulate(1);
+    }
+    EXPECT_NEAR(total("H2O"), water, 1e-6);
+    EXPECT_NEAR(total("NaCl"), salt, 1e-9);
+    EXPECT_NEAR(total("C8H18"), oil, 1e-9);
+    EXPECT_EQ(cTransfer::dose(*a->cMt, *a->cMt), 0);
+}
+
 // --- through tubes ------------------------------------------------------------------------------
 
 TEST_F(TransferFixture, TheGasHandOverJoinsOrQueuesAndLeavesTheRestAlone)
@@ -282,6 +381,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, FromShelf,
         ShelfRow { "SolutionIntoAnEmptyVessel", "HCl", 0, 1 },
         ShelfRow { "SolidBringsNothing", "NaCl", 100, 0 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransferFixture, AnAcidFromTheShelfStaysInTheWater)
+{
+    // Hydrogen chloride is a gas at room temperature; out of the bottle it is in solution and
+    // does not leave the open beaker before it meets the water.
+    auto v = vesselWith({ { "H2O", 100 } });
+    const cTransfer::cAdded added = cTransfer::addFromShelf(*v, *db, "HCl", 10);
+    ASSERT_NE(added.portion, nullptr);
+    EXPECT_EQ(added.portion->cState, 4);
+    simulate(30);
+    EXPECT_NEAR(massIn(*v, "HCl", 4), 10, 1e-6);
+}
 
 TEST_F(TransferFixture, NothingIsAddedOfNoAmountOrNoChemical)
 {

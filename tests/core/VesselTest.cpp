@@ -152,6 +152,24 @@ TEST_F(VesselFixture, TubeCarriesGasAndItsHeatIntoTheLinkedVessel)
     EXPECT_NEAR(massOf(*a, "O2") + massOf(*b, "O2"), before, 1e-12);
 }
 
+TEST_F(VesselFixture, LinkedVesselsMeetAtTheMeanInsteadOfSendingTheGasBackAndForth)
+{
+    auto a = makeVessel("Boiler");
+    auto b = makeVessel("Boiler");
+    simulate(1);
+    a->cLink(b);
+    b->cLink(a);
+    add(*a, "O2", 0.5, 25); // 350 mL more than the flask holds
+    simulate(2);
+    const double mean = (a->cMt->cTotalVol + b->cMt->cTotalVol) / 2;
+    EXPECT_NEAR(a->cMt->cTotalVol, b->cMt->cTotalVol, 1e-6);
+    for (int t = 0; t < 30; ++t) {
+        simulate(1);
+        ASSERT_NEAR(a->cMt->cTotalVol, mean, 1e-6) << t;
+        ASSERT_NEAR(b->cMt->cTotalVol, mean, 1e-6) << t;
+    }
+}
+
 TEST_F(VesselFixture, SteamThroughATubeJoinsTheWaterWithTheMassThatLeft)
 {
     auto a = makeVessel("Boiler");

@@ -13,6 +13,8 @@
 #include "support/AppFixture.h"
 #include "support/Lab.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace paneldata {
@@ -91,6 +93,18 @@ public:
         files.add("/CSV/odb.csv", paneldata::organics());
         files.add("/CSV/rdb.csv", std::string(labdata::kRctHeader) + labdata::kReactions);
         files.add("/CSV/ordb.csv", labdata::kRctHeader);
+        files.deliverAll();
+        tick();
+    }
+    /// The shipped tables instead of the small ones (scenarios of real experiments).
+    struct Shipped { };
+    explicit PanelHarness(Shipped)
+    {
+        for (const char* n : { "cdb.csv", "odb.csv", "rdb.csv", "ordb.csv" }) {
+            QFile f(QStringLiteral(KOLBRIN_SOURCE_DIR "/CSV/") + QString::fromLatin1(n));
+            if (f.open(QIODevice::ReadOnly))
+                files.add(std::string("/CSV/") + n, f.readAll().toStdString());
+        }
         files.deliverAll();
         tick();
     }

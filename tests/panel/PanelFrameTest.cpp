@@ -64,6 +64,7 @@ TEST_F(PanelFixture, TheLidImageClosesTheDrawerAndLidsTheVesselItIsDroppedOn)
 {
     iDevice* v = placeVessel("Beaker1", { 500, 620 });
     tick();
+    const int num = pan().num;
     openDrawer(2);
     const QPointF lid = buttonAt("btnLid");
     ASSERT_FALSE(lid.isNull());
@@ -86,7 +87,7 @@ TEST_F(PanelFixture, TheLidImageClosesTheDrawerAndLidsTheVesselItIsDroppedOn)
     EXPECT_FALSE(lab().iIsLid);
     EXPECT_FALSE(pan().iLid->isVisible());
     EXPECT_EQ(countAction(ActionType::ADDLID), 1);
-    EXPECT_EQ(pan().num, 0);
+    EXPECT_EQ(pan().num, num);
 
     // The lid's delete button takes it off again; a finger 15 units beside the drawn button, over
     // the glass, still hits it.
@@ -130,21 +131,23 @@ class FactoryTest : public PanelFixture, public ::testing::WithParamInterface<In
 
 TEST_P(FactoryTest, ABeakerPulledOutIsMadeNamedReportedAndStaysOnTheBench)
 {
+    // The dropper made at start-up took the first number.
+    const std::string n = std::to_string(pan().num);
     openDrawer(2, GetParam().mouse);
     iBase* b = pullOut("btnBeaker", { 400, 600 }, GetParam().mouse);
     ASSERT_NE(b, nullptr);
     auto* v = qobject_cast<iDevice*>(b);
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(b->iName, "id0");
-    EXPECT_NE(domain().object("d0"), nullptr);
-    EXPECT_NE(domain().object("g0"), nullptr);
+    EXPECT_EQ(b->iName, "id" + n);
+    EXPECT_NE(domain().object("d" + n), nullptr);
+    EXPECT_NE(domain().object("g" + n), nullptr);
     EXPECT_EQ(b->iUID, "Beaker(250mL)1");
     EXPECT_TRUE(b->iLife);
     EXPECT_FALSE(b->iFirst);
     EXPECT_NEAR(b->y(), 600 + v->touchArea()->boundingRect().height() / 2, 1);
     ASSERT_NE(lastAction(ActionType::ADDEQUIP), nullptr);
     EXPECT_EQ(lastAction(ActionType::ADDEQUIP)->a.text(), "Beaker(250mL)1");
-    EXPECT_EQ(pan().num, 1);
+    EXPECT_EQ(std::to_string(pan().num - 1), n);
     // The drawer stays open after the set-down, the tray picture shows again.
     EXPECT_EQ(pan().iPhase, 2);
     EXPECT_GT(sound.count("mPickUp"), 0);
@@ -152,15 +155,16 @@ TEST_P(FactoryTest, ABeakerPulledOutIsMadeNamedReportedAndStaysOnTheBench)
 
 TEST_P(FactoryTest, APieceSetDownOverThePanelTakesItselfBack)
 {
+    const int num = pan().num;
     openDrawer(2, GetParam().mouse);
     iBase* b = pullOut("btnCF", { 400, 200 }, GetParam().mouse);
     EXPECT_EQ(b, nullptr);
-    EXPECT_EQ(pan().num, 1);
+    EXPECT_EQ(pan().num, num + 1);
     EXPECT_EQ(lab().iDvNum, 0);
     // The number and the name count are not given back.
     iBase* c = pullOut("btnCF", { 400, 600 }, GetParam().mouse);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->iName, "id1");
+    EXPECT_EQ(c->iName, "id" + std::to_string(num + 1));
     EXPECT_EQ(c->iUID, "Erlenmeyer flask(250mL)2");
 }
 
@@ -189,6 +193,7 @@ TEST_F(PanelFixture, EveryVesselButtonMakesItsVessel)
 TEST_P(FactoryTest, AQuickPullOffAButtonMakesItsPieceTheFirstTime)
 {
     const bool mouse = GetParam().mouse;
+    const int num = pan().num;
     openDrawer(2, mouse);
     // Pressed on the button itself and pulled straight down in three big moves: the first move
     // already leaves the button.
@@ -196,8 +201,8 @@ TEST_P(FactoryTest, AQuickPullOffAButtonMakesItsPieceTheFirstTime)
     const QPointF to(420, 600);
     drag(b, to, 3, mouse);
     tick(8);
-    ASSERT_EQ(pan().num, 1);
-    iBase* v = lab().iBox("id0");
+    ASSERT_EQ(pan().num, num + 1);
+    iBase* v = lab().iBox("id" + std::to_string(num));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->iType, "Beaker1");
     EXPECT_TRUE(v->iLife);
@@ -206,6 +211,7 @@ TEST_P(FactoryTest, AQuickPullOffAButtonMakesItsPieceTheFirstTime)
 
 TEST_F(PanelFixture, AWobbleOnAButtonOrATrayStillSlidingMakesNothing)
 {
+    const int num = pan().num;
     openDrawer(2);
     // A finger resting on the button wobbles a unit: no piece.
     const QPointF b = buttonAt("btnBeaker");
@@ -215,7 +221,7 @@ TEST_F(PanelFixture, AWobbleOnAButtonOrATrayStillSlidingMakesNothing)
     tick();
     touchRelease(1, b + QPointF(1, 1));
     tick();
-    EXPECT_EQ(pan().num, 0);
+    EXPECT_EQ(pan().num, num);
     // While the drawer is still sliding open the tray does not arm.
     drag({ 500, 600 }, { 500, 600 }, 1);
     tick(20);
@@ -229,12 +235,13 @@ TEST_F(PanelFixture, AWobbleOnAButtonOrATrayStillSlidingMakesNothing)
     }
     touchRelease(1, b2 + QPointF(0, 300));
     tick(20);
-    EXPECT_EQ(pan().num, 0);
+    EXPECT_EQ(pan().num, num);
     EXPECT_EQ(lab().liveCount(), 0);
 }
 
 TEST_F(PanelFixture, AfterAResetTheNamesCountFromOneWhileTheNumbersGoOn)
 {
+    const int num = pan().num;
     openDrawer(2);
     pullOut("btnBeaker", { 300, 600 });
     pullOut("btnBeaker", { 600, 600 });
@@ -257,7 +264,7 @@ TEST_F(PanelFixture, AfterAResetTheNamesCountFromOneWhileTheNumbersGoOn)
     iBase* b = pullOut("btnBeaker", { 300, 600 });
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->iUID, "Beaker(250mL)1");
-    EXPECT_EQ(b->iName, "id2");
+    EXPECT_EQ(b->iName, "id" + std::to_string(num + 2));
     EXPECT_EQ(actions().front(), std::string(ActionType::SETLAB));
 }
 

@@ -503,7 +503,10 @@ def cap(v):
             'fill="#e4f2f5" opacity="0.6"/>'
             f'<path d="M{f(-tw * 0.6)},{f(top - ry * 0.2)} Q0,{f(top - ry * 1.1)} {f(tw * 0.5)},'
             f'{f(top - ry * 0.5)}" fill="none" stroke="#e6a199" stroke-width="0.9" opacity="0.8"/>'
-            "</g>")
+            "</g>"
+            # Where a connecting tube slips over the glass: a little below the glass's tip.
+            f'<rect id="iTubeEnd" x="-0.5" y="{f(top - 10.5)}" width="1" height="1" '
+            'fill="#ff00ff" opacity="0"/>')
 
 
 def pour_control(v):
