@@ -38,7 +38,7 @@ bool showsVolume(const std::string& type)
     return std::find(kTypes.begin(), kTypes.end(), type) != kTypes.end();
 }
 
-/// The opacity of a solution's colour from which it colours the liquid in the glass.
+/// The strength of a solution's colour (its layer's opacity) at which the glass takes it fully.
 constexpr double kColoured = 0.3;
 
 cGroup* groupOf(const iBase* view)
@@ -243,24 +243,40 @@ void iDropper::iProg()
 void iDropper::tintBall()
 {
     auto me = mModel.lock();
-    // What shows in the glass: the most strongly coloured solution, else the largest liquid.
-    const cMatter* shown = nullptr;
-    double best = 0;
-    for (const auto& p : me->cMt->cG()) {
-        if (!p || !p->cLife || !(p->cMass > 0))
+    const cGroup& g = *me->cMt;
+    // What shows in the glass: the largest liquid, coloured by what is dissolved in the water as
+    // strongly as a vessel's layer shows it (the solute's colour at its share of saturation).
+    const cMatter* liquid = nullptr;
+    for (const auto& p : g.cG())
+        if (p && p->cLife && p->cState == 2 && p->cMass > 0 && (!liquid || p->cVol > liquid->cVol))
+            liquid = p.get();
+    const cMatter* water = g.cGetWater();
+    const cMatter* solute = nullptr;
+    double strength = 0;
+    for (const auto& p : g.cG()) {
+        if (!p || !p->cLife || p->cState != 4 || !water || !(water->cVol > 0))
             continue;
-        const bool coloured = p->cState == 4 && p->cAlp4 >= kColoured;
-        const double weight = coloured ? 1e6 * p->cAlp4 : p->cState == 2 ? p->cVol : 0;
-        if (weight > best) {
-            best = weight;
-            shown = p.get();
+        const double ratio = p->cVol / water->cVol;
+        const double limit = p->cSolu / 100;
+        const double s = limit > 0 && ratio < limit ? p->cAlp4 * ratio / limit : p->cAlp4;
+        if (s > strength) {
+            strength = s;
+            solute = p.get();
         }
     }
-    const std::uint32_t rgb
-        = shown ? (shown->cState == 4 ? shown->cSoluColor : shown->cColor) : 0xFFFFFF;
-    Ball->setOpacity(shown || !isSucked ? 1 : 0.25);
+    QColor colour = QColor::fromRgb(liquid ? liquid->cColor : 0xFFFFFF);
+    if (solute) {
+        const QColor c = QColor::fromRgb(solute->cSoluColor);
+        const double k = std::min(1.0, strength / kColoured);
+        colour = QColor::fromRgbF(colour.redF() + (c.redF() - colour.redF()) * k,
+            colour.greenF() + (c.greenF() - colour.greenF()) * k,
+            colour.blueF() + (c.blueF() - colour.blueF()) * k);
+    }
+    // Sucked from a vessel without a liquid: the bulb counts as full, the glass shows air.
+    Ball->setOpacity(liquid || !isSucked ? 1 : 0.25);
+    const std::uint32_t rgb = colour.rgb() & 0xFFFFFF;
     if (rgb == mTint)
         return;
     mTint = rgb;
-    Ball->setTint(QColor::fromRgb(rgb), 0.85);
+    Ball->setTint(colour, 0.85);
 }
