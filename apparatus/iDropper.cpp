@@ -77,7 +77,7 @@ iDropper::~iDropper()
 void iDropper::buildParts()
 {
     const QString file = dropperArt();
-    const bool art = ArtCache::instance().has(file, QStringLiteral("Device"));
+    const bool drawn = art().has(file, QStringLiteral("Device"));
     iShadow = new Clip(this);
     iShadow->setArt(file, QStringLiteral("iShadow"));
     addPart(QStringLiteral("iShadow"), iShadow);
@@ -105,12 +105,12 @@ void iDropper::buildParts()
     iAction->setScript(kHolding, [](Clip& c) { c.stop(); });
     iAction->setScript(iAction->totalFrames(), [](Clip& c) { c.gotoAndStop(1); });
     iAction->gotoAndStop(1);
-    if (!art) {
+    if (!drawn) {
         glass->setFallback(QRectF(-4.5, 0, 9, 50), QColor(220, 240, 245, 120), QColor(72, 96, 109));
         iAction->setFallback(QRectF(-10, -44, 20, 44), QColor(160, 60, 48));
     }
     mHitObj = new Clip(this);
-    QRectF hit = ArtCache::instance().bounds(file, QStringLiteral("iHitObj"));
+    QRectF hit = art().bounds(file, QStringLiteral("iHitObj"));
     mHitObj->setArea(hit.isEmpty() ? QRectF(-14, -46, 28, 100) : hit);
     // The dropper and its shadow take no touches: the tool's finger is followed instead.
     setAcceptedMouseButtons(Qt::NoButton);

@@ -56,7 +56,7 @@ iTube::~iTube()
 void iTube::buildParts()
 {
     const QString file = tubeArt();
-    const bool art = ArtCache::instance().has(file, QStringLiteral("d"));
+    const bool drawn = art().has(file, QStringLiteral("d"));
     auto part = [&](Clip* parent, const QString& id, double z) {
         auto* c = new Clip(parent);
         c->setArt(file, id);
@@ -73,7 +73,7 @@ void iTube::buildParts()
     y1 = part(this, QStringLiteral("y1"), 2);
     y2 = part(this, QStringLiteral("y2"), 2);
     d2 = part(this, QStringLiteral("d2"), 3);
-    if (!art) {
+    if (!drawn) {
         d->setFallback(QRectF(-4, -kBodyArt, 8, kBodyArt), QColor(165, 70, 58));
         d2->setFallback(QRectF(-6, -6, 12, 12), QColor(255, 255, 255, 160));
     }
@@ -93,7 +93,7 @@ void iTube::buildParts()
     mHint->setZValue(4);
 
     btnClose = part(this, QStringLiteral("btnClose"), 5);
-    if (!art)
+    if (!drawn)
         btnClose->setFallback(QRectF(-8, -8, 16, 16), QColor(210, 80, 72));
     mCloseArea = new Clip(btnClose);
     mCloseArea->setArea(QRectF(-16, -16, 32, 32));
@@ -353,6 +353,8 @@ void iTube::place(QPointF from, QPointF to)
     d2->setPos(b);
     const QPointF hint = mapFromScene(to + QPointF(0, kReach));
     movDes->setPos(hint);
+    // Its first and last frames are empty: a complete tube whose hint has run out draws none.
+    movDes->setVisible(!mComplete || movDes->isPlaying());
     mHint->setPos(hint);
     btnClose->setPos((a + b) / 2);
 }

@@ -121,6 +121,10 @@ private:
         const QPixmap& pm, QPoint offset, double scale, const QTransform& wt, QPoint& at);
     /// The picture and its device pixel for an unrotated, evenly scaled, unblurred clip.
     bool devicePicture(const QTransform& wt, const QPixmap*& shown, QPoint& at);
+    /// A turned or unevenly stretched picture drawn at the same place twice in a row, turned once
+    /// and kept: `at` is the device pixel to copy it to. Null while the place keeps changing.
+    const QPixmap* turnedPicture(
+        const QPixmap& pm, QPoint offset, const QTransform& wt, QPoint& at);
     bool drawMerged(QPainter* painter, const QTransform& wt, const QPixmap& mine, QPoint at);
     void refreshBounds();
     const QPixmap& looked(const ArtCache::Piece& pc);
@@ -179,6 +183,14 @@ private:
     double mPieceScaleY = 0;
     int mPieceFrame = 0;
     int mPieceGeneration = -1;
+    // A turned picture as last kept (turnedPicture): the copy, where it goes from the whole
+    // pixel of the origin, and the source and place it was made for; the place seen last.
+    QPixmap mTurned;
+    QPoint mTurnedAt;
+    qint64 mTurnedSource = 0;
+    QTransform mTurnedPlace;
+    qint64 mTurnSeenSource = 0;
+    QTransform mTurnSeenPlace;
     // The tinted or brightened copy of the last pixmap drawn.
     QPixmap mLook;
     qint64 mLookSource = 0;

@@ -113,6 +113,45 @@ bool Clip::devicePicture(const QTransform& wt, const QPixmap*& shown, QPoint& at
     return true;
 }
 
+const QPixmap* Clip::turnedPicture(
+    const QPixmap& pm, QPoint offset, const QTransform& wt, QPoint& at)
+{
+    // The place without its whole pixels: a picture that only moves by whole pixels is the same.
+    const QPointF o = wt.map(QPointF(0, 0));
+    const QPoint whole(static_cast<int>(std::floor(o.x())), static_cast<int>(std::floor(o.y())));
+    const QTransform place(
+        wt.m11(), wt.m12(), wt.m21(), wt.m22(), o.x() - whole.x(), o.y() - whole.y());
+    const qint64 source = pm.cacheKey();
+    if (source != mTurnedSource || place != mTurnedPlace) {
+        // Something turning as it moves (a glass tilting to pour) is drawn filtered as it goes;
+        // what lies still at a turn (a tube between two vessels) is turned once and copied.
+        const bool again = source == mTurnSeenSource && place == mTurnSeenPlace;
+        mTurnSeenSource = source;
+        mTurnSeenPlace = place;
+        if (!again)
+            return nullptr;
+        const QRect r = place.mapRect(QRectF(QPointF(offset), QSizeF(pm.size())))
+                            .toAlignedRect()
+                            .adjusted(-1, -1, 1, 1);
+        if (r.isEmpty() || r.width() > 4096 || r.height() > 4096)
+            return nullptr;
+        QImage img(r.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(place * QTransform::fromTranslate(-r.x(), -r.y()));
+        p.drawPixmap(QPointF(offset), pm);
+        p.end();
+        mTurned = QPixmap::fromImage(std::move(img));
+        mTurnedAt = r.topLeft();
+        mTurnedSource = source;
+        mTurnedPlace = place;
+    }
+    at = whole + mTurnedAt;
+    return &mTurned;
+}
+
 void Clip::setMergeNext(Clip* next)
 {
     mMergeNext = next;
@@ -218,6 +257,14 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
     }
     const QPixmap& pm = looked(*pc);
     if (!plain) {
+        QPoint at;
+        if (mBlur == 0 && mMaskFile.isEmpty()) {
+            if (const QPixmap* kept = turnedPicture(pm, pc->offset, wt, at)) {
+                DevicePixels device(*painter);
+                painter->drawPixmap(at, *kept);
+                return;
+            }
+        }
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawPixmap(QPointF(pc->offset), pm);
         return;

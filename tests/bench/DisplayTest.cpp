@@ -430,4 +430,48 @@ TEST_F(DisplayTest, MergedPairDrawsAsBothAndFallsBackWhenItCannot)
         "the highlight hidden");
 }
 
+TEST_F(DisplayTest, ATurnedPictureThatLiesStillIsKeptAndLooksTheSame)
+{
+    TestArt own("rod.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
+        R"(viewBox="-10 -100 20 100"><rect id="rod" x="-4" y="-100" width="8" height="100" )"
+        R"(fill="#b0493b"/><rect x="-1" y="-100" width="2" height="100" fill="#e79a8c"/></svg>)");
+    auto shot = [](QGraphicsScene& scene) {
+        return renderScene(scene, { 240, 240 }, QColor(90, 110, 120));
+    };
+    auto differ = [](const QImage& a, const QImage& b) {
+        int d = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                d = std::max({ d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                    std::abs(qBlue(p) - qBlue(q)) });
+            }
+        return d;
+    };
+    // A run of tube stretched to 1.7 times its length and turned, at a fraction of a pixel.
+    QGraphicsScene scene(0, 0, 240, 240);
+    auto* rod = new Clip;
+    rod->setArtCache(&own.cache);
+    rod->setArt("rod.svg", "rod");
+    rod->setTransform(QTransform::fromScale(1, 1.7));
+    rod->setRotation(63);
+    rod->setPos(40.4, 150.7);
+    scene.addItem(rod);
+    const QImage filtered = shot(scene);
+    EXPECT_LE(differ(shot(scene), filtered), 2) << "kept from the second frame on";
+    EXPECT_LE(differ(shot(scene), filtered), 2);
+    // Moved by whole pixels it is the same picture, one place further.
+    rod->setPos(52.4, 140.7);
+    QImage moved = shot(scene);
+    EXPECT_LE(differ(moved.copy(12, 0, 228, 230), filtered.copy(0, 10, 228, 230)), 2);
+    // Turning on, it follows every turn.
+    for (int deg = 64; deg < 70; ++deg) {
+        rod->setRotation(deg);
+        const QImage now = shot(scene);
+        EXPECT_GT(differ(now, moved), 20) << deg;
+        moved = now;
+    }
+}
+
 } // namespace
