@@ -1,5 +1,6 @@
 #include "apparatus/iDropper.h"
 
+#include "apparatus/ArtFile.h"
 #include "bench/iFactory.h"
 #include "bench/iLab.h"
 #include "bench/iPanel.h"
@@ -16,13 +17,6 @@
 #include <cmath>
 
 namespace {
-
-QString dropperArt()
-{
-    const cVesselType* row = apparatusKind("iDropper");
-    const std::string_view art = row ? row->art : std::string_view();
-    return QString::fromUtf8(art.data(), static_cast<qsizetype>(art.size()));
-}
 
 /// Rounded to the nearest whole number, halves up.
 int roundHalfUp(double v)
@@ -76,7 +70,7 @@ iDropper::~iDropper()
 
 void iDropper::buildParts()
 {
-    const QString file = dropperArt();
+    const QString file = artFileOf("iDropper");
     const bool drawn = art().has(file, QStringLiteral("Device"));
     iShadow = new Clip(this);
     iShadow->setArt(file, QStringLiteral("iShadow"));

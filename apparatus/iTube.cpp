@@ -1,5 +1,6 @@
 #include "apparatus/iTube.h"
 
+#include "apparatus/ArtFile.h"
 #include "bench/iFactory.h"
 #include "bench/iLab.h"
 #include "bench/vessel/iDevice.h"
@@ -17,13 +18,6 @@ namespace {
 
 /// Length of the body piece d in the artwork.
 constexpr double kBodyArt = 100;
-
-QString tubeArt()
-{
-    const cVesselType* row = apparatusKind("iTube");
-    const std::string_view art = row ? row->art : std::string_view();
-    return QString::fromUtf8(art.data(), static_cast<qsizetype>(art.size()));
-}
 
 } // namespace
 
@@ -55,7 +49,7 @@ iTube::~iTube()
 
 void iTube::buildParts()
 {
-    const QString file = tubeArt();
+    const QString file = artFileOf("iTube");
     const bool drawn = art().has(file, QStringLiteral("d"));
     auto part = [&](Clip* parent, const QString& id, double z) {
         auto* c = new Clip(parent);

@@ -47,6 +47,19 @@ QImage renderScene(QGraphicsScene& scene, QSize size, QColor ground)
     return img;
 }
 
+/// The largest difference of one colour channel between two pictures of one size.
+int maxDiff(const QImage& a, const QImage& b)
+{
+    int d = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            d = std::max({ d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q)) });
+        }
+    return d;
+}
+
 class DisplayTest : public ::testing::Test {
 protected:
     void SetUp() override { testApp(); }
@@ -368,16 +381,6 @@ TEST_F(DisplayTest, MergedPairDrawsAsBothAndFallsBackWhenItCannot)
     auto render = [](QGraphicsScene& scene) {
         return renderScene(scene, { 200, 200 }, QColor(200, 120, 40));
     };
-    auto maxDiff = [](const QImage& a, const QImage& b) {
-        int d = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                d = std::max({ d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                    std::abs(qBlue(p) - qBlue(q)) });
-            }
-        return d;
-    };
     struct Pair {
         QGraphicsScene scene { 0, 0, 200, 200 };
         Clip* parent = new Clip;
@@ -439,16 +442,6 @@ TEST_F(DisplayTest, ATurnedPictureThatLiesStillIsKeptAndLooksTheSame)
     auto shot = [](QGraphicsScene& scene) {
         return renderScene(scene, { 240, 240 }, QColor(90, 110, 120));
     };
-    auto differ = [](const QImage& a, const QImage& b) {
-        int d = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                d = std::max({ d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                    std::abs(qBlue(p) - qBlue(q)) });
-            }
-        return d;
-    };
     // A run of tube stretched to 1.7 times its length and turned, at a fraction of a pixel.
     QGraphicsScene scene(0, 0, 240, 240);
     auto* rod = new Clip;
@@ -459,17 +452,17 @@ TEST_F(DisplayTest, ATurnedPictureThatLiesStillIsKeptAndLooksTheSame)
     rod->setPos(40.4, 150.7);
     scene.addItem(rod);
     const QImage filtered = shot(scene);
-    EXPECT_LE(differ(shot(scene), filtered), 2) << "kept from the second frame on";
-    EXPECT_LE(differ(shot(scene), filtered), 2);
+    EXPECT_LE(maxDiff(shot(scene), filtered), 2) << "kept from the second frame on";
+    EXPECT_LE(maxDiff(shot(scene), filtered), 2);
     // Moved by whole pixels it is the same picture, one place further.
     rod->setPos(52.4, 140.7);
     QImage moved = shot(scene);
-    EXPECT_LE(differ(moved.copy(12, 0, 228, 230), filtered.copy(0, 10, 228, 230)), 2);
+    EXPECT_LE(maxDiff(moved.copy(12, 0, 228, 230), filtered.copy(0, 10, 228, 230)), 2);
     // Turning on, it follows every turn.
     for (int deg = 64; deg < 70; ++deg) {
         rod->setRotation(deg);
         const QImage now = shot(scene);
-        EXPECT_GT(differ(now, moved), 20) << deg;
+        EXPECT_GT(maxDiff(now, moved), 20) << deg;
         moved = now;
     }
 }
