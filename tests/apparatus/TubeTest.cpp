@@ -166,7 +166,7 @@ TEST_F(TubeFixture, RemovingOneOfSeveralTubesInAnyOrderLeavesTheOthersLinked)
     const std::array<std::pair<int, int>, 3> pairs { { { 0, 1 }, { 1, 2 }, { 0, 2 } } };
     std::array<int, 3> order { 0, 1, 2 };
     do {
-        std::vector<iTube*> made;
+        std::vector<QPointer<iTube>> made;
         for (auto [a, b] : pairs) {
             iTube* t = trayTube(v[a]);
             ASSERT_NE(t, nullptr);
@@ -178,7 +178,8 @@ TEST_F(TubeFixture, RemovingOneOfSeveralTubesInAnyOrderLeavesTheOthersLinked)
         for (int k : order) {
             const QPointF c = made[k]->btnClose->sceneBoundingRect().center();
             drag(c, c, 1);
-            EXPECT_FALSE(made[k]->iLife);
+            // Taken off, it leaves the bench (and goes) with the next step.
+            EXPECT_TRUE(!made[k] || !made[k]->iLife);
             ASSERT_TRUE(consistent());
         }
         for (iDevice* d : v) {
@@ -346,8 +347,9 @@ TEST_F(TubeFixture, GasPassesWhileTheTubeIsThereAndStopsTheMomentItGoes)
     // Closed by their stoppers, neither flask lets it out to the room.
     EXPECT_TRUE(a->device()->cLid);
     const QPointF c = t->btnClose->sceneBoundingRect().center();
+    QPointer<iTube> gone(t);
     drag(c, c, 1);
-    ASSERT_FALSE(t->iLife);
+    ASSERT_TRUE(!gone || !gone->iLife);
     EXPECT_TRUE(a->device()->cLinkTo.empty());
     // The zinc still gives hydrogen in the first flask; none of it reaches the second.
     tick(120);
