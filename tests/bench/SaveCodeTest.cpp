@@ -589,6 +589,9 @@ TEST(SaveCodeDamageLarge, ACodeBuildsNoMoreThanTheLabCanRun)
     std::size_t vessels = 0, portions = 0;
     for (const auto& [name, o] : run.domain().cBox)
         if (auto g = std::dynamic_pointer_cast<cGroup>(o)) {
+            // The panel's dropper is no part of the lab.
+            if (auto d = g->cDv.lock(); d && d->cType == "Dropper")
+                continue;
             ++vessels;
             for (const auto& [pos, p] : g->cAddSubList)
                 portions += p->cName != "O2";
