@@ -148,6 +148,9 @@ void iTube::attach(iDevice* v, bool second, bool quiet)
         iLabs->iSortDepth();
         return;
     }
+    // Two vessels share one tube at most: their models are never linked twice.
+    if (const auto m1 = iDv1->device(), m2 = v->device(); m1 && m2 && m1->cHasLink(*m2))
+        return;
     d2->setVisible(false);
     iDv2 = v;
     mComplete = true;

@@ -256,6 +256,9 @@ TEST_F(TubeFixture, TheEndsStayOnTheMouthsWhereverTheVesselsGo)
     touchRelease(3, grip + QPointF(-240, -96));
     tick(10);
     EXPECT_NEAR(QLineF(t->mapToScene(t->y2->pos()), b->tubeEnd()).length(), 0, 1e-6);
+    // Set down, the vessels are sorted by depth again; the tube stays over both mouths.
+    EXPECT_GT(t->zValue(), a->zValue());
+    EXPECT_GT(t->zValue(), b->zValue());
 }
 
 TEST_F(TubeFixture, AClampedTestTubesEndSitsAtItsTiltedMouth)

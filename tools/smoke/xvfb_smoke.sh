@@ -89,9 +89,9 @@ drag_path 352 22 352 160 6
 xdotool mouseup 1
 sleep 1
 
-# The tray's first button is the 250 mL beaker, at the tray's left end (x 48 with the sixteen
-# buttons of the glassware, burners, stand, tripod and lid): press below it, slide onto it, pull
-# it down.
+# The tray's first button is the 250 mL beaker, at the tray's left end (x 46 with the seventeen
+# buttons of the glassware, burners, stand, tripod, tube and lid): press below it, slide onto it,
+# pull it down.
 at 48 125
 xdotool mousedown 1
 sleep 0.1
