@@ -14,11 +14,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 constexpr int kFlasks = 12;
+
+/// CPU time of the whole process in ms.
+double processMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 std::vector<iDevice*> bench(AppHarness& h, bool tubes)
 {
@@ -75,10 +84,11 @@ void runFrames(benchmark::State& state, bool tubes, bool carry)
         h.lab().pointer().feed({ PointerEvent::Begin, 1, grip, false });
         h.tick(2);
     }
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     int step = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = processMs();
         if (carry) {
             const double phase = (step++ % 120) / 120.0;
             const double dx = -300 * (phase < 0.5 ? 2 * phase : 2 - 2 * phase);
@@ -91,11 +101,15 @@ void runFrames(benchmark::State& state, bool tubes, bool carry)
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
+        cpu.push_back(processMs() - c0);
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(cpu.begin(), cpu.end());
     if (!ms.empty()) {
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+        // CPU time of the whole process, the raster engine's threads included.
+        state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
     }
     // How far the gas has got: the flasks holding hydrogen.
     int reached = 0;
