@@ -18,6 +18,8 @@ namespace {
 
 /// Length of the body piece d in the artwork.
 constexpr double kBodyArt = 100;
+/// The hint's frame where the taken ring starts to close (1 starts the press hint).
+constexpr int kHintTaken = 14;
 
 } // namespace
 
@@ -168,6 +170,10 @@ void iTube::attach(iDevice* v, bool second, bool quiet)
     mGrabId = -1;
     listenForPress(false);
     takePresses(false);
+    // The press hint is done with: one that was still asking for the press goes at once, one
+    // closing under the finger plays out.
+    if (movDes->currentFrame() < kHintTaken)
+        movDes->gotoAndStop(1);
     if (!quiet)
         iLabs->playSound("inmIr", v->iValue, v->iValueX);
     relayout();
@@ -243,7 +249,7 @@ void iTube::grab(const PointerEvent& e)
     iLabs->iDoLink = 2;
     iLabs->iTheLink = this;
     iLabs->iDoLink1 = iDv1.data();
-    movDes->gotoAndPlay(14);
+    movDes->gotoAndPlay(kHintTaken);
     relayout();
 }
 

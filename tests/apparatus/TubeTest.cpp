@@ -239,6 +239,9 @@ TEST_F(TubeFixture, TheEndsStayOnTheMouthsWhereverTheVesselsGo)
     dragFreeEnd(t, bodyOf(b));
     ASSERT_TRUE(t->complete());
     EXPECT_FALSE(t->d2->isVisible());
+    // The hint closes under the finger that let go, and is gone.
+    tick(20);
+    EXPECT_FALSE(t->movDes->isVisible());
     // Carry the second vessel about: after every move, before any tick, the ends are on both
     // mouths and the close button half way.
     const QPointF grip = bodyOf(b);
@@ -275,6 +278,8 @@ TEST_F(TubeFixture, AClampedTestTubesEndSitsAtItsTiltedMouth)
     tt->iRot(true);
     tick();
     const QPointF tilted = tt->tubeEnd();
+    // Joined without a drag (the popup's way), the press hint goes at once.
+    EXPECT_FALSE(t->movDes->isVisible());
     EXPECT_GT(tilted.x(), upright.x() + 20);
     EXPECT_GT(tilted.y(), upright.y());
     EXPECT_NEAR(QLineF(t->mapToScene(t->y2->pos()), tilted).length(), 0, 1e-6);
