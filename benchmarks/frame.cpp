@@ -1,14 +1,8 @@
 // One display frame of a full bench: the tick (bench step and model step) and the paint of the
-// whole 1024 x 768 window (the view's own paint path) into an offscreen raster image, with 40
-// vessels on the table.
+// whole window (the view's own paint path, 1024 x 768 times KOLBRIN_BENCH_SCALE) into an
+// offscreen raster image, with 40 vessels on the table.
 
-#include "support/AppFixture.h"
-
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <vector>
+#include "FrameBench.h"
 
 namespace {
 
@@ -29,19 +23,19 @@ void runFrames(benchmark::State& state, bool carry)
 {
     AppHarness h;
     fill(h);
-    QImage img(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    framebench::Window window(h);
     // Warm the pixmap caches once, as the first frames of a run do.
-    h.paintWindow(img);
+    window.paint();
     // Moves go straight into the pointer router: a Qt event dispatch would also run the app's
     // own frame timer inside the measured frame.
     if (carry) {
         h.lab().pointer().feed({ PointerEvent::Begin, 1, { 60, 400 }, false });
         h.tick();
     }
-    std::vector<double> ms;
+    framebench::Times frames;
     int step = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = framebench::Times::Clock::now();
         if (carry) {
             // A finger sweeps one beaker back and forth across the bench.
             const double phase = (step++ % 120) / 120.0;
@@ -49,17 +43,10 @@ void runFrames(benchmark::State& state, bool carry)
             h.lab().pointer().feed({ PointerEvent::Move, 1, { x, 400 + 200 * phase }, false });
         }
         h.app->tick();
-        h.paintWindow(img);
-        benchmark::DoNotOptimize(img.constBits());
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
+        window.paint();
+        frames.add(framebench::Times::msSince(t0));
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
-    }
+    framebench::report(state, frames);
     state.counters["pixmaps"] = h.app->art().pieceCount();
 }
 

@@ -4,6 +4,7 @@
 // (bench and model step) and the paint of the whole 1024 x 768 window (the view's own paint
 // path) into an offscreen raster image are timed together.
 
+#include "FrameBench.h"
 #include "bench/ContentsFixture.h"
 #include "bench/vessel/AirBubble.h"
 #include "bench/vessel/cContentsMask.h"
@@ -12,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -76,11 +76,11 @@ void runContents(benchmark::State& state, bool burning)
     AppHarness h;
     std::vector<iDevice*> vessels;
     fill(h, vessels, burning);
-    QImage img(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    framebench::Window window(h);
     // Warm up: layers made, grown and faded in, bubbles at their steady count.
     for (int i = 0; i < 600; ++i) {
         step(h, vessels);
-        h.paintWindow(img);
+        window.paint();
     }
     auto composes = [&] {
         int n = 0;
@@ -90,33 +90,23 @@ void runContents(benchmark::State& state, bool burning)
         return n;
     };
     const int composedBefore = composes();
-    std::vector<double> ms, tickMs;
+    framebench::Times frames, ticks;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = framebench::Times::Clock::now();
         step(h, vessels);
-        tickMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-        h.paintWindow(img);
-        benchmark::DoNotOptimize(img.constBits());
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
+        ticks.add(framebench::Times::msSince(t0));
+        window.paint();
+        frames.add(framebench::Times::msSince(t0));
     }
-    std::sort(ms.begin(), ms.end());
-    std::sort(tickMs.begin(), tickMs.end());
-    if (!ms.empty()) {
-        state.counters["tick_ms"] = tickMs[tickMs.size() / 2];
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
-    }
+    framebench::report(state, frames);
+    state.counters["tick_ms"] = ticks.median();
     int layers = 0;
     for (iDevice* v : vessels)
         layers += static_cast<int>(v->layers().layers().size());
     state.counters["layers"] = layers;
     // Vessels whose contents had to be drawn again, per frame (the rest reuse their picture).
     state.counters["redrawn"]
-        = double(composes() - composedBefore) / std::max<size_t>(1, ms.size());
+        = double(composes() - composedBefore) / std::max<double>(1, double(state.iterations()));
     state.counters["bubbles"] = h.lab().bubblesInLab();
 }
 

@@ -185,14 +185,21 @@ public:
     /// Renders the whole screen as the window shows it.
     QImage frame()
     {
-        QImage img(1024, 768, QImage::Format_ARGB32_Premultiplied);
+        QImage img(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::white);
         paintWindow(img);
         return img;
     }
-    /// Paints the window into `into` (1024 x 768) the way the display does: through the view's
-    /// own paint path, with the app's render hints.
+    /// Paints the window into `into` (the window's size) the way the display does: through the
+    /// view's own paint path, with the app's render hints.
     void paintWindow(QImage& into) { view->viewport()->render(&into); }
+    /// Makes the window `scale` times the design size (2: 2048 x 1536, a HiDPI tablet); the
+    /// view scales the bench to fit, as the app's window does. Input helpers map through it.
+    void setWindowScale(double scale)
+    {
+        view->setFixedSize(QSize(qRound(1024 * scale), qRound(768 * scale)));
+        QCoreApplication::processEvents();
+    }
     /// Writes the frame to $KOLBRIN_SNAPSHOT_DIR/<name>.png when that is set.
     void snapshot(const QString& name)
     {
