@@ -21,7 +21,8 @@ public:
 struct Scene {
     const char* name;
     double scale; ///< the window's scale over the design size
-    std::vector<iDevice*> (*build)(LookFixture&);
+    QRectF area; ///< what is compared, bench units
+    void (*build)(LookFixture&);
 };
 
 void layered(LookFixture& f, iDevice* v)
@@ -33,20 +34,15 @@ void layered(LookFixture& f, iDevice* v)
     f.add(v, "C8H18", 0.12 * cap);
 }
 
-std::vector<iDevice*> layers(LookFixture& f)
+void layers(LookFixture& f)
 {
-    std::vector<iDevice*> out;
     const char* types[] = { "Beaker1", "Awl", "Boiler", "TT", "Bowl" };
-    for (int i = 0; i < 5; ++i) {
-        iDevice* v = f.placeVessel(types[i], { 180.0 + i * 150, 640 });
-        layered(f, v);
-        out.push_back(v);
-    }
+    for (int i = 0; i < 5; ++i)
+        layered(f, f.placeVessel(types[i], { 180.0 + i * 150, 640 }));
     f.tick(200);
-    return out;
 }
 
-std::vector<iDevice*> cloud(LookFixture& f)
+void cloud(LookFixture& f)
 {
     std::vector<iDevice*> out;
     const char* types[] = { "Beaker2", "Awl2", "Boiler2" };
@@ -60,10 +56,9 @@ std::vector<iDevice*> cloud(LookFixture& f)
     for (iDevice* v : out)
         f.add(v, "NaCl", 0.02 * v->device()->cVol);
     f.tick(70);
-    return out;
 }
 
-std::vector<iDevice*> tilted(LookFixture& f)
+void tilted(LookFixture& f)
 {
     iDevice* target = f.placeVessel("Beaker1", { 400, 660 });
     iDevice* pourer = f.placeVessel("Awl", { 250, 640 });
@@ -74,23 +69,19 @@ std::vector<iDevice*> tilted(LookFixture& f)
     f.tick(40);
     pourer->setHandle(-70);
     f.tick();
-    return { pourer, target };
 }
 
 const Scene kScenes[] = {
-    { "layers", 1, layers },
-    { "cloud", 1, cloud },
-    { "tilted", 1, tilted },
-    { "layers_2x", 2, layers },
+    { "layers", 1, { 110, 470, 760, 190 }, layers },
+    { "cloud", 1, { 250, 480, 420, 140 }, cloud },
+    { "tilted", 1, { 180, 420, 360, 260 }, tilted },
+    { "layers_2x", 2, { 110, 470, 760, 190 }, layers },
 };
 
-/// The window's pixels around the vessels.
-QImage around(LookFixture& f, const std::vector<iDevice*>& vessels)
+/// The window's pixels of a bench area.
+QImage around(LookFixture& f, const QRectF& area)
 {
-    QRectF r;
-    for (iDevice* v : vessels)
-        r |= v->mapRectToScene(v->childrenBoundingRect());
-    const QRect px = f.view->mapFromScene(r.adjusted(-6, -6, 6, 6)).boundingRect();
+    const QRect px = f.view->mapFromScene(area).boundingRect();
     return f.frame().copy(px).convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -105,8 +96,8 @@ TEST_P(ContentsLook, StaysCloseToTheKeptPicture)
 {
     LookFixture f;
     f.setWindowScale(GetParam().scale);
-    const std::vector<iDevice*> vessels = GetParam().build(f);
-    const QImage now = around(f, vessels);
+    GetParam().build(f);
+    const QImage now = around(f, GetParam().area);
     const QString file = lookDir() + '/' + GetParam().name + QStringLiteral(".png");
     if (qEnvironmentVariableIsSet("KOLBRIN_LOOK_WRITE")) {
         QDir().mkpath(lookDir());
