@@ -2,6 +2,7 @@
 
 #include "app/cDesk.h"
 
+#include <QElapsedTimer>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -53,4 +54,16 @@ void cBenchView::drawForeground(QPainter* painter, const QRectF& rect)
     for (const QRectF& b : bands)
         if (b.width() > 0 && b.height() > 0)
             painter->fillRect(b, Qt::black);
+}
+
+void cBenchView::paintEvent(QPaintEvent* event)
+{
+    if (!onPainted) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    QElapsedTimer t;
+    t.start();
+    QGraphicsView::paintEvent(event);
+    onPainted(static_cast<double>(t.nsecsElapsed()) / 1e6);
 }

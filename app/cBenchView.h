@@ -4,15 +4,20 @@
 
 #include <QGraphicsView>
 
+#include <functional>
+
 class cBenchView final : public QGraphicsView {
 public:
     explicit cBenchView(QGraphicsScene* scene, QWidget* parent = nullptr);
     /// The scale from design units to the view's pixels for a given view size.
     static double fitScale(QSize viewSize);
+    /// Told how long each paint of the window took, in ms (the app's frame statistics).
+    std::function<void(double)> onPainted;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     /// Covers what the scene's pictures draw beyond the design area (the desk's other looks,
     /// pieces carried past the edge): the window's margins stay plain black.
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -13,15 +13,18 @@
 #include "settings/iLoc.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +71,55 @@ void instrument(AppMain& root, const char* path)
     };
 }
 
+// Test instrumentation for tools/soak, not a setting: with --frame-stats=FILE the app appends one
+// line a second to FILE: seconds since start, frames painted, ticks run, and the median and 90th
+// percentile of the paint and of the time from one painted frame to the next, in ms.
+void frameStats(AppMain& root, cBenchView& view, const char* path)
+{
+    struct Stats {
+        std::FILE* out = nullptr;
+        QElapsedTimer clock;
+        qint64 lastFrame = -1; ///< ns
+        qint64 secondStart = 0; ///< ns
+        int ticks = 0;
+        std::vector<double> paints, periods;
+    };
+    auto st = std::make_shared<Stats>();
+    st->out = std::fopen(path, "a");
+    if (!st->out)
+        return;
+    st->clock.start();
+    auto quantile = [](std::vector<double>& v, double q) {
+        if (v.empty())
+            return 0.0;
+        const auto at = v.begin() + static_cast<std::ptrdiff_t>(q * double(v.size() - 1) + 0.5);
+        std::nth_element(v.begin(), at, v.end());
+        return *at;
+    };
+    root.onTick = [st, old = root.onTick] {
+        ++st->ticks;
+        if (old)
+            old();
+    };
+    view.onPainted = [st, quantile](double ms) {
+        const qint64 now = st->clock.nsecsElapsed();
+        st->paints.push_back(ms);
+        if (st->lastFrame >= 0)
+            st->periods.push_back(static_cast<double>(now - st->lastFrame) / 1e6);
+        st->lastFrame = now;
+        if (now - st->secondStart < 1000000000)
+            return;
+        std::fprintf(st->out, "%.1f %zu %d %.2f %.2f %.2f %.2f\n", static_cast<double>(now) / 1e9,
+            st->paints.size(), st->ticks, quantile(st->paints, 0.5), quantile(st->paints, 0.9),
+            quantile(st->periods, 0.5), quantile(st->periods, 0.9));
+        std::fflush(st->out);
+        st->paints.clear();
+        st->periods.clear();
+        st->ticks = 0;
+        st->secondStart = now;
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -104,6 +156,9 @@ int main(int argc, char** argv)
     view.setWindowTitle(QStringLiteral("Kolbrin"));
     view.resize(windowSize);
     root.myLab->pointer().attach(&view);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--frame-stats=", 14) == 0)
+            frameStats(root, view, argv[i] + 14);
     view.show();
     return QApplication::exec();
 }

@@ -8,6 +8,20 @@
 
 #include <cmath>
 
+namespace {
+
+/// A premultiplied pixel times a coverage of 0 ... 255.
+inline quint32 times(quint32 p, quint32 a)
+{
+    quint32 rb = (p & 0xff00ff) * a;
+    rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 ag = ((p >> 8) & 0xff00ff) * a;
+    ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return ag | rb;
+}
+
+} // namespace
+
 cContentsMask::cContentsMask(const QString& file, Clip* body, Clip* container)
     : QGraphicsEffect(container)
     , mFile(file)
@@ -16,24 +30,25 @@ cContentsMask::cContentsMask(const QString& file, Clip* body, Clip* container)
 {
 }
 
-QImage cContentsMask::cutFor(const QTransform& bodyToDevice, QPoint offset, QSize size) const
+void cContentsMask::makeCut(const QTransform& bodyToDevice)
 {
+    mCutTransform = bodyToDevice;
     const double scale = std::sqrt(std::abs(bodyToDevice.determinant()));
-    const ArtCache::Piece* mask
-        = mBody ? mBody->art().piece(mFile, QStringLiteral("iSubMask"), scale) : nullptr;
-    if (!mask)
-        return {};
-    // The cut must also clear what lies outside the mask's own rectangle.
-    QImage cut(size, QImage::Format_ARGB32_Premultiplied);
+    const ArtCache::Piece* mask = mBody->art().piece(mFile, QStringLiteral("iSubMask"), scale);
+    const QRectF inside = mBody->art().bounds(mFile, QStringLiteral("iSubMask"));
+    mArea = bodyToDevice.mapRect(inside).toAlignedRect().adjusted(-1, -1, 1, 1);
+    QImage cut(mArea.size(), QImage::Format_ARGB32_Premultiplied);
     cut.fill(Qt::transparent);
-    QPainter m(&cut);
-    m.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double q = ArtCache::quantise(scale);
-    m.setTransform(QTransform::fromScale(1 / q, 1 / q) * bodyToDevice
-        * QTransform::fromTranslate(-offset.x(), -offset.y()));
-    m.drawPixmap(mask->offset, mask->pixmap);
-    m.end();
-    return cut;
+    if (mask) {
+        // Made once per place of the glass: the only filtered drawing here.
+        QPainter m(&cut);
+        m.setRenderHint(QPainter::SmoothPixmapTransform);
+        const double q = ArtCache::quantise(scale);
+        m.setTransform(QTransform::fromScale(1 / q, 1 / q) * bodyToDevice
+            * QTransform::fromTranslate(-mArea.x(), -mArea.y()));
+        m.drawPixmap(mask->offset, mask->pixmap);
+    }
+    mCut = cut.convertToFormat(QImage::Format_Alpha8);
 }
 
 void cContentsMask::draw(QPainter* painter)
@@ -42,32 +57,47 @@ void cContentsMask::draw(QPainter* painter)
         drawSource(painter);
         return;
     }
+    const QTransform world = painter->worldTransform();
+    const QTransform bodyToDevice = mBody->itemTransform(mContainer) * world;
+    if (bodyToDevice != mCutTransform || mCut.isNull()) {
+        makeCut(bodyToDevice);
+        mStale = true;
+    }
+    if (mArea.isEmpty())
+        return;
+    // Qt keeps the container's picture while nothing in it changes, and says so by handing out
+    // the same pixmap.
     QPoint offset;
     const QPixmap src = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
     if (src.isNull())
         return;
-    const QTransform bodyToDevice = mBody->itemTransform(mContainer) * painter->worldTransform();
-    if (src.cacheKey() != mSourceKey || bodyToDevice != mKeyTransform || offset != mOffset
-        || mMasked.isNull()) {
-        QImage img = src.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        // The cut depends only on where the glass is and on the picture's bounds: a vessel
-        // standing still makes it once, however often its contents change.
-        if (bodyToDevice != mCutTransform || offset != mCutOffset || img.size() != mCut.size()) {
-            mCut = cutFor(bodyToDevice, offset, img.size());
-            mCutTransform = bodyToDevice;
-            mCutOffset = offset;
+    if (src.cacheKey() != mSourceKey || offset != mOffset || mStale
+        || mPicture.size() != mArea.size()) {
+        if (mPicture.size() != mArea.size())
+            mPicture = QImage(mArea.size(), QImage::Format_ARGB32_Premultiplied);
+        mPicture.fill(0);
+        // Read in place (the raster pixmap's own image, not a copy) and cut while copied.
+        const QImage img = src.toImage();
+        const QRect from = QRect(offset, img.size()) & mArea;
+        if (img.format() == QImage::Format_ARGB32_Premultiplied && !from.isEmpty()) {
+            const int w = from.width();
+            for (int y = from.top(); y <= from.bottom(); ++y) {
+                const auto* in = reinterpret_cast<const quint32*>(img.constScanLine(y - offset.y()))
+                    + (from.left() - offset.x());
+                auto* out = reinterpret_cast<quint32*>(mPicture.scanLine(y - mArea.y()))
+                    + (from.left() - mArea.x());
+                const uchar* cover = mCut.constScanLine(y - mArea.y()) + (from.left() - mArea.x());
+                for (int x = 0; x < w; ++x) {
+                    const quint32 a = cover[x];
+                    out[x] = a == 255 ? in[x] : a ? times(in[x], a) : 0;
+                }
+            }
         }
-        if (!mCut.isNull()) {
-            QPainter p(&img);
-            p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            p.drawImage(0, 0, mCut);
-        }
-        mMasked = QPixmap::fromImage(std::move(img));
         mSourceKey = src.cacheKey();
-        mKeyTransform = bodyToDevice;
         mOffset = offset;
+        mStale = false;
         ++mComposes;
     }
     DevicePixels device(*painter);
-    painter->drawPixmap(offset, mMasked);
+    painter->drawImage(mArea.topLeft(), mPicture);
 }

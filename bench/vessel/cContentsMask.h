@@ -1,13 +1,15 @@
 #pragma once
-// Keeps a vessel's contents inside its glass: the layer container is drawn into one pixmap,
-// cut to the vessel's inner shape (iSubMask) and drawn in one go. Qt keeps the container's
-// pixmap while nothing in it changes, and the cut copy is kept as long as the pixmap and the
-// vessel's place stay the same, so a still vessel costs one pixmap draw per frame.
+// Keeps a vessel's contents inside its glass. Qt draws the layer container into a pixmap and keeps
+// it while nothing in it changes; it is cut to the glass's inner shape (iSubMask) into a picture
+// the size of the inside on the screen, kept until Qt hands out a new pixmap, and copied at a
+// whole pixel. The cut is a multiplication of our own and the copy an unscaled blend: no step
+// takes the raster engine's generic span path, which hands its work to a thread pool and
+// waits for it.
 
 #include <QGraphicsEffect>
 #include <QImage>
-#include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QTransform>
 
@@ -19,24 +21,24 @@ public:
     /// `file` holds iSubMask in the coordinates of `body`; `container` carries this effect.
     cContentsMask(const QString& file, Clip* body, Clip* container);
 
-    /// Times the cut copy was made (a still vessel does not make it again).
+    /// Times the picture was drawn anew (a still vessel does not draw it again).
     int composes() const { return mComposes; }
 
 protected:
     void draw(QPainter* painter) override;
 
 private:
-    QImage cutFor(const QTransform& bodyToDevice, QPoint offset, QSize size) const;
+    void makeCut(const QTransform& bodyToDevice);
 
     QString mFile;
     QPointer<Clip> mBody;
     QPointer<Clip> mContainer;
-    QPixmap mMasked;
-    qint64 mSourceKey = 0;
-    QTransform mKeyTransform;
+    QImage mPicture; ///< the contents cut to the glass, device pixels at mArea
+    QRect mArea; ///< where the glass's inside lies on the device
+    qint64 mSourceKey = 0; ///< the container's pixmap it was cut from
     QPoint mOffset;
-    QImage mCut; ///< the glass's inner shape where the picture is, opaque inside
+    bool mStale = true;
+    QImage mCut; ///< coverage of the inner shape over mArea (Alpha8)
     QTransform mCutTransform;
-    QPoint mCutOffset;
     int mComposes = 0;
 };

@@ -71,6 +71,11 @@ void tilted(LookFixture& f)
     f.tick();
 }
 
+void PrintTo(const Scene& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
 const Scene kScenes[] = {
     { "layers", 1, { 110, 470, 760, 190 }, layers },
     { "cloud", 1, { 250, 480, 420, 140 }, cloud },
