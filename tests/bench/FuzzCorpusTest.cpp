@@ -3,6 +3,7 @@
 
 #include "fuzz/FuzzCsv.h"
 #include "fuzz/FuzzLab.h"
+#include "fuzz/FuzzLabFile.h"
 #include "fuzz/FuzzSaveCode.h"
 #include "support/AppFixture.h"
 
@@ -22,7 +23,7 @@
 namespace {
 
 struct CorpusFile {
-    std::string target; ///< corpus folder: "savecode" or "csv"
+    std::string target; ///< corpus folder: "savecode", "csv", "lab" or "labfile"
     std::filesystem::path path;
 };
 
@@ -30,7 +31,7 @@ std::vector<CorpusFile> corpus()
 {
     std::vector<CorpusFile> out;
     const std::filesystem::path root = KOLBRIN_SOURCE_DIR "/tests/fuzz/corpus";
-    for (const char* target : { "savecode", "csv", "lab" }) {
+    for (const char* target : { "savecode", "csv", "lab", "labfile" }) {
         std::error_code ec;
         for (const auto& e : std::filesystem::directory_iterator(root / target, ec))
             if (e.is_regular_file())
@@ -97,6 +98,8 @@ TEST_P(FuzzCorpus, EveryInputRunsClean)
         if (f.target == "savecode") {
             fuzz::saveCode(input);
             onBench(input);
+        } else if (f.target == "labfile") {
+            fuzz::labFile(QByteArray::fromStdString(input));
         } else if (f.target == "lab") {
             EXPECT_EQ(fuzz::lab(input), "");
         } else {
@@ -107,5 +110,5 @@ TEST_P(FuzzCorpus, EveryInputRunsClean)
     EXPECT_GT(n, 0) << "no corpus for " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, FuzzCorpus, ::testing::Values("savecode", "csv", "lab"),
+INSTANTIATE_TEST_SUITE_P(Corpus, FuzzCorpus, ::testing::Values("savecode", "csv", "lab", "labfile"),
     [](const auto& info) { return info.param; });

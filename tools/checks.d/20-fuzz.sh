@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Short bounded fuzz runs: the save-code reader, the CSV reader with the table install and the whole
-# lab built from a code with the shipped tables, each for
+# lab built from a code with the shipped tables, and the .kolbrin lab-file reader, each for
 # FUZZ_SECONDS (default 60) from the committed corpus in tests/fuzz/corpus/<target>/. New inputs go
 # to a temporary folder (add the interesting ones to the corpus by hand); a finding is written to
 # $BUILD_DIR/../build-fuzz/findings/ and fails the run. Needs clang and libclang-rt-14-dev.
@@ -12,12 +12,12 @@ SECONDS_EACH="${FUZZ_SECONDS:-60}"
 cmake -S "$ROOT" -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DKOLBRIN_FUZZ=ON -DKOLBRIN_SANITIZE=ON \
   -DKOLBRIN_TESTS=OFF -DKOLBRIN_BENCHMARKS=OFF >/dev/null
-cmake --build "$FUZZ_DIR" --target fuzz_savecode fuzz_csv fuzz_lab -j "$(nproc)"
+cmake --build "$FUZZ_DIR" --target fuzz_savecode fuzz_csv fuzz_lab fuzz_labfile -j "$(nproc)"
 
 findings="$FUZZ_DIR/findings"
 mkdir -p "$findings"
 status=0
-for target in savecode csv lab; do
+for target in savecode csv lab labfile; do
   fresh="$(mktemp -d)"
   # A lab input runs hundreds of ticks: kept small, a minute tries more of them (the corpus's
   # 256-beaker lab runs whole in the test suite's replay).
