@@ -1,8 +1,10 @@
 #include "apparatus/iApparatus.h"
 
+#include "bench/ArtFile.h"
 #include "bench/cDepthLook.h"
 #include "bench/iLab.h"
 #include "chemdb/cVesselType.h"
+#include "core/cBuild.h"
 #include "core/cDomain.h"
 #include "core/cObject.h"
 #include "platform/qt/ArtCache.h"
@@ -16,8 +18,7 @@ iApparatus::iApparatus(
     : iBase(lab, name, std::move(model))
     , mRow(apparatusKind(kind))
 {
-    if (mRow)
-        mFile = QString::fromUtf8(mRow->art.data(), static_cast<qsizetype>(mRow->art.size()));
+    mFile = catalogueArt(mRow);
     if (cDv)
         iType = cDv->cType;
     const std::string key = mRow ? std::string(mRow->counterKey()) : iType;
@@ -152,7 +153,7 @@ void iApparatus::removeFromBench()
             iPans->iReset();
     }
     if (cDv)
-        iLabs->cDm.cRemove2(cDv->cName);
+        cBuild::remove(iLabs->cDm, *cDv);
     iLabs->record(ActionType::DELETE, iUID);
     iLabs->iDvNumSet(-1);
     iLife = false;

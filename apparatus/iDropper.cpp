@@ -1,6 +1,6 @@
 #include "apparatus/iDropper.h"
 
-#include "apparatus/ArtFile.h"
+#include "bench/ArtFile.h"
 #include "bench/iFactory.h"
 #include "bench/iLab.h"
 #include "bench/iPanel.h"
@@ -27,9 +27,8 @@ int roundHalfUp(double v)
 /// The vessels whose volume the readout shows while the dropper fills or empties them.
 bool showsVolume(const std::string& type)
 {
-    static constexpr std::array<std::string_view, 6> kTypes { "Beaker1", "Beaker2", "Awl", "Awl2",
-        "Boiler", "Boiler2" };
-    return std::find(kTypes.begin(), kTypes.end(), type) != kTypes.end();
+    const cVesselType* row = apparatusType("iDevice", type);
+    return row && row->has(kShowsVolume);
 }
 
 /// The strength of a solution's colour (its layer's opacity) at which the glass takes it fully.

@@ -1,10 +1,11 @@
 #include "apparatus/iTube.h"
 
-#include "apparatus/ArtFile.h"
+#include "bench/ArtFile.h"
 #include "bench/iFactory.h"
 #include "bench/iLab.h"
 #include "bench/vessel/iDevice.h"
 #include "chemdb/cVesselType.h"
+#include "core/cBuild.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cObject.h"
@@ -408,6 +409,6 @@ void iTube::iDelete(bool quiet)
         iLabs->iDoLink2 = nullptr;
     }
     if (cDv)
-        iLabs->cDm.cRemove2(cDv->cName);
+        cBuild::remove(iLabs->cDm, *cDv);
     iLabs->iRemove(this);
 }

@@ -3,7 +3,7 @@
 // counter, its view entered on the bench; when any step fails, everything made is taken back and
 // the count given back. The equipment tray, the save-code reader, the dropper, the tubes and the
 // test fixtures all make apparatus here. Which view kinds exist is registered by the app, once,
-// at start-up (registerVessel, registerApparatus): nothing registers itself.
+// at start-up (iDevice::registerKind, registerApparatus): nothing registers itself.
 
 #include "core/cLabCode.h"
 

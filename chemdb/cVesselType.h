@@ -23,6 +23,7 @@ enum cVesselTrait : unsigned {
     kDrains = 1u << 5, ///< drains through its filter into the vessel below (funnel)
     kFixedDose = 1u << 6, ///< the carrier always gives it the same small amount (watch glass)
     kTrayImage = 1u << 7, ///< its tray button drags a picture; what it does happens on release
+    kShowsVolume = 1u << 8, ///< the readout shows its volume while the dropper fills or empties it
 };
 
 struct cVesselType {
@@ -62,13 +63,13 @@ constexpr unsigned kTT = kSmall | kNarrowMouth | kRests | kNoTripod;
 /// offer.
 inline constexpr std::array<cVesselType, 22> kVesselTypes { {
     // clang-format off
-    { "Beaker1", 250, 900, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Beaker", "烧杯", true, 0, 74, 98, "vessels/Beaker1.svg", "btnBeaker", "Beaker" },
-    { "Beaker2", 100, 900, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Beaker", "烧杯", true, 0, 56, 75, "vessels/Beaker2.svg", "btnBeaker2", "Beaker2" },
-    { "Awl", 250, 900, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Erlenmeyer flask", "锥形瓶", true, kNarrowMouth, 84, 125, "vessels/Awl.svg", "btnCF", "Awl" },
-    { "Awl2", 100, 900, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Erlenmeyer flask", "锥形瓶", true, kNarrowMouth, 64, 97, "vessels/Awl2.svg", "btnCF2", "Awl2" },
+    { "Beaker1", 250, 900, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Beaker", "烧杯", true, kShowsVolume, 74, 98, "vessels/Beaker1.svg", "btnBeaker", "Beaker" },
+    { "Beaker2", 100, 900, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Beaker", "烧杯", true, kShowsVolume, 56, 75, "vessels/Beaker2.svg", "btnBeaker2", "Beaker2" },
+    { "Awl", 250, 900, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Erlenmeyer flask", "锥形瓶", true, kNarrowMouth | kShowsVolume, 84, 125, "vessels/Awl.svg", "btnCF", "Awl" },
+    { "Awl2", 100, 900, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Erlenmeyer flask", "锥形瓶", true, kNarrowMouth | kShowsVolume, 64, 97, "vessels/Awl2.svg", "btnCF2", "Awl2" },
     { "GasBottle", 250, 900, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Gas bottle", "集气瓶", false, 0, 68, 125, "vessels/GasBottle.svg", "btnGC", "GB" },
-    { "Boiler", 250, 1600, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Flask", "烧瓶", true, kNarrowMouth, 84, 139, "vessels/Boiler.svg", "btnFlask", "Boiler" },
-    { "Boiler2", 100, 1600, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Flask", "烧瓶", true, kNarrowMouth, 63, 107, "vessels/Boiler2.svg", "btnFlask2", "Boiler2" },
+    { "Boiler", 250, 1600, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Flask", "烧瓶", true, kNarrowMouth | kShowsVolume, 84, 139, "vessels/Boiler.svg", "btnFlask", "Boiler" },
+    { "Boiler2", 100, 1600, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Flask", "烧瓶", true, kNarrowMouth | kShowsVolume, 63, 107, "vessels/Boiler2.svg", "btnFlask2", "Boiler2" },
     { "TT", 50, 900, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Test tube", "试管", false, vesseltypes::kTT, 28, 153, "vessels/TT.svg", "btnTesttube", "TT" },
     { "Watch", 12, 900, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Watch glass", "观察皿", false, kSmall | kOpenDish | kFixedDose, 100, 21, "vessels/Watch.svg", "btnWatch", "Watch" },
     { "Bowl", 50, 199900, "iDevice", "cDevice", "cDevice", vesseltypes::V, "Evaporating dish", "蒸发皿", false, kSmall | kOpenDish, 92, 37, "vessels/Bowl.svg", "btnBowl", "Bowl" },

@@ -2,6 +2,7 @@
 
 #include "chemdb/cDb.h"
 #include "chemdb/cVesselType.h"
+#include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
 #include "core/cMatter.h"
@@ -39,19 +40,39 @@ cBuild cBuild::make(cDomain& domain, const cVesselType& type, const std::string&
     return b;
 }
 
+namespace {
+
+/// Every portion in the group or waiting to join it leaves the domain, then the group.
+void removeGroup(cDomain& domain, const std::shared_ptr<cGroup>& group)
+{
+    if (!group)
+        return;
+    for (const auto& p : group->cStack)
+        domain.cRemove(p->cKey);
+    for (const auto& [pos, p] : group->cAddSubList)
+        domain.cRemove(p->cKey);
+    domain.cRemove2(group->cName);
+}
+
+} // namespace
+
 void cBuild::undo(cDomain& domain) const
 {
     for (const std::string& k : portions)
         domain.cRemove(k);
     // The air the new vessel took in goes with it.
-    if (group) {
-        for (const auto& p : group->cStack)
-            domain.cRemove(p->cKey);
-        for (const auto& [pos, p] : group->cAddSubList)
-            domain.cRemove(p->cKey);
-    }
+    removeGroup(domain, group);
     if (model)
         domain.cRemove2(modelName);
-    if (group)
-        domain.cRemove2(groupName);
+}
+
+void cBuild::remove(cDomain& domain, const cObject& model)
+{
+    // Held here: the registry may hold the last references.
+    const std::string name = model.cName;
+    if (const auto* vessel = dynamic_cast<const cDevice*>(&model)) {
+        const std::shared_ptr<cGroup> group = vessel->cMt;
+        removeGroup(domain, group);
+    }
+    domain.cRemove2(name);
 }

@@ -2,7 +2,8 @@
 // The model side of making one apparatus, as the equipment factory, the save-code reader and the
 // dropper make it: for a vessel a contents group (holding what it is restored with) and the
 // vessel around it, for anything else the one model object of its kind. A build that goes no
-// further (its view could not be made) is taken back whole.
+// further (its view could not be made) is taken back whole, and an apparatus taken off the bench
+// leaves the domain the same way: nothing of it stays registered.
 
 #include "core/cLabCode.h"
 
@@ -31,4 +32,7 @@ public:
         int* skipped = nullptr);
     /// Takes everything made back out of the domain.
     void undo(cDomain& domain) const;
+    /// Takes an apparatus's model out of the domain: the object and, for a vessel, its contents
+    /// group with every portion in it or waiting to join it.
+    static void remove(cDomain& domain, const cObject& model);
 };

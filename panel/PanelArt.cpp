@@ -1,5 +1,6 @@
 #include "panel/PanelArt.h"
 
+#include "bench/ArtFile.h"
 #include "chemdb/cVesselType.h"
 
 #include "panel/iPanelPart.h"
@@ -317,8 +318,7 @@ void PanelArt::tubeImage(QPainter& p, const QRectF& r, const iPanelPart&)
 
 Clip* PanelArt::trayPicture(const cVesselType& type, Clip* parent)
 {
-    const QString file
-        = QString::fromUtf8(type.art.data(), static_cast<qsizetype>(type.art.size()));
+    const QString file = catalogueArt(&type);
     auto* pic = new Clip(parent);
     ArtCache& art = pic->art();
     pic->setFlag(QGraphicsItem::ItemHasNoContents, true);

@@ -5,6 +5,7 @@
 
 #include "bench/vessel/iDevice.h"
 
+#include "bench/ArtFile.h"
 #include "bench/cDepthLook.h"
 #include "bench/iFactory.h"
 #include "bench/iLab.h"
@@ -14,6 +15,7 @@
 #include "bench/vessel/iLabel.h"
 #include "bench/vessel/iPreSub.h"
 #include "chemdb/cVesselType.h"
+#include "core/cBuild.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
@@ -42,8 +44,7 @@ iDevice::iDevice(iLab& lab, const std::string& name, const std::shared_ptr<cDevi
     iType = model->cType;
     mRow = apparatusType("iDevice", iType);
     iBase::iUID = displayStem(mRow, iType, iLoc::LG) + std::to_string(lab.iRolling()[iType]);
-    if (mRow)
-        mFile = QString::fromUtf8(mRow->art.data(), static_cast<qsizetype>(mRow->art.size()));
+    mFile = catalogueArt(mRow);
     // 2, 4, 6, 7: parts, frames of the type, touches only on the touch area and the handle
     buildParts();
     // 5. start lifted; a test tube starts resting
@@ -380,12 +381,8 @@ void iDevice::iDelete(bool quiet)
         leakToObj->leakMeObj = nullptr;
     leaveHolder();
     stopSounds();
-    if (auto m = mModel.lock()) {
-        const std::string groupName = m->cMt ? m->cMt->cName : std::string();
-        iLabs->cDm.cRemove2(m->cName);
-        if (!groupName.empty())
-            iLabs->cDm.cRemove2(groupName);
-    }
+    if (auto m = mModel.lock())
+        cBuild::remove(iLabs->cDm, *m);
     iPans->closeAms();
     iLabs->iDvNumSet(-1);
     iLife = false;

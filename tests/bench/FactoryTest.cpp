@@ -1,8 +1,11 @@
 // The one factory: what it makes for a catalogue row, and that a kind which cannot be made, or a
-// view that fails, leaves nothing behind (no model, no portion, no name count).
+// view that fails, leaves nothing behind (no model, no portion, no name count); nor does an
+// apparatus taken off the bench.
 
 #include "bench/iFactory.h"
 #include "chemdb/cVesselType.h"
+#include "core/cDevice.h"
+#include "core/cTransfer.h"
 #include "support/AppFixture.h"
 #include "support/Lab.h"
 
@@ -58,6 +61,28 @@ TEST_F(FactoryTest, WhatCannotBeMadeLeavesNothing)
     EXPECT_FALSE(lab().iBox("id2"));
     EXPECT_EQ(lab().iRolling().count("Beaker1"), 0u);
     EXPECT_EQ(lab().liveCount(), 0);
+}
+
+TEST_F(FactoryTest, WhatIsTakenOffTheBenchLeavesNothingInTheDomain)
+{
+    tick();
+    const std::size_t objectsBefore = objects(), portionsBefore = portions();
+    // A vessel with layers, one more chemical still waiting to join them, and the apparatus that
+    // are no vessels, each taken off by its own way off the bench.
+    iDevice* v = placeVessel("Beaker1", { 400, 560 });
+    ASSERT_NE(v, nullptr);
+    cTransfer::add(*v->device(), "H2O", 50, 25);
+    tick(3);
+    cTransfer::add(*v->device(), "NaCl", 5, 25);
+    ASSERT_FALSE(v->device()->cMt->cAddSubList.empty());
+    int n = 20;
+    for (const char* kind : { "iHeater1", "iStructure", "iTripod" })
+        ASSERT_NE(factory().make(iFactory::numbered(*apparatusKind(kind), ++n)), nullptr) << kind;
+    ASSERT_GT(portions(), portionsBefore);
+    lab().iClear(2);
+    tick();
+    EXPECT_EQ(objects(), objectsBefore);
+    EXPECT_EQ(portions(), portionsBefore);
 }
 
 } // namespace
