@@ -162,6 +162,9 @@ void AppMain::startUp()
 
     // Then the panel's stored settings and atmosphere (with the settings storage), the dropper
     // (made once its view exists), and the report's stored state.
+    pPan->d_loadConfig();
+    pPan->d_loadAtm();
+    mStartLog.emplace_back("settings");
     pPan->pCreateDropper();
     myLab->myReport->load();
 

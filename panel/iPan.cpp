@@ -89,6 +89,7 @@ iPan::iPan(cDomain& domain, iLab& lab, cDb& db, iSound* sound, iStoreService& st
     bset->setX(bset->x() + (r - 1) * 200);
     iMenu->setX(iMenu->x() + (r - 1) * 150);
     myLab.setPanel(this);
+    loadStoredLook();
     showReset(myLab.iDvNum != 0);
 }
 

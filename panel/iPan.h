@@ -137,6 +137,24 @@ public:
     void d_quit(int e = 0);
     void d_ac(int e = 0);
 
+    // --- stored settings ("Kolbrin_save40", iPanConfig.cpp) ----------------------------------
+    int iDeskColor = 1; ///< the desk's look, a page from 1
+    int d_labeltime = 0; ///< frames the label button has been held
+    /// The switches into the domain (when saved before), then the sound applied.
+    void d_loadConfig();
+    /// Atmosphere, room temperature and speed into the domain, when saved before.
+    void d_loadAtm();
+    /// The switches from the domain into the record, one flush; the sound applied.
+    void d_saveConfif();
+    /// Atmosphere, room temperature and speed into the record, one flush, and a "Set lab" line.
+    void d_saveAtm();
+    /// The label choice into the record, one flush.
+    void saveLabel();
+    /// Every sound at once: the overall volume 1 with sSound, else 0.
+    void SetSound();
+    /// The label page's choice n (0 none ... 5 concentration): shown, kept and saved.
+    void SetLabel(int n);
+
     /// The chemical shelf hands a picked-up item to the carrier (Part of the shelf's pull).
     void AddChem(iDevice* vessel, double mass);
 
@@ -207,6 +225,8 @@ private:
     void stepBlack();
     void playBlack(int from);
     void setMenuPage(const std::string& page);
+    /// The desk look and the label choice of the stored record, at construction.
+    void loadStoredLook();
 
     iSound* mSound;
     std::map<std::string, iPanelPart*> mTray; ///< tray buttons by name

@@ -68,7 +68,7 @@ TEST_F(AppFixture, FirstRunShowsTheWelcomeAndWritesTheFlagAtOnce)
     app->start();
     EXPECT_EQ(app->startLog(),
         (std::vector<std::string> {
-            "lc", "Window", "myDomain", "myLab", "myDb", "wso", "welcome", "tick" }));
+            "lc", "Window", "myDomain", "myLab", "myDb", "wso", "welcome", "settings", "tick" }));
     EXPECT_TRUE(app->welcomeShown());
     EXPECT_FALSE(app->panelStarted());
     EXPECT_EQ(iLoc::LG, "zh");
@@ -89,7 +89,7 @@ TEST_F(AppFixture, LaterRunsSkipTheWelcomeAndStartThePanel)
     second->start();
     EXPECT_EQ(second->startLog(),
         (std::vector<std::string> {
-            "lc", "Window", "myDomain", "myLab", "myDb", "wso", "iStart", "tick" }));
+            "lc", "Window", "myDomain", "myLab", "myDb", "wso", "iStart", "settings", "tick" }));
     EXPECT_FALSE(second->welcomeShown());
     EXPECT_TRUE(second->panelStarted());
 }
