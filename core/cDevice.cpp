@@ -113,41 +113,49 @@ void cDevice::overflow(double totalVol)
 
 void cDevice::transfer(double totalVol)
 {
-    std::vector<std::shared_ptr<cDevice>> links;
-    for (const auto& w : cLinkTo)
-        if (auto l = w.lock(); l && l->cLife && l.get() != this)
-            links.push_back(std::move(l));
-    if (links.empty())
-        return;
-    double sum = totalVol;
-    for (const auto& l : links)
-        sum += l->cMt->cTotalVol;
-    const double mean = sum / static_cast<double>(links.size() + 1) - cVol;
-    const double excess = totalVol - cVol;
-    if (!(excess > 0))
-        return;
+    // A delivery tube: the vessel that makes gas is closed by the tube's stopper, so all it
+    // cannot hold is pushed through to the vessels on the other ends (as a whole: pushing only
+    // the share that brings two vessels to their mean left most of the gas at home). A vessel
+    // that is fed by a tube never feeds it back; when it has no other tube to pass its own excess
+    // on to, it is the end of the line and lets it out of its mouth, as a gas jar or a tube of
+    // limewater does.
     std::vector<cDevice*> receivers;
-    for (const auto& l : links)
-        if (l->cMt->cTotalVol + 20 < totalVol)
+    for (const auto& w : cLinkTo)
+        if (auto l = w.lock(); l && l->cLife && l.get() != this && !fedBy(*l)
+            && std::find(receivers.begin(), receivers.end(), l.get()) == receivers.end())
             receivers.push_back(l.get());
-    if (receivers.empty())
+    if (receivers.empty()) {
+        overflow(totalVol);
         return;
-    // q of the excess leaves, the part that brings this vessel to the linked vessels' mean: as a
-    // share of the top layer (taking q of the whole headspace would overshoot and send the gas
-    // back and forth between the vessels every tick). The share is taken once and divided among
-    // the receivers: never more than is there, never a negative amount, and no matter made by
-    // handing one take to several vessels.
-    const double q = std::clamp(1 - mean / excess, 0.0, 1.0);
+    }
+    const double excess = totalVol - cVol;
     double top = 0;
     for (const auto& p : cMt->cGetSubAt(0))
         if (p->cLife)
             top += p->cVol;
-    if (!(top > 0))
+    if (!(excess > 0) || !(top > 0))
         return;
-    const auto taken = cMt->cPopSubAtPct(0, std::min(1.0, q * excess / top));
+    // Taken once and divided among the receivers: never more than is there, never a negative
+    // amount, and no matter made by handing one take to several vessels.
+    const auto taken = cMt->cPopSubAtPct(0, std::min(1.0, excess / top));
     const double share = 1.0 / static_cast<double>(receivers.size());
-    for (cDevice* r : receivers)
+    for (cDevice* r : receivers) {
         cTransfer::handOver(taken, *r->cMt, share);
+        auto it = std::find_if(
+            r->mFedBy.begin(), r->mFedBy.end(), [this](const auto& e) { return e.first == this; });
+        if (it == r->mFedBy.end())
+            r->mFedBy.emplace_back(this, r->cMt->cTime);
+        else
+            it->second = r->cMt->cTime;
+    }
+}
+
+bool cDevice::fedBy(const cDevice& link) const
+{
+    for (const auto& [who, tick] : mFedBy)
+        if (who == &link)
+            return cMt->cTime - tick <= 1;
+    return false;
 }
 
 void cDevice::cHeat(double t)

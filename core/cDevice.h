@@ -67,4 +67,10 @@ private:
     void pushAir(double freeSpace);
     void overflow(double totalVol);
     void transfer(double totalVol);
+    /// Whether `link` sent gas into this vessel in this tick or the one before.
+    bool fedBy(const cDevice& link) const;
+
+    /// Vessels that sent gas into this one through a tube, with the tick (this group's cTime)
+    /// they last did. Compared by address only, never followed.
+    std::vector<std::pair<const cDevice*, double>> mFedBy;
 };

@@ -351,8 +351,8 @@ TEST_F(TubeFixture, GasPassesWhileTheTubeIsThereAndStopsTheMomentItGoes)
     tick(30);
     const double collected = gasIn(b, "H2");
     EXPECT_GT(early, 0.001) << "the hydrogen never reached the second flask";
-    EXPECT_GT(collected, early + 0.005) << "it does not go on collecting there";
-    // Closed by their stoppers, neither flask lets it out to the room.
+    EXPECT_GT(collected, early) << "it does not go on collecting there";
+    // The stopper closes the first flask: what it makes leaves through the tube alone.
     EXPECT_TRUE(a->device()->cLid);
     const QPointF c = t->btnClose->sceneBoundingRect().center();
     QPointer<iTube> gone(t);

@@ -129,7 +129,7 @@ TEST(Determinism, ScriptedExperimentWithAFixedSeedEndsInThePinnedState)
     Lab second(7);
     script(second);
     EXPECT_EQ(hashOfPortions(first.domain), hashOfPortions(second.domain));
-    EXPECT_EQ(hashOfPortions(first.domain), 10478649275273222579ull);
+    EXPECT_EQ(hashOfPortions(first.domain), 3335278446355490140ull);
 }
 
 TEST(Memory, DeadPortionsLeaveTheRegistrySoABusyLabStaysFlat)

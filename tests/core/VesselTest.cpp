@@ -140,19 +140,19 @@ TEST_F(VesselFixture, TubeCarriesGasAndItsHeatIntoTheLinkedVessel)
     simulate(1);
     auto hot = find(*b, "O2");
     hot->cTemp = 200;
-    add(*a, "O2", 0.5, 25); // 350 mL more than the flask holds
     a->cLink(b);
     b->cLink(a);
-    simulate(1); // the extra gas joins
-    const double before = massOf(*a, "O2") + massOf(*b, "O2");
+    const double before = massOf(*a, "O2") + massOf(*b, "O2") + 0.5;
+    add(*a, "O2", 0.5, 25); // 350 mL more than the flask holds
     simulate(1);
-    EXPECT_GT(massOf(*b, "O2"), 0.36);
+    // All the flask cannot hold is pushed through at once.
+    EXPECT_GT(massOf(*b, "O2"), 0.7);
     EXPECT_LT(hot->cTemp, 200); // cooler gas arriving cools the receiver
     EXPECT_GT(hot->cTemp, 25);
     EXPECT_NEAR(massOf(*a, "O2") + massOf(*b, "O2"), before, 1e-12);
 }
 
-TEST_F(VesselFixture, LinkedVesselsMeetAtTheMeanInsteadOfSendingTheGasBackAndForth)
+TEST_F(VesselFixture, TheReceiverLetsOutWhatItCannotHoldAndSendsNothingBack)
 {
     auto a = makeVessel("Boiler");
     auto b = makeVessel("Boiler");
@@ -160,14 +160,16 @@ TEST_F(VesselFixture, LinkedVesselsMeetAtTheMeanInsteadOfSendingTheGasBackAndFor
     a->cLink(b);
     b->cLink(a);
     add(*a, "O2", 0.5, 25); // 350 mL more than the flask holds
-    simulate(2);
-    const double mean = (a->cMt->cTotalVol + b->cMt->cTotalVol) / 2;
-    EXPECT_NEAR(a->cMt->cTotalVol, b->cMt->cTotalVol, 1e-6);
+    simulate(4);
+    const double held = b->cMt->cTotalVol;
     for (int t = 0; t < 30; ++t) {
+        add(*a, "H2", 0.0002, 25); // the flask goes on making gas, 2.4 mL a tick
         simulate(1);
-        ASSERT_NEAR(a->cMt->cTotalVol, mean, 1e-6) << t;
-        ASSERT_NEAR(b->cMt->cTotalVol, mean, 1e-6) << t;
+        ASSERT_LE(a->cMt->cTotalVol, a->cVol + 2 * a->cAppx) << t;
+        ASSERT_LE(b->cMt->cTotalVol, b->cVol + 2 * b->cAppx) << t;
+        ASSERT_GE(b->cMt->cTotalVol, held - b->cAppx) << t;
     }
+    EXPECT_GT(massOf(*b, "H2"), 0) << "what the flask makes reaches the receiver";
 }
 
 TEST_F(VesselFixture, SteamThroughATubeJoinsTheWaterWithTheMassThatLeft)
@@ -200,14 +202,19 @@ TEST_F(VesselFixture, TwoTubesNeverCreateMatter)
     }
     add(*a, "O2", 1.0, 25);
     simulate(1);
-    const double total = massOf(*a, "O2") + massOf(*b, "O2") + massOf(*c, "O2");
+    // The two receivers let out what they cannot hold, so the total may only fall.
+    double total = massOf(*a, "O2") + massOf(*b, "O2") + massOf(*c, "O2");
     for (int t = 0; t < 200; ++t) {
         simulate(1);
         for (const auto& v : { a, b, c })
             for (const auto& p : v->cMt->cStack)
                 ASSERT_GE(p->cMass, 0);
+        const double now = massOf(*a, "O2") + massOf(*b, "O2") + massOf(*c, "O2");
+        ASSERT_LE(now, total + 1e-12) << t;
+        total = now;
     }
-    EXPECT_NEAR(massOf(*a, "O2") + massOf(*b, "O2") + massOf(*c, "O2"), total, 1e-9);
+    for (const auto& v : { a, b, c })
+        EXPECT_LE(v->cMt->cTotalVol, v->cVol + v->cAppx);
 }
 
 TEST_F(VesselFixture, RemovingTheFirstLinkMovesTheSecondToIndexZero)

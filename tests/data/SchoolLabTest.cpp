@@ -286,6 +286,72 @@ INSTANTIATE_TEST_SUITE_P(Data, GasMeetsGas,
             "HydrogenSulfideAndSulfurDioxideLeaveSulfur", "H2S", 0.07, "SO2", 0.07, "S", true }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Gas through a delivery tube ---------------------------------------------------------------
+
+struct DeliveryRun {
+    const char* name;
+    const char* receiver; ///< vessel type at the tube's other end
+    std::function<void(ShippedLab&, cDevice&)> fill; ///< what the receiver holds first
+    const char* solid; ///< what goes into the acid (2 M hydrochloric acid, 50 mL)
+    double solidMass;
+    int ticks;
+    const char* collected; ///< what the receiver must hold by then
+    int state;
+    double least; ///< g
+};
+
+void PrintTo(const DeliveryRun& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DeliveryTube : public ::testing::TestWithParam<DeliveryRun> { };
+
+TEST_P(DeliveryTube, CarriesTheGasMadeAndTheReceiverLetsOutWhatItCannotHold)
+{
+    const DeliveryRun& c = GetParam();
+    ShippedLab lab;
+    auto flask = lab.makeVessel("Boiler");
+    auto receiver = lab.makeVessel(c.receiver);
+    lab.simulate(2);
+    if (c.fill)
+        c.fill(lab, *receiver);
+    lab.add(*flask, "H2O", 46, kRoom);
+    lab.addDissolved(*flask, "HCl", 3.6, kRoom);
+    lab.simulate(2);
+    // The stoppers of the tube close both mouths; the models link both ways.
+    flask->cLid = receiver->cLid = true;
+    flask->cLink(receiver);
+    receiver->cLink(flask);
+    lab.add(*flask, c.solid, c.solidMass, kRoom);
+    double most = 0;
+    for (int t = 0; t < c.ticks; ++t) {
+        lab.simulate(1);
+        most = std::max(most, receiver->cMt->cTotalVol);
+    }
+    EXPECT_GT(lab.find(*receiver, c.collected, c.state)
+            ? lab.find(*receiver, c.collected, c.state)->cMass
+            : 0,
+        c.least);
+    EXPECT_LT(most, receiver->cVol + 2 * receiver->cAppx) << "the receiver is no pressure vessel";
+    EXPECT_LT(flask->cMt->cTotalVol, flask->cVol + 2 * flask->cAppx) << "the gas leaves the flask";
+}
+
+// Zinc: 2 M acid gives some 20 mL of hydrogen a second, which first drives the air out of the
+// flask and then fills the second flask (a lighted splint pops at its mouth after half a minute).
+// Chalk: a gram of marble chips in the acid turns 100 mL of limewater (0.1 g of calcium
+// hydroxide, 0.135 g of chalk to come) milky within two seconds.
+INSTANTIATE_TEST_SUITE_P(Data, DeliveryTube,
+    ::testing::Values(DeliveryRun { "ZincAndAcidFillTheSecondFlaskWithHydrogen", "Boiler", {}, "Zn",
+                          5, 1800, "H2", 3, 0.014 },
+        DeliveryRun { "ChalkAndAcidTurnLimewaterMilky", "Beaker1",
+            [](ShippedLab& l, cDevice& v) {
+                l.add(v, "H2O", 100, kRoom);
+                l.add(v, "CaOH2", 0.1, kRoom);
+            },
+            "CaCO3", 1, 120, "CaCO3", 1, 0.12 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Reaction heat in a vessel without liquid ---------------------------------------------------
 
 TEST(ReactionHeat, AmmoniumChlorideOnAHotDishIsNeverHotterThanTheFlame)
