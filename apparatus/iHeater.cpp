@@ -31,12 +31,6 @@ void iHeater::registerKinds(iFactory& factory)
             });
 }
 
-int iHeater::heatAt(double maxCap, double dis)
-{
-    const double t = maxCap * std::exp(-dis * dis / 30000);
-    return std::isfinite(t) ? static_cast<int>(std::floor(t + 0.5)) : 0;
-}
-
 iHeater::iHeater(iLab& lab, const std::string& name, std::shared_ptr<cObject> model, int type)
     : iApparatus(lab, name, std::move(model), type == 1 ? "iHeater1" : "iHeater2")
     , iHeaterType(type == 1 ? 1 : 2)
@@ -148,7 +142,7 @@ int iHeater::iHeatDv()
     // the supports' offsets grow with the screen factor and the depth scale, the flame does not.
     const double unit = Window::getRes() * std::max(0.05, v->depthScale());
     const double dis = (y() - v->y()) / unit - kHotGap;
-    const int t = heatAt(MaxCap, dis);
+    const int t = cHeater::flameAt(MaxCap, dis);
     if (auto m = v->device())
         m->cHeat(t);
     return t;

@@ -26,9 +26,6 @@ public:
     /// Adds the view kinds "iHeater1" and "iHeater2" to the bench's factory.
     static void registerKinds(iFactory& factory);
 
-    /// The flame temperature in °C a flame of peak `maxCap` hands to a vessel `dis` units
-    /// (unscaled bench units) above its hottest place, rounded (halves up).
-    static int heatAt(double maxCap, double dis);
     /// The height above a burner's foot, in unscaled bench units, where its flame is hottest.
     static constexpr double kHotGap = 163;
 

@@ -3,6 +3,7 @@
 #include "apparatus/iHeater.h"
 #include "apparatus/iStructure.h"
 #include "bench/iLab.h"
+#include "core/cHeater.h"
 #include "platform/qt/ArtCache.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ int iSteelRing::previewHeat() const
     const iHeater* burner = iStr ? iStr->burnerIn(0) : nullptr;
     if (!burner)
         return 0;
-    return iHeater::heatAt(burner->MaxCap, iStructure::kBaseDy - height() - iHeater::kHotGap);
+    return cHeater::flameAt(burner->MaxCap, iStructure::kBaseDy - height() - iHeater::kHotGap);
 }
 
 double iSteelRing::bodyY(QPointF scenePoint) const
