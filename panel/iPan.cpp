@@ -19,7 +19,14 @@
 #include "panel/iDragger.h"
 #include "panel/iPanelPart.h"
 #include "panel/iShelf.h"
+#include "panel/tools/iClean.h"
+#include "panel/tools/iDTMeter.h"
+#include "panel/tools/iDropperTool.h"
+#include "panel/tools/iFreezer.h"
+#include "panel/tools/iGlassRod.h"
+#include "panel/tools/iIgniter.h"
 #include "panel/tools/iToolFlame.h"
+#include "panel/tools/ipHPanel.h"
 #include "platform/iStore.h"
 #include "platform/qt/ArtCache.h"
 #include "platform/qt/iSound.h"
@@ -77,6 +84,7 @@ iPan::iPan(cDomain& domain, iLab& lab, cDb& db, iSound* sound, iStoreService& st
     starts = new iPanelPart(QRectF(452, 50, 120, 30), PanelArt::startHint, this);
     starts->setVisible(false);
     buildImages();
+    buildTools();
 
     // Until iStart the panel is transparent; its tabs answer all the same.
     showCorner(false);
@@ -318,25 +326,7 @@ void iPan::iProg()
     iDeskReset->advanceTree();
     iFlame->advanceTree();
     iSpray->advanceTree();
-}
-
-void iPan::iBlastIgn()
-{
-    if (iFlame->page() == iToolFlame::Lit)
-        iFlame->gotoAndStop(iToolFlame::Pop);
-}
-
-void iPan::iMoreIgn()
-{
-    if (iFlame->page() == iToolFlame::Lit)
-        iFlame->gotoAndStop(iToolFlame::Strong);
-}
-
-void iPan::iStopIgn()
-{
-    myLab.setIgn(false);
-    if (iFlame->page() != iToolFlame::Snuffed && iFlame->page() != iToolFlame::Hidden)
-        iFlame->gotoAndStop(iToolFlame::Snuffed);
+    stepTools();
 }
 
 double iPan::drawerHeight() const
@@ -382,6 +372,7 @@ void iPan::d_quit(int)
 
 void iPan::d_ac(int)
 {
+    resetTools();
     myLab.iFmls->iClear();
     closeAms();
     myLab.iClear(2);

@@ -32,6 +32,13 @@ class iLab;
 class iPanelPart;
 class iShelf;
 class iToolFlame;
+class iIgniter;
+class iFreezer;
+class ipHPanel;
+class iGlassRod;
+class iDTMeter;
+class iDropperTool;
+class iClean;
 class iSound;
 class iStoreService;
 
@@ -96,6 +103,32 @@ public:
     iToolFlame* iFlame = nullptr; ///< the igniter's flame (pages 1 hidden ... 5 strong)
     iToolFlame* iSpray = nullptr; ///< the freezer's spray (pages 1 hidden, 2 spraying)
     QPointer<iBase> iDr; ///< the dropper, made at start-up once its view exists
+
+    // --- hand tools (panel/tools/; wired in iPanTools.cpp) -------------------------------------
+    /// The tool page's buttons: igniter, freezer, pH strip, glass rod, thermometer, dropper.
+    iPanelPart* btnMa = nullptr;
+    iPanelPart* btnFr = nullptr;
+    iPanelPart* btnpH = nullptr;
+    iPanelPart* btnGl = nullptr;
+    iPanelPart* btnTh = nullptr;
+    iPanelPart* btnBu = nullptr;
+    Clip* iWand = nullptr; ///< the igniter's lighter, under its flame
+    Clip* iCan = nullptr; ///< the freezer's can, over its spray
+    std::unique_ptr<iIgniter> igniter;
+    std::unique_ptr<iFreezer> freezer;
+    ipHPanel* ipH = nullptr; ///< the pH strip with its colour scale
+    iGlassRod* iGr = nullptr; ///< the glass rod
+    iDTMeter* iDt = nullptr; ///< the thermometer
+    std::unique_ptr<iDropperTool> dropperTool; ///< carries iDr
+    iClean* mClean = nullptr; ///< the debris brush
+    /// Starts of the tools (touch-begin on their buttons): each closes the drawer and clears the
+    /// bench's selection first.
+    void d_ign(const PointerEvent& e);
+    void d_frz(const PointerEvent& e);
+    void d_ph(const PointerEvent& e);
+    void d_gr(const PointerEvent& e);
+    void d_dt(const PointerEvent& e);
+    void d_dr(const PointerEvent& e);
 
     /// The catalogue rows that have a tray button, in tray order.
     static const std::vector<const cVesselType*>& equipment();
@@ -172,6 +205,9 @@ public:
     void iBlastIgn() override;
     void iMoreIgn() override;
     void iStopIgn() override;
+    /// A vessel exploded: the dropper tool ends; the brush shows for the debris.
+    void iStopByExp() override;
+    void doExp(iBase* vessel) override;
 
     // --- reading the panel (tests, the shelf, the carrier) -------------------------------------
     double drawerHeight() const;
@@ -211,6 +247,9 @@ private:
     void buildCornerBar();
     void buildMenu();
     void buildImages();
+    void buildTools();
+    void stepTools();
+    void resetTools();
     void tabPress(int tab, const PointerEvent& e);
     void tabPointer(const PointerEvent& e);
     void tabRelease();
