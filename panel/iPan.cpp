@@ -20,6 +20,7 @@
 #include "panel/iPanelPart.h"
 #include "panel/iShelf.h"
 #include "panel/tools/iClean.h"
+#include "panel/tools/iControl.h"
 #include "panel/tools/iDTMeter.h"
 #include "panel/tools/iDropperTool.h"
 #include "panel/tools/iFreezer.h"
@@ -99,6 +100,7 @@ iPan::iPan(cDomain& domain, iLab& lab, cDb& db, iSound* sound, iStoreService& st
     myLab.setPanel(this);
     loadStoredLook();
     showReset(myLab.iDvNum != 0);
+    iCtrl = new iControl(myLab, { [this] { return cCreateTubeSuper(); } });
 }
 
 iPan::~iPan()
@@ -107,6 +109,9 @@ iPan::~iPan()
     const auto children = childItems();
     for (QGraphicsItem* c : children)
         delete c;
+    // The popup stays with the bench; it no longer reaches the panel.
+    if (iCtrl)
+        iCtrl->setHooks({});
     PointerRouter& r = myLab.pointer();
     for (int* token : { &mPullListen, &mDeskListen, &mTrayListen, &mImageListen })
         if (*token)
@@ -327,6 +332,21 @@ void iPan::iProg()
     iFlame->advanceTree();
     iSpray->advanceTree();
     stepTools();
+    if (iCtrl)
+        iCtrl->iProg();
+}
+
+std::string iPan::iGetName(const iBase* vessel) const
+{
+    const auto* v = qobject_cast<const iDevice*>(vessel);
+    const cGroup* contents = v ? v->group() : nullptr;
+    if (!contents)
+        return {};
+    std::vector<std::string> names;
+    for (const auto& p : contents->cG())
+        if (p)
+            names.push_back(p->cName);
+    return iControl::iGetName(names);
 }
 
 double iPan::drawerHeight() const

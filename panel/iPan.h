@@ -25,6 +25,7 @@ class cDb;
 class cDomain;
 class iAms;
 class iBase;
+class iControl;
 class iDevice;
 class iDragger;
 class iKeyStore;
@@ -103,6 +104,8 @@ public:
     iToolFlame* iFlame = nullptr; ///< the igniter's flame (pages 1 hidden ... 5 strong)
     iToolFlame* iSpray = nullptr; ///< the freezer's spray (pages 1 hidden, 2 spraying)
     QPointer<iBase> iDr; ///< the dropper, made at start-up once its view exists
+    /// The device popup, the bench's iCtrl (it stays with the bench when the panel goes).
+    QPointer<iControl> iCtrl;
 
     // --- hand tools (panel/tools/; wired in iPanTools.cpp) -------------------------------------
     /// The tool page's buttons: igniter, freezer, pH strip, glass rod, thermometer, dropper.
@@ -151,6 +154,9 @@ public:
     iBase* cCreateTubeSuper();
     void iSetTag(const std::string& tag);
     void iReset() override;
+    /// The name suggested for a vessel's contents (the naming page's field); "" for an empty
+    /// vessel or anything else.
+    std::string iGetName(const iBase* vessel) const;
     void ReportDevice(const std::string& name);
     void ReportSub(const std::string& amount, const std::string& formula, int state,
         const std::string& vessel);

@@ -46,22 +46,34 @@ QColor mix(const QColor& a, const QColor& b, double t)
         ch(a.alpha(), b.alpha()));
 }
 
-QFont defaultFont()
+} // namespace
+
+QFont iBtnCo::face(double pointSize, std::string_view lang, bool medium)
 {
     static const bool haveNoto = QFontDatabase::families().contains(QStringLiteral("Noto Sans"));
     QFont f(haveNoto ? QStringLiteral("Noto Sans") : QStringLiteral("Sans Serif"));
-    f.setPointSizeF(14);
-    f.setWeight(QFont::Medium);
+    QStringList families { f.family() };
+    if (lang == "zh")
+        families.prepend(QStringLiteral("Noto Sans CJK SC"));
+    else if (lang == "tw")
+        families.prepend(QStringLiteral("Noto Sans CJK TC"));
+    else if (lang == "jp")
+        families.prepend(QStringLiteral("Noto Sans CJK JP"));
+    else if (lang == "ko")
+        families.prepend(QStringLiteral("Noto Sans CJK KR"));
+    else if (lang == "th")
+        families << QStringLiteral("Noto Sans Thai");
+    f.setFamilies(families);
+    f.setPointSizeF(pointSize);
+    f.setWeight(medium ? QFont::Medium : QFont::Normal);
     return f;
 }
-
-} // namespace
 
 iBtnCo::iBtnCo(PointerRouter& pointer, const QRectF& rect, QGraphicsItem* parent)
     : Clip(parent)
     , mPointer(&pointer)
     , mRect(rect)
-    , mFont(defaultFont())
+    , mFont(face(14, "en"))
 {
     setFrameCount(Release + kReleasePages - 1);
     // Every page is drawn by paint(); a page change only has to ask for a repaint. Playing past

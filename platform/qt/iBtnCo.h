@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 
 class PointerRouter;
 struct PointerEvent;
@@ -45,6 +46,9 @@ public:
     QString text() const { return mText; }
     /// The text's face (the owner's, for the current language's script).
     void setFont(const QFont& font);
+    /// The panel's face at that size for the script of language `lang` (an iLoc code): a CJK
+    /// language leads with its own face, so that Chinese never takes the Japanese forms.
+    static QFont face(double pointSize, std::string_view lang, bool medium = true);
     void setIcon(Icon icon);
     void setStyle(Style style);
     Style style() const { return mStyle; }

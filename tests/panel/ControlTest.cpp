@@ -1,0 +1,389 @@
+// The device popup as a person uses it: a tap on a piece of apparatus opens the page of its kind,
+// the board fades in and out by tenths, a ring clamp moved over a burner shows the heat at its
+// height, and each button does what it says with its report line; presses that come too late or
+// two at once, and a stand deleted under its ring's popup, leave everything defined.
+
+#include "apparatus/HeatFixture.h"
+#include "apparatus/iTube.h"
+#include "panel/tools/iControl.h"
+#include "panel/tools/iControlTexts.h"
+#include "platform/qt/iBtnCo.h"
+#include "settings/iLoc.h"
+#include "support/QtApp.h"
+
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ControlFixture : public ::testing::Test, public HeatHarness {
+protected:
+    iControl& popup() { return *pan().iCtrl; }
+
+    /// Where a finger taps an apparatus without moving it.
+    static QPointF tapPoint(iBase* b)
+    {
+        // A stand by the top of its rod, above its ring and clear of a burner on its base.
+        if (Clip* rod = b->part(QStringLiteral("iHitRod"))) {
+            const QRectF r = rod->sceneBoundingRect();
+            return { r.center().x(), r.top() + 15 };
+        }
+        for (const char* area : { "iHit", "iHitLegL" })
+            if (Clip* c = b->part(QString::fromLatin1(area)))
+                return c->sceneBoundingRect().center();
+        return grip(b);
+    }
+    void tap(QPointF p, int id = 1) { drag(p, p, 1, false, id); }
+    void tap(iBase* b) { tap(tapPoint(b)); }
+    static QPointF at(iBtnCo* b) { return b->mapToScene(b->rect().center()); }
+    /// Taps a button of the popup once it has faded in.
+    void press(iBtnCo* b)
+    {
+        tick(10);
+        tap(at(b));
+    }
+
+    /// Removed: dead, or already swept off the bench.
+    template<class T> static bool gone(const QPointer<T>& b) { return !b || !b->iLife; }
+
+    std::string shown()
+    {
+        const std::pair<iBtnCo*, const char*> names[]
+            = { { popup().btnLit, "Lit" }, { popup().btnClear, "Clear" },
+                  { popup().btnTube, "Tube" }, { popup().btnClose, "Close" } };
+        std::string out;
+        for (iBtnCo* b : popup().shownButtons())
+            for (const auto& [btn, name] : names)
+                if (btn == b)
+                    out += std::string(out.empty() ? "" : ",") + name;
+        return out;
+    }
+};
+
+enum class Make { Vessel, Lamp, Burner, Stand, Tripod, Dropper };
+
+struct PageRow {
+    const char* name;
+    Make make;
+    const char* type; ///< the vessel type
+    const char* page;
+    const char* buttons;
+};
+
+class ControlPages : public ControlFixture, public ::testing::WithParamInterface<PageRow> { };
+
+TEST_P(ControlPages, ATapOpensThePageOfItsTypeKey)
+{
+    const PageRow& row = GetParam();
+    iBase* b = nullptr;
+    switch (row.make) {
+    case Make::Vessel:
+        b = vessel(row.type, { 600, 700 });
+        break;
+    case Make::Lamp:
+    case Make::Burner:
+        b = burner(row.make == Make::Lamp ? 1 : 2, { 600, 700 });
+        break;
+    case Make::Stand:
+        b = stand({ 600, 680 });
+        break;
+    case Make::Tripod:
+        b = tripod({ 600, 700 });
+        break;
+    case Make::Dropper:
+        b = pan().iDr;
+        break;
+    }
+    ASSERT_NE(b, nullptr);
+    if (row.make == Make::Dropper)
+        lab().setSelected(b); // the panel's dropper is selected by its tool, not by a tap
+    else
+        tap(b);
+    ASSERT_EQ(lab().iSelected(), b);
+    EXPECT_EQ(popup().page(), row.page);
+    EXPECT_EQ(shown(), row.buttons);
+    EXPECT_TRUE(popup().iVisible);
+    // Every button shown lies on the board, which points at the object from its left side.
+    tick(10);
+    if (row.make == Make::Dropper)
+        return; // parked off the bench until its tool takes it
+    const QRectF board = popup().Board->sceneBoundingRect();
+    for (iBtnCo* btn : popup().shownButtons())
+        EXPECT_TRUE(board.contains(btn->sceneBoundingRect().center()));
+    EXPECT_EQ(popup().boardPage(), 1);
+    EXPECT_LT(board.right(), b->x() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ControlPages,
+    ::testing::Values(PageRow { "Beaker", Make::Vessel, "Beaker1", "TT", "Clear,Tube,Close" },
+        PageRow { "TestTube", Make::Vessel, "TT", "TT", "Clear,Tube,Close" },
+        PageRow { "Flask", Make::Vessel, "Boiler", "TT", "Clear,Tube,Close" },
+        PageRow { "Funnel", Make::Vessel, "Funnel", "Funnel", "Clear,Close" },
+        PageRow { "WatchGlass", Make::Vessel, "Watch", "Funnel", "Clear,Close" },
+        PageRow { "Dish", Make::Vessel, "Bowl", "Funnel", "Clear,Close" },
+        PageRow { "AlcoholLamp", Make::Lamp, "", "Heater", "Lit,Close" },
+        PageRow { "BunsenBurner", Make::Burner, "", "Heater", "Lit,Close" },
+        PageRow { "Stand", Make::Stand, "", "SteelStand", "Close" },
+        PageRow { "Tripod", Make::Tripod, "", "Tripod", "Close" },
+        PageRow { "Dropper", Make::Dropper, "", "Dropper", "Close" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlFixture, FadesInAndOutByATenthAFrame)
+{
+    iDevice* v = vessel("Beaker1", { 150, 700 });
+    EXPECT_FALSE(popup().isVisible());
+    EXPECT_EQ(popup().opacity(), 0);
+    lab().setSelected(v);
+    for (int i = 1; i <= 10; ++i) {
+        tick();
+        EXPECT_DOUBLE_EQ(popup().opacity(), i / 10.0);
+    }
+    EXPECT_TRUE(popup().isVisible());
+    // Near the left edge the board opens to the right of the vessel.
+    EXPECT_EQ(popup().boardPage(), 2);
+    EXPECT_GT(popup().Board->sceneBoundingRect().left(), v->x());
+    lab().cancelAll();
+    for (int i = 9; i >= 0; --i) {
+        tick();
+        EXPECT_DOUBLE_EQ(popup().opacity(), i / 10.0);
+    }
+    EXPECT_FALSE(popup().isVisible());
+    EXPECT_FALSE(popup().stepping());
+}
+
+struct RingRow {
+    const char* name;
+    double standX;
+    bool burner;
+    const char* page;
+    int board;
+};
+
+class ControlRing : public ControlFixture, public ::testing::WithParamInterface<RingRow> { };
+
+TEST_P(ControlRing, FollowsTheMovingRingWithTheHeatAtItsHeight)
+{
+    const RingRow& row = GetParam();
+    iStructure* s = stand({ row.standX, 644.5 });
+    if (row.burner)
+        onBase(burner(1, { 900, 700 }), s);
+    iSteelRing* ring = s->ring();
+    const QPointF arm = ring->part(QStringLiteral("iHitRing"))->sceneBoundingRect().center();
+    touchPress(1, arm);
+    tick();
+    EXPECT_EQ(popup().page(), row.page);
+    // 163 above the lamp's foot (d = 0) and 100 higher.
+    const double hottest = iStructure::kBaseDy - iHeater::kHotGap;
+    for (auto [height, text] : { std::pair { hottest, "500°C" }, { hottest - 100, "358°C" } }) {
+        touchMove(1, arm + QPointF(0, height - iSteelRing::kStart));
+        tick();
+        ASSERT_DOUBLE_EQ(ring->height(), height);
+        EXPECT_EQ(popup().readout(), row.burner ? QString::fromUtf8(text) : QString());
+        if (row.burner) {
+            EXPECT_EQ(popup().boardPage(), row.board);
+            EXPECT_DOUBLE_EQ(popup().y(), ring->scenePos().y() + 45);
+        }
+    }
+    EXPECT_EQ(popup().Board->isVisible(), row.burner);
+    touchRelease(1, arm);
+    tick(10);
+    EXPECT_FALSE(popup().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stands, ControlRing,
+    ::testing::Values(RingRow { "RightOfTheEdge", 600, true, "SteelRing", 1 },
+        RingRow { "LeftOfX300OpensOnTheOtherSide", 200, true, "SteelRing", 2 },
+        RingRow { "WithoutABurnerShowsNothing", 600, false, "", 1 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlFixture, LightButtonLightsAndPutsOutWithItsLineAndFadesOut)
+{
+    iHeater* lamp = burner(1, { 600, 700 });
+    for (bool lit : { true, false }) {
+        tap(lamp);
+        EXPECT_EQ(popup().movLit->currentFrame(), lit ? 1 : 2);
+        const int lines = countAction(lit ? ActionType::IGNITE : ActionType::DISIGNITE);
+        press(popup().btnLit);
+        EXPECT_EQ(lamp->iIsIgn, lit);
+        EXPECT_EQ(countAction(lit ? ActionType::IGNITE : ActionType::DISIGNITE), lines + 1);
+        EXPECT_EQ(popup().movLit->currentFrame(), lit ? 2 : 1);
+        EXPECT_EQ(lab().iSelected(), nullptr);
+        EXPECT_FALSE(popup().iVisible);
+        tick(10);
+        EXPECT_FALSE(popup().isVisible());
+    }
+}
+
+TEST_F(ControlFixture, EmptyButtonEmptiesTheVesselWithItsLine)
+{
+    iDevice* v = vessel("Beaker1", { 600, 700 });
+    water(v, 50);
+    tap(v);
+    press(popup().btnClear);
+    tick();
+    EXPECT_EQ(waterMass(v), 0);
+    EXPECT_EQ(countAction(ActionType::CLEARSUB), 1);
+    EXPECT_TRUE(v->iLife);
+    EXPECT_FALSE(popup().iVisible);
+}
+
+TEST_F(ControlFixture, RemoveButtonTakesTheObjectAndWhatItHoldsWithTheirLines)
+{
+    iStructure* s = stand({ 600, 644.5 });
+    iHeater* lamp = burner(1, { 900, 700 });
+    onBase(lamp, s);
+    QPointer<iDevice> beaker = vessel("Beaker1", { 300, 700 });
+    const QPointer<iBase> stand = s, burnerOnIt = lamp;
+    const int count = lab().iDvNum;
+    tap(beaker);
+    press(popup().btnClose);
+    EXPECT_TRUE(gone(beaker));
+    EXPECT_EQ(countAction(ActionType::DELETE), 1);
+    EXPECT_EQ(sound.count("mDelete"), 1);
+    tap(s);
+    press(popup().btnClose);
+    EXPECT_TRUE(gone(stand));
+    EXPECT_TRUE(gone(burnerOnIt));
+    EXPECT_EQ(countAction(ActionType::DELETE), 3);
+    EXPECT_EQ(lab().iDvNum, count - 3);
+    tick(10);
+    EXPECT_FALSE(popup().isVisible());
+}
+
+TEST_F(ControlFixture, TubeButtonStartsATubeFromTheVesselThatLinksToTheNext)
+{
+    iDevice* a = vessel("Awl", { 600, 700 });
+    iDevice* b = vessel("Beaker1", { 850, 700 });
+    tap(a);
+    press(popup().btnTube);
+    auto* t = qobject_cast<iTube*>(lab().iTheLink.data());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->iDv1, a);
+    EXPECT_EQ(a->iLidNum, 1u);
+    EXPECT_FALSE(popup().iVisible);
+    // The free end taken and let go over the second vessel joins them, with the line.
+    const QPointF end = t->freeEnd() + QPointF(0, iTube::kReach);
+    drag(end, b->touchArea()->sceneBoundingRect().center(), 8, false, 2);
+    EXPECT_TRUE(t->complete());
+    EXPECT_EQ(t->iDv2, b);
+    EXPECT_EQ(countAction(ActionType::LINKTUBE), 1);
+}
+
+TEST_F(ControlFixture, LatePressesAndTwoFingersDoOneThingAtMost)
+{
+    iDevice* v = vessel("Beaker1", { 600, 700 });
+    water(v, 20);
+    tap(v);
+    tick(10);
+    // Two fingers on two buttons: the first to lift acts, the second finds the popup going.
+    touchPress(1, at(popup().btnClear));
+    touchPress(2, at(popup().btnClose));
+    tick();
+    touchRelease(1, at(popup().btnClear));
+    touchRelease(2, at(popup().btnClose));
+    tick();
+    EXPECT_EQ(countAction(ActionType::CLEARSUB), 1);
+    EXPECT_TRUE(v->iLife);
+
+    // A press on the remove button of a popup that is already fading does nothing.
+    tap(v);
+    tick(10);
+    const QPointF close = at(popup().btnClose);
+    lab().cancelAll();
+    tick(3);
+    ASSERT_TRUE(popup().isVisible());
+    tap(close);
+    EXPECT_TRUE(v->iLife);
+    EXPECT_EQ(countAction(ActionType::DELETE), 0);
+}
+
+TEST_F(ControlFixture, AStandDeletedUnderItsRingsPopupFadesItOut)
+{
+    iStructure* s = stand({ 600, 644.5 });
+    onBase(burner(2, { 900, 700 }), s);
+    const QPointF arm = s->ring()->part(QStringLiteral("iHitRing"))->sceneBoundingRect().center();
+    touchPress(1, arm);
+    tick(5);
+    ASSERT_TRUE(popup().isVisible());
+    s->iDelete(false);
+    touchMove(1, arm + QPointF(0, 30));
+    tick(10);
+    EXPECT_FALSE(popup().isVisible());
+    touchRelease(1, arm + QPointF(0, 30));
+    tick();
+    EXPECT_EQ(lab().iSelected(), nullptr);
+}
+
+struct NameRow {
+    const char* name;
+    std::vector<std::string> portions;
+    std::string suggested;
+};
+
+class ControlNames : public ::testing::TestWithParam<NameRow> { };
+
+TEST_P(ControlNames, SuggestedContentsName)
+{
+    EXPECT_EQ(iControl::iGetName(GetParam().portions), GetParam().suggested);
+}
+
+INSTANTIATE_TEST_SUITE_P(Portions, ControlNames,
+    ::testing::Values(NameRow { "Empty", {}, "" }, NameRow { "One", { "O2" }, "O2" },
+        NameRow { "TwoSaltsInWater", { "H2O", "NaCl", "AgNO3" }, "NaCl AgNO3" },
+        NameRow { "OneSaltTwice", { "NaCl", "NaCl" }, "NaCl " },
+        NameRow { "AllSkippedTakesTheSecond", { "O2", "H2O", "N2" }, "H2O" },
+        NameRow { "StopsAtTheSecondCounted", { "Cu", "O2", "Zn", "Fe" }, "Cu Zn" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlFixture, PanelSuggestsTheNameOfAVesselsShownPortions)
+{
+    iDevice* v = vessel("Beaker1", { 600, 700 });
+    EXPECT_EQ(pan().iGetName(v), "");
+    water(v, 20);
+    EXPECT_EQ(pan().iGetName(v), "H2O");
+    EXPECT_EQ(pan().iGetName(burner(1, { 300, 700 })), "");
+}
+
+TEST(ControlTexts, EveryWordFitsItsButtonInEveryLanguage)
+{
+    qtApp();
+    // The plate's text area beside its icon, at the smallest the button shrinks a text to.
+    const double room = (iControl::kBoardW - 2 * iControl::kMargin) - (iControl::kRowH - 8) - 20;
+    for (std::string_view lang : iLoc::kCodes)
+        for (auto w : { iControlTexts::Light, iControlTexts::PutOut, iControlTexts::Empty,
+                 iControlTexts::Tube, iControlTexts::Remove }) {
+            const QString text = QString::fromUtf8(iControlTexts::text(w, lang).data());
+            QFont f = iBtnCo::face(13 * 0.72, lang);
+            EXPECT_LE(QFontMetricsF(f).horizontalAdvance(text), room)
+                << std::string(lang) << " " << text.toStdString();
+            EXPECT_FALSE(text.isEmpty());
+        }
+}
+
+TEST_F(ControlFixture, Snapshot)
+{
+    iStructure* s = stand({ 200, 644.5 });
+    iHeater* lamp = burner(1, { 900, 700 });
+    onBase(lamp, s);
+    lamp->iDoIgn(true);
+    iDevice* v = vessel("Beaker1", { 640, 700 });
+    water(v, 60);
+    tap(v);
+    tick(10);
+    snapshot(QStringLiteral("control_vessel"));
+    lab().setSelected(lamp);
+    tick(10);
+    snapshot(QStringLiteral("control_burner"));
+    lab().cancelAll();
+    const QPointF arm = s->ring()->part(QStringLiteral("iHitRing"))->sceneBoundingRect().center();
+    touchPress(1, arm);
+    touchMove(1, arm + QPointF(0, 40));
+    tick(10);
+    snapshot(QStringLiteral("control_ring"));
+    EXPECT_FALSE(popup().readout().isEmpty());
+    touchRelease(1, arm + QPointF(0, 40));
+    tick(10);
+}
+
+} // namespace
