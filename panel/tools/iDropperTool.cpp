@@ -60,7 +60,14 @@ void iDropperTool::onMove(const PointerEvent& e)
     if (!d)
         return;
     d->setVisible(true);
-    iBase* v = mLab.iHitToolPointDr(e.pos.x(), e.pos.y() + kReach);
+    const QPointF p(e.pos.x(), e.pos.y() + kReach);
+    // Parked, it stays while the finger works the bulb over the glass: a suck lifts the finger
+    // above the body, into the mouth's area.
+    if (iDring && iDrObj && iDrObj->iLife
+        && ((iDrObj->iHitObj() && iDrObj->iHitObj()->hitBox(p))
+            || (iDrObj->iHitObj2() && iDrObj->iHitObj2()->hitBox(p))))
+        return;
+    iBase* v = mLab.iHitToolPointDr(p.x(), p.y());
     if (v && v != iDrObj && iDring)
         unpark();
     if (v && !iDring) {
