@@ -60,9 +60,59 @@ std::shared_ptr<cMatter> cTransfer::add(
     return p;
 }
 
-double cTransfer::solventShare(const std::string& key)
+namespace {
+
+/// The reagents of a school shelf: mass fraction and density at 20 °C (CRC Handbook, aqueous
+/// solutions). Hydrogen chloride, ammonia and hydrogen bromide are gases: their bottles hold
+/// them dissolved; the strong acids are the concentrated ones that oxidise metals.
+struct StockRow {
+    const char* key;
+    double share;
+    double density;
+};
+constexpr StockRow kStocks[] = {
+    { "HCl", 0.36, 1.18 },
+    { "HBr", 0.48, 1.49 },
+    { "HNO3", 0.68, 1.41 },
+    { "H2SO4", 0.98, 1.84 },
+    { "H3PO4", 0.85, 1.69 },
+    { "NH3", 0.25, 0.91 },
+    { "H2O2", 0.30, 1.11 },
+};
+
+/// A chemical of type "Solution" the table above does not name: a tenth of its mass of water,
+/// or as much more as dissolves it all, at the density the two have when mixed.
+cTransfer::cStock mixedStock(const cDb& db, const std::string& key)
 {
-    return key == "H2SO4" ? 0.9 : 0.1;
+    double share = 1 / 1.1;
+    const double solu = db.cLoadNum(key, "solu");
+    if (solu > 0 && std::isfinite(solu))
+        share = std::min(share, solu / (100 + solu) * 0.95);
+    double rho = db.cLoadNum(key, "ds2");
+    if (!(rho > 0))
+        rho = db.cLoadNum(key, "ds1");
+    if (!(rho > 0) || !std::isfinite(rho))
+        rho = 1;
+    constexpr double kWater = 0.997;
+    return { share, 1 / (share / rho + (1 - share) / kWater) };
+}
+
+} // namespace
+
+std::optional<cTransfer::cStock> cTransfer::stock(const cDb& db, const std::string& key)
+{
+    if (db.cLoadText(key, "tp") != "Solution")
+        return std::nullopt;
+    for (const StockRow& r : kStocks)
+        if (key == r.key)
+            return cStock { r.share, r.density };
+    return mixedStock(db, key);
+}
+
+double cTransfer::solventShare(const cDb& db, const std::string& key)
+{
+    const auto s = stock(db, key);
+    return s && s->share > 0 ? (1 - s->share) / s->share : 0;
 }
 
 cTransfer::cAdded cTransfer::addFromShelf(
@@ -76,17 +126,22 @@ cTransfer::cAdded cTransfer::addFromShelf(
         name = key;
     cDomain& dm = *to.cFather;
     const double t = dm.sTemp;
-    auto portion = dm.matter(dm.cCreatMatter(name, mass, t));
+    const std::optional<cStock> solution = stock(db, key);
+    const double chemical = solution ? mass * solution->share : mass;
+    auto portion = dm.matter(dm.cCreatMatter(name, chemical, t));
     if (!portion)
         return out;
     out.state = portion->cState;
     out.density = portion->cDensity;
-    if (db.cLoadText(key, "tp") == "Solution") {
-        out.solvent = add(to, "H2O", mass * solventShare(key), t);
+    if (solution) {
+        out.state = 2;
+        out.density = solution->density;
+        if (mass - chemical > 0)
+            out.solvent = add(to, "H2O", mass - chemical, t);
         // Mixed when the bottle was filled, long cooled: concentrated nitric or sulfuric acid
-        // from the shelf must not boil in the glass it is poured into.
-        if (out.solvent)
-            portion->flowSolu(true);
+        // from the shelf must not boil in the glass it is poured into, and hydrogen chloride
+        // stays in its water.
+        portion->flowSolu(true);
     }
     to.cMt->cAddSub(portion, 1, true);
     out.portion = std::move(portion);

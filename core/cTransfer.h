@@ -8,6 +8,7 @@
 #include "core/cGroup.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,17 +29,25 @@ public:
     struct cAdded {
         std::shared_ptr<cMatter> portion; ///< the chemical; null when nothing was added
         std::shared_ptr<cMatter> solvent; ///< the water a "Solution" brings, else null
-        int state = 0; ///< the chemical's state in its bottle: 1 solid, 2 liquid, 3 gas
-        double density = 1; ///< its density there in g/mL
+        int state = 0; ///< what the bottle holds: 1 solid, 2 liquid (a solution too), 3 gas
+        double density = 1; ///< the density of what the bottle holds in g/mL
     };
-    /// `mass` g of the shelf's chemical `key` at room temperature. A chemical of type "Solution"
-    /// brings its water with it (a tenth of its mass, nine tenths for sulfuric acid), which
-    /// always adds to the vessel's water: a solution poured into water never takes water away.
-    /// The bottle's solution is mixed already: the chemical arrives dissolved, at room
-    /// temperature, and sets free no heat of mixing in the vessel.
+    /// The solution a shelf bottle of a chemical of type "Solution" holds: the reagent a school
+    /// shelf keeps (concentrated hydrochloric, nitric and sulfuric acid, ammonia solution, ...).
+    struct cStock {
+        double share = 1; ///< mass fraction of the chemical in the solution, 0 ... 1
+        double density = 1; ///< g/mL of the solution at room temperature
+    };
+    /// The stock solution of `key`; nullopt for a chemical that is not of type "Solution".
+    static std::optional<cStock> stock(const cDb& db, const std::string& key);
+    /// `mass` g from the shelf's bottle `key` at room temperature. The bottle of a chemical of
+    /// type "Solution" holds its stock solution: `mass` g of it bring the chemical and its water
+    /// in the stock's proportion, which always adds to the vessel's water (a solution poured
+    /// into water never takes water away). The solution is mixed already: the chemical arrives
+    /// dissolved, at room temperature, and sets free no heat of mixing in the vessel.
     static cAdded addFromShelf(cDevice& to, const cDb& db, const std::string& key, double mass);
-    /// The water share of a "Solution" chemical's mass.
-    static double solventShare(const std::string& key);
+    /// The water a "Solution" chemical's stock holds per g of the chemical.
+    static double solventShare(const cDb& db, const std::string& key);
 
     // --- pouring --------------------------------------------------------------------------------
     /// What leaves a vessel: a tilted glass lets everything but gas out, a funnel's filter only

@@ -44,9 +44,13 @@ bool conditionHolds(const cRct& r, bool fire, bool shock, const cMatter& p, cons
         return inRange(r, p.cTemp);
     const bool pg = p.cState == 3;
     const bool qg = q->cState == 3;
-    // A gas takes part at whatever temperature its non-gas partner is in range.
-    const bool pOk = (pg && !qg) || inRange(r, p.cTemp);
-    const bool qOk = (qg && !pg) || inRange(r, q->cTemp);
+    const bool pWet = p.cState == 2 || p.cState == 4;
+    const bool qWet = q->cState == 2 || q->cState == 4;
+    // A gas takes part at whatever temperature its non-gas partner is in range; a solid lying in
+    // a liquid or a solution reacts where it touches it, at the liquid's temperature (copper on
+    // the bottom of a tube of boiling sulfuric acid is hotter than the acid, not out of reach).
+    const bool pOk = (pg && !qg) || (p.cState == 1 && qWet) || inRange(r, p.cTemp);
+    const bool qOk = (qg && !pg) || (q->cState == 1 && pWet) || inRange(r, q->cTemp);
     return pOk && qOk;
 }
 

@@ -10,6 +10,7 @@
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
+#include "core/cTransfer.h"
 #include "panel/iAms.h"
 #include "panel/iCarrierHost.h"
 #include "panel/iPanelPart.h"
@@ -328,8 +329,11 @@ void iDragger::iDo()
     const double hm = measureHeight(*o);
     const double v = dial(dialStep(iHt, hm));
     const cDb& db = mHost.tables();
-    amount = amountFor(
-        iType, v, o->has(kFixedDose), db.cLoadNum(nm, "cDensity"), db.cLoadNum(nm, "mm"));
+    // A stock solution is measured as the liquid it is; its moles are those of the chemical.
+    const auto stock = cTransfer::stock(db, nm);
+    amount = amountFor(iType, v, o->has(kFixedDose),
+        stock ? stock->density : db.cLoadNum(nm, "cDensity"),
+        db.cLoadNum(nm, "mm") / (stock ? stock->share : 1));
     M = amount.m;
     mHost.readout().showAmount(amount.v, amount.unit, amount.mol);
     mHost.readout().setPos(o->x(), p.y());

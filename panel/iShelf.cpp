@@ -3,6 +3,7 @@
 #include "chemdb/CGN.h"
 #include "chemdb/cDb.h"
 #include "chemdb/iSubscriptor.h"
+#include "core/cTransfer.h"
 #include "panel/NoteTexts.h"
 #include "panel/PanelArt.h"
 #include "panel/PanelTexts.h"
@@ -26,6 +27,14 @@
 #include <functional>
 
 namespace {
+
+/// What a bottle holds at the lab's temperature: 1 solid, 2 liquid, 3 gas (0 at a transition
+/// point). A bottle of a "Solution" holds its stock solution, a liquid whatever the pure chemical
+/// is: hydrochloric acid stands among the liquids, not the gases.
+int bottleState(const cDb& db, const std::string& key)
+{
+    return cTransfer::stock(db, key) ? 2 : static_cast<int>(db.cLoadNum(key, "cState"));
+}
 
 constexpr double kRowY = 75; ///< y of the row in the page
 constexpr double kItemOffset = 34; ///< items stand with their middle at 63 i + 34
@@ -313,7 +322,7 @@ bool iShelf::listed(const std::string& key, int tab, const QString& text) const
     case 2:
     case 3:
     case 4:
-        return !organic && static_cast<int>(db.cLoadNum(key, "cState")) == tab - 1;
+        return !organic && bottleState(db, key) == tab - 1;
     case 7:
         return c->star.value_or(false);
     default:
@@ -326,7 +335,7 @@ iElement* iShelf::makeItem(const std::string& key, int index)
     const cDb& db = mHost.tables();
     const cChem& c = *db.chem(key);
     const bool organic = c.tp == "Organic";
-    const int state = static_cast<int>(db.cLoadNum(key, "cState"));
+    const int state = bottleState(db, key);
     std::string name;
     double raise = 0;
     if (const std::string glyph = db.iSb(key); !glyph.empty()) {

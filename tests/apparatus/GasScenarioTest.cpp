@@ -61,8 +61,6 @@ TEST_F(GasLab, HydrogenFromZincAndAcidCollectsInTheSecondFlask)
     iDevice* a = pull("btnFlask", { 330, 650 });
     iDevice* b = pull("btnFlask", { 690, 650 });
     ASSERT_TRUE(a && b);
-    // Hydrogen chloride is a gas at room temperature: the dial gives it in millilitres of gas
-    // (100 mL, 0.15 g), which dissolve in the water.
     ASSERT_TRUE(add("WATER", "H2O", a, 20));
     ASSERT_TRUE(add("ZINC", "Zn", a, 5));
     iTube* t = trayTube(a);
@@ -86,11 +84,11 @@ TEST_F(GasLab, HydrogenFromZincAndAcidCollectsInTheSecondFlask)
     EXPECT_EQ(countAction(ActionType::LINKTUBE), 1);
     EXPECT_EQ(lastAction(ActionType::LINKTUBE)->a.text(), a->iBase::iUID);
     EXPECT_EQ(lastAction(ActionType::LINKTUBE)->b.text(), b->iBase::iUID);
-    // The acid last, with the tube in.
-    for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(add("HYDROCHLORIC", "HCl", a, 100));
+    // The acid last, with the tube in: 20 mL of the shelf's concentrated acid (8.5 g of hydrogen
+    // chloride) into the water.
+    ASSERT_TRUE(add("HYDROCHLORIC", "HCl", a, 20));
     tick(600);
-    EXPECT_GT(massOf(b, "H2", 3), 0.002) << "no hydrogen in the second flask";
+    EXPECT_GT(massOf(b, "H2", 3), 0.004) << "no hydrogen in the second flask";
     EXPECT_TRUE(consistent());
     snapshot(QStringLiteral("tube_hydrogen"));
 }
@@ -110,12 +108,13 @@ TEST_F(GasLab, CarbonDioxideTurnsTheLimewaterMilky)
     ASSERT_NE(t, nullptr);
     dragFreeEnd(t, bodyOf(b));
     ASSERT_TRUE(t->complete());
-    // The acid last, with the tube already in: the gas has nowhere to go but the limewater.
-    for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(add("HYDROCHLORIC", "HCl", a, 100));
-    tick(900);
-    EXPECT_GT(massOf(b, "CaCO3", 1), 0.01) << "no chalk in the limewater";
-    EXPECT_LT(massOf(b, "CaOH2", 4), 0.09);
+    // The acid last, with the tube already in: the gas has nowhere to go but the limewater,
+    // which turns milky within seconds (0.1 g of calcium hydroxide gives 0.135 g of chalk).
+    ASSERT_TRUE(add("HYDROCHLORIC", "HCl", a, 20));
+    tick(240);
+    EXPECT_GT(massOf(b, "CaCO3", 1), 0.1) << "the limewater is not milky";
+    EXPECT_LT(massOf(b, "CaOH2", 4), 0.03);
+    tick(660);
     snapshot(QStringLiteral("tube_limewater"));
 }
 
@@ -127,7 +126,7 @@ TEST_F(GasLab, TheDropperMovesIndicatorIntoTheAcid)
     ASSERT_TRUE(add("WATER", "H2O", a, 100));
     ASSERT_TRUE(add("LITMUS", "Litmus", a, 5));
     ASSERT_TRUE(add("WATER", "H2O", b, 100));
-    ASSERT_TRUE(add("HYDROCHLORIC", "HCl", b, 100));
+    ASSERT_TRUE(add("HYDROCHLORIC", "HCl", b, 10));
     tick(30);
     auto* d = qobject_cast<iDropper*>(pan().iDr.data());
     ASSERT_NE(d, nullptr);

@@ -377,21 +377,27 @@ TEST_P(FromShelf, ASolutionBringsItsWaterAndNeverTakesWaterAway)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FromShelf,
-    ::testing::Values(ShelfRow { "SolutionIntoWater", "HCl", 100, 1 },
-        ShelfRow { "SolutionIntoAnEmptyVessel", "HCl", 0, 1 },
+    ::testing::Values(ShelfRow { "SolutionIntoWater", "HCl", 100, 6.4 },
+        ShelfRow { "SolutionIntoAnEmptyVessel", "HCl", 0, 6.4 },
         ShelfRow { "SolidBringsNothing", "NaCl", 100, 0 }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TransferFixture, AnAcidFromTheShelfStaysInTheWater)
+TEST_F(TransferFixture, AnAcidFromTheShelfIsPouredAsALiquidAndStaysInItsWater)
 {
-    // Hydrogen chloride is a gas at room temperature; out of the bottle it is in solution and
-    // does not leave the open beaker before it meets the water.
-    auto v = vesselWith({ { "H2O", 100 } });
-    const cTransfer::cAdded added = cTransfer::addFromShelf(*v, *db, "HCl", 10);
-    ASSERT_NE(added.portion, nullptr);
-    EXPECT_EQ(added.portion->cState, 4);
-    simulate(30);
-    EXPECT_NEAR(massIn(*v, "HCl", 4), 10, 1e-6);
+    // Hydrogen chloride is a gas at room temperature; its bottle holds the concentrated acid
+    // (36 %), which is poured by the millilitre and keeps all of it dissolved, in an empty beaker
+    // as in water.
+    for (double water : { 0.0, 100.0 }) {
+        auto v = water > 0 ? vesselWith({ { "H2O", water } }) : makeVessel("Beaker1");
+        const cTransfer::cAdded added = cTransfer::addFromShelf(*v, *db, "HCl", 10);
+        ASSERT_NE(added.portion, nullptr);
+        EXPECT_EQ(added.portion->cState, 4);
+        EXPECT_EQ(added.state, 2) << water;
+        EXPECT_NEAR(added.density, 1.18, 1e-9);
+        simulate(30);
+        EXPECT_NEAR(massIn(*v, "HCl", 4), 3.6, 1e-6) << water;
+        EXPECT_EQ(massIn(*v, "HCl", 3), 0) << "no gas out of the bottle, " << water;
+    }
 }
 
 TEST_F(TransferFixture, NothingIsAddedOfNoAmountOrNoChemical)
@@ -400,8 +406,6 @@ TEST_F(TransferFixture, NothingIsAddedOfNoAmountOrNoChemical)
     for (double bad : { 0.0, -1.0, std::nan("") })
         EXPECT_EQ(cTransfer::addFromShelf(*v, *db, "NaCl", bad).portion, nullptr) << bad;
     EXPECT_EQ(cTransfer::addFromShelf(*v, *db, "", 5).portion, nullptr);
-    EXPECT_EQ(cTransfer::solventShare("H2SO4"), 0.9);
-    EXPECT_EQ(cTransfer::solventShare("HCl"), 0.1);
 }
 
 } // namespace

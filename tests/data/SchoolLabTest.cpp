@@ -191,6 +191,7 @@ struct AcidRun {
     const char* salt; ///< what the metal becomes
     const char* gas; ///< the gas that comes off
     double hottest; ///< °C no portion may pass
+    double flame = 0; ///< °C of a burner under the vessel all the while, 0 for none
 };
 
 void PrintTo(const AcidRun& c, std::ostream* os)
@@ -211,6 +212,8 @@ TEST_P(ConcentratedAcid, GivesItsProductsWithoutOverheatingTheGlass)
     ASSERT_TRUE(cTransfer::addFromShelf(*beaker, *lab.db, c.acid, c.acidMass).portion);
     double gasSeen = 0;
     const Hottest h = watch(lab, *beaker, 1800, [&](int) {
+        if (c.flame > 0)
+            beaker->cHeat(c.flame);
         if (c.gas[0])
             gasSeen = std::max(gasSeen, lab.massOf(*beaker, c.gas));
     });
@@ -223,9 +226,11 @@ TEST_P(ConcentratedAcid, GivesItsProductsWithoutOverheatingTheGlass)
     }
 }
 
-// Concentrated nitric acid is the shelf's, with its tenth of water; copper, silver, zinc, lead
-// and tin give brown nitrogen dioxide, calcium and magnesium hydrogen. A real run warms the
-// acid, at most to its boiling (about 120 °C for the concentrated acid).
+// Concentrated nitric acid is the shelf's (68 %); copper, silver, zinc, lead and tin give brown
+// nitrogen dioxide, calcium and magnesium hydrogen. A real run warms the acid, at most to its
+// boiling (about 120 °C for the concentrated acid). Copper needs hot concentrated sulfuric acid
+// (98 %, over a burner): sulfur dioxide comes off and copper sulfate forms; the copper on the
+// flame-heated bottom runs hotter than the boiling acid but below what the glass holds.
 INSTANTIATE_TEST_SUITE_P(Data, ConcentratedAcid,
     ::testing::Values(AcidRun { "NitricAcidAloneStaysCool", "HNO3", 30, "", "", "", 30 },
         AcidRun { "SulfuricAcidAloneStaysCool", "H2SO4", 10, "", "", "", 30 },
@@ -235,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Data, ConcentratedAcid,
         AcidRun { "LeadInNitricAcid", "HNO3", 30, "Pb", "PbNO32", "NO2", 130 },
         AcidRun { "TinInNitricAcid", "HNO3", 30, "Sn", "SnO2", "NO2", 130 },
         AcidRun { "MagnesiumInNitricAcid", "HNO3", 30, "Mg", "MgNO32", "H2", 130 },
-        AcidRun { "CalciumInNitricAcid", "HNO3", 30, "Ca", "CaNO32", "H2", 130 }),
+        AcidRun { "CalciumInNitricAcid", "HNO3", 30, "Ca", "CaNO32", "H2", 130 },
+        AcidRun { "CopperInHotSulfuricAcid", "H2SO4", 20, "Cu", "CuSO4", "SO2", 650, 600 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Gases meeting gases -----------------------------------------------------------------------

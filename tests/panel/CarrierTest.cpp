@@ -8,6 +8,7 @@
 #include "bench/vessel/iPreSub.h"
 #include "chemdb/CGN.h"
 #include "core/cMatter.h"
+#include "core/cTransfer.h"
 
 #include <set>
 
@@ -105,11 +106,13 @@ TEST_P(ReadoutTest, TheBubbleShowsWhatIsAddedAndReported)
     const std::string shown = a.txtAmount.toStdString();
     const bool liquid = a.txtAmount1 == QStringLiteral("mL");
     const double m = pan().iTapper->M;
-    const double rho = db().cLoadNum(r.key, "cDensity");
+    // A stock solution's bottle is measured as the solution it holds.
+    const auto stock = cTransfer::stock(db(), r.key);
+    const double rho = stock ? stock->density : db().cLoadNum(r.key, "cDensity");
     EXPECT_NEAR(std::stod(shown) * (liquid ? rho : 1), m, 1e-9);
     touchRelease(1, pan().myLab.pointer().position(1));
     tick(3);
-    EXPECT_NEAR(massOf(v, r.key), m, 1e-9);
+    EXPECT_NEAR(massOf(v, r.key), m * (stock ? stock->share : 1), 1e-9);
     const iReportQuery* q = lastAction(ActionType::ADDSUB);
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->a.text(), shown + (liquid ? "ml" : "g"));
@@ -289,29 +292,40 @@ INSTANTIATE_TEST_SUITE_P(States, PourFromTheBottleTest,
 struct Solution {
     const char* name;
     const char* key;
+    int tab; ///< the shelf tab it is on
     bool water; ///< the vessel already holds water
-    double added; ///< grams of water the solution brings
+    double chemical; ///< grams of the chemical in 10 mL of the stock
+    double added; ///< grams of water they bring
 };
 class SolutionTest : public CarrierTest, public ::testing::WithParamInterface<Solution> { };
 
-TEST_P(SolutionTest, ASolutionBringsItsWaterAndNeverTakesWaterAway)
+TEST_P(SolutionTest, TenMillilitresOfTheStockBringTheChemicalAndItsWater)
 {
-    shelf().rank(3);
-    const double before = GetParam().water ? 50 : 0;
-    if (GetParam().water) {
+    const Solution& c = GetParam();
+    shelf().rank(c.tab);
+    const double before = c.water ? 50 : 0;
+    if (c.water) {
         beaker->group()->cAddSub(domain().matter(domain().cCreatMatter("H2O", 50, 25)), 1, true);
         tick(2);
     }
-    ASSERT_TRUE(addByDial(GetParam().key, beaker, 10));
-    const double rho = db().cLoadNum(GetParam().key, "cDensity");
-    EXPECT_NEAR(massOf(beaker, GetParam().key), 10 * rho, 1e-6);
-    EXPECT_NEAR(massOf(beaker, "H2O"), before + GetParam().added * rho, 1e-6);
+    ASSERT_TRUE(addByDial(c.key, beaker, 10));
+    EXPECT_EQ(pan().Ams->txtAmount1, QStringLiteral("mL"));
+    tick(30);
+    EXPECT_NEAR(massOf(beaker, c.key), c.chemical, 1e-6);
+    EXPECT_NEAR(massOf(beaker, "H2O"), before + c.added, 1e-6);
     EXPECT_EQ(lastAction(ActionType::ADDSUB)->a.text(), "10ml");
+    for (const auto& p : beaker->group()->cStack)
+        if (p->cLife && p->cName == c.key) {
+            EXPECT_EQ(p->cState, 4) << "all of it dissolved, none a gas";
+        }
 }
 
+// Concentrated sulfuric acid, 98 %, 1.84 g/mL; concentrated hydrochloric acid, 36 %, 1.18 g/mL.
 INSTANTIATE_TEST_SUITE_P(Rule, SolutionTest,
-    ::testing::Values(Solution { "AcidIntoEmpty", "H2SO4", false, 9 },
-        Solution { "AcidIntoWater", "H2SO4", true, 9 }),
+    ::testing::Values(Solution { "SulfuricAcidIntoEmpty", "H2SO4", 3, false, 18.032, 0.368 },
+        Solution { "SulfuricAcidIntoWater", "H2SO4", 3, true, 18.032, 0.368 },
+        Solution { "HydrochloricAcidIntoEmpty", "HCl", 3, false, 4.248, 7.552 },
+        Solution { "HydrochloricAcidIntoWater", "HCl", 3, true, 4.248, 7.552 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CarrierTest, ReleasesAwayFromAVesselOrOverTheDrawerAddNothing)

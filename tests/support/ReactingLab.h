@@ -83,11 +83,11 @@ inline std::string code(int n)
             const std::string k = key;
             const double mass = share * cap;
             // The code's portions are masses in g at 25 degrees; the acid (the one "Solution"
-            // among the classics) comes dissolved in the water its bottle brings.
+            // among the classics) comes as the shelf's stock, 36 % hydrogen chloride in water.
             if (k == "HCl") {
-                const double water = cTransfer::solventShare(k);
-                out += "H2O~" + std::to_string(mass * water) + "~25~1^" + k + "~"
-                    + std::to_string(mass * (1 - water)) + "~25~1~4^";
+                constexpr double kShare = 0.36;
+                out += "H2O~" + std::to_string(mass * (1 - kShare)) + "~25~1^" + k + "~"
+                    + std::to_string(mass * kShare) + "~25~1~4^";
             } else {
                 out += k + "~" + std::to_string(mass) + "~25~1^";
             }
