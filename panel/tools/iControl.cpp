@@ -65,7 +65,7 @@ public:
 
     QRectF boundingRect() const override
     {
-        return card().united(QRectF(tip(), QSizeF(1, 1))).adjusted(-4, -4, 6, 8);
+        return card().united(QRectF(tip(), QSizeF(0, 0))).adjusted(-2, -2, 2, 6);
     }
     QPainterPath shape() const override { return outline(); }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override
@@ -155,23 +155,29 @@ void lampIcon(QPainter& p, const QRectF& r, QColor ink, bool lit)
     p.save();
     p.setPen(QPen(ink, 1.6 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    // The round body of the lamp, its collar and the wick.
-    p.drawEllipse(QPointF(c.x(), c.y() + 6 * u), 7 * u, 5 * u);
-    p.drawLine(QPointF(c.x() - 2.5 * u, c.y() + 1 * u), QPointF(c.x() - 2.5 * u, c.y() - 1 * u));
-    p.drawLine(QPointF(c.x() + 2.5 * u, c.y() + 1 * u), QPointF(c.x() + 2.5 * u, c.y() - 1 * u));
-    p.drawLine(QPointF(c.x(), c.y() - 1 * u), QPointF(c.x(), c.y() - 3 * u));
+    // The squat glass body of the lamp, its collar and the wick.
+    QPainterPath body;
+    body.moveTo(c.x() - 3 * u, c.y() + 1 * u);
+    body.cubicTo(c.x() - 10 * u, c.y() + 2 * u, c.x() - 10 * u, c.y() + 11 * u, c.x() - 6 * u,
+        c.y() + 11 * u);
+    body.lineTo(c.x() + 6 * u, c.y() + 11 * u);
+    body.cubicTo(c.x() + 10 * u, c.y() + 11 * u, c.x() + 10 * u, c.y() + 2 * u, c.x() + 3 * u,
+        c.y() + 1 * u);
+    p.drawPath(body);
+    p.drawRect(QRectF(c.x() - 3 * u, c.y() - 2 * u, 6 * u, 3 * u));
+    p.drawLine(QPointF(c.x(), c.y() - 2 * u), QPointF(c.x(), c.y() - 4 * u));
     if (lit) {
         QPainterPath flame;
-        const QPointF base(c.x(), c.y() - 3 * u);
+        const QPointF base(c.x(), c.y() - 4 * u);
         flame.moveTo(base);
-        flame.cubicTo(base + QPointF(-5 * u, -2 * u), base + QPointF(-1 * u, -7 * u),
-            base + QPointF(0, -10 * u));
-        flame.cubicTo(base + QPointF(1 * u, -7 * u), base + QPointF(5 * u, -2 * u), base);
+        flame.cubicTo(base + QPointF(-5 * u, -1 * u), base + QPointF(-2 * u, -6 * u),
+            base + QPointF(0, -9 * u));
+        flame.cubicTo(base + QPointF(2 * u, -6 * u), base + QPointF(5 * u, -1 * u), base);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xf5, 0x9a, 0x23));
         p.drawPath(flame);
         p.setBrush(QColor(0xff, 0xe0, 0x7a));
-        p.drawEllipse(base + QPointF(0, -3 * u), 1.6 * u, 2.6 * u);
+        p.drawEllipse(base + QPointF(0, -2.5 * u), 1.6 * u, 2.4 * u);
     }
     p.restore();
 }
@@ -468,6 +474,8 @@ void iControl::texts()
 void iControl::display()
 {
     iVisible = true;
+    // The screen factor as it is now (the window may have changed since the popup was made).
+    setScale(Window::getRes());
     if (auto* burner = qobject_cast<iHeater*>(iDv.data()))
         movLit->gotoAndStop(burner->iIsIgn ? 2 : 1);
     texts();
@@ -486,7 +494,7 @@ void iControl::place()
     }
     const QRectF box = parentItem()->mapRectFromScene(touchBox(object));
     const bool right = box.center().x() < kNearEdge;
-    pointAt(QPointF(right ? box.right() + 4 : box.left() - 4, box.center().y()), right);
+    pointAt(QPointF(right ? box.right() + 6 : box.left() - 6, box.center().y()), right);
 }
 
 void iControl::pointAt(QPointF tip, bool right)

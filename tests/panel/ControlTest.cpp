@@ -8,6 +8,7 @@
 #include "panel/tools/iControl.h"
 #include "panel/tools/iControlTexts.h"
 #include "platform/qt/iBtnCo.h"
+#include "settings/Window.h"
 #include "settings/iLoc.h"
 #include "support/QtApp.h"
 
@@ -313,6 +314,31 @@ TEST_F(ControlFixture, AStandDeletedUnderItsRingsPopupFadesItOut)
     touchRelease(1, arm + QPointF(0, 30));
     tick();
     EXPECT_EQ(lab().iSelected(), nullptr);
+}
+
+/// A screen of another width: the apparatus made there and the popup take the factor 1.4.
+class ControlWide : public ControlFixture {
+protected:
+    ~ControlWide() override { Window::init(1024, 768); }
+};
+
+TEST_F(ControlWide, ScaledBoardStaysBesideWhatItPointsAtAndOnTheBench)
+{
+    Window::init(1280, 800);
+    const QRectF bench(0, 0, 1024, 768);
+    for (double x : { 120.0, 640.0, 960.0 }) {
+        iDevice* v = vessel("Beaker1", { x, 700 });
+        lab().setSelected(v);
+        tick(10);
+        EXPECT_DOUBLE_EQ(popup().scale(), Window::getRes());
+        const QRectF board = popup().Board->sceneBoundingRect();
+        EXPECT_FALSE(board.intersects(v->touchArea()->sceneBoundingRect())) << x;
+        EXPECT_TRUE(bench.contains(board)) << x;
+        for (iBtnCo* b : popup().shownButtons())
+            EXPECT_GE(b->sceneBoundingRect().height(), PointerRouter::kMinTarget);
+        v->iDelete(true);
+        tick();
+    }
 }
 
 struct NameRow {
