@@ -34,6 +34,19 @@ void iClean::listen(bool on)
 
 void iClean::doExp()
 {
+    // It comes out beside the debris, left of the leftmost shards, to push them right; never
+    // while a finger holds it or it sweeps.
+    if (!held() && !mSweep) {
+        const iDevice* first = nullptr;
+        for (const auto& e : mLab.entries()) {
+            auto* v = qobject_cast<iDevice*>(e.data());
+            if (v && v->iIsExp && (!first || v->x() < first->x()))
+                first = v;
+        }
+        if (first)
+            setPos(
+                std::min(kHomeX, first->x() - kBeside), std::clamp(first->y() + 6, 560.0, kHomeY));
+    }
     setVisible(true);
     listen(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The debris brush: it shows after an explosion. A press on it or on the debris starts a sweep;
+// The debris brush: it shows after an explosion, at home (x 595) or, when the debris lies further
+// left, just left of it. A press on it or on the debris starts a sweep;
 // dragged right it pushes every exploded object along, and let go while still moving right it
 // sweeps on by itself and the bench clears the debris ("Clean").
 //
@@ -15,6 +16,8 @@ class iClean : public Clip {
 public:
     static constexpr double kHomeX = 595;
     static constexpr double kHomeY = 716;
+    /// How far left of the leftmost debris it comes out, when that lies left of home.
+    static constexpr double kBeside = 62;
     /// How far the brush may be dragged right of where it was pressed.
     static constexpr double kDrag = 1000;
     /// The swept distance past which the debris is cleared.

@@ -105,10 +105,10 @@ def spray_can(at=(0, 0), scale=1.0, deg=0):
 def strip(at=(0, 0), scale=1.0, deg=0, pad=None):
     def t(pts):
         return turned(pts, deg, at, scale)
-    paper = [(-6, -20), (6, -20), (6, 62), (-6, 62)]
+    paper = [(-6, -20), (6, -20), (6, 112), (-6, 112)]
     out = path(t(paper), "#f7f1dc", ' stroke="#b8ad8c" stroke-width="0.7"')
     if pad:
-        out += path(t([(-5, 40), (5, 40), (5, 60), (-5, 60)]), pad)
+        out += path(t([(-5, 88), (5, 88), (5, 110), (-5, 110)]), pad)
     return out
 
 
@@ -180,9 +180,9 @@ def freezer():
 
 def ph_paper():
     scale = ['<g id="Scale">',
-             '<rect x="-134" y="-80" width="154" height="48" rx="6" fill="url(#card)" '
+             '<rect x="-134" y="-94" width="154" height="62" rx="6" fill="url(#card)" '
              'stroke="#9aa8b0" stroke-width="0.8"/>',
-             f'<text x="-130" y="-69" font-family="Noto Sans" font-size="8" font-weight="bold" '
+             f'<text x="-128" y="-80" font-family="Noto Sans" font-size="9" font-weight="bold" '
              f'fill="{INK}">pH</text>']
     for i, c in enumerate(PH_BANDS):
         x = (i + 1) * 10.7 - 137
@@ -200,8 +200,8 @@ def ph_paper():
         # The maker's print near the top of the strip.
         '<rect x="-3.5" y="-15" width="7" height="2" fill="#c9bd95"/>'
         '<rect x="-3.5" y="-11" width="7" height="1" fill="#c9bd95"/></g>',
-        '<g id="Wet"><rect x="-6" y="14" width="12" height="48" fill="url(#wet)"/></g>',
-        '<g id="Pad"><rect x="-5" y="40" width="10" height="20" fill="#ffffff"/></g>',
+        '<g id="Wet"><rect x="-6" y="50" width="12" height="62" fill="url(#wet)"/></g>',
+        '<g id="Pad"><rect x="-5" y="88" width="10" height="22" fill="#ffffff"/></g>',
         f'<g id="Pointer"><path d="M-3.5,-72 L3.5,-72 L0,-65 Z" fill="{INK}"/></g>',
         f'<g id="Pointer2"><path d="M-3.5,-42 L3.5,-42 L0,-49 Z" fill="{INK}"/></g>',
         # No liquid water to test: a drop struck through, over the scale.
@@ -212,7 +212,7 @@ def ph_paper():
         + '<path d="M-66,-66 L-48,-48" stroke="#c8413b" stroke-width="2.4" '
           'stroke-linecap="round"/></g>',
     ])
-    return svg_doc((-136, -82, 160, 146), body, defs(), "pH test strip with its colour scale")
+    return svg_doc((-136, -96, 160, 210), body, defs(), "pH test strip with its colour scale")
 
 
 def glass_rod():
@@ -281,7 +281,7 @@ def icons():
     parts = [
         ("btnMa", lighter(65, (-36, -6), 0.42)),
         ("btnFr", spray_can((0, -2), 0.38, 90)),
-        ("btnpH", strip((-10, 0), 0.42, 90, "#3062F4")
+        ("btnpH", strip((-24, 0), 0.36, 90, "#3062F4")
          + "".join(f'<rect x="{f(8 + i * 4)}" y="-4" width="4" height="8" fill="{c}"/>'
                    for i, c in enumerate(PH_BANDS[::2]))),
         ("btnGl", rod((-8, 0), 0.34, 75)),
