@@ -76,9 +76,9 @@ TEST_F(ToolLab, TheIgniterPopsTheHydrogenThatZincAndAcidMake)
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(add("WATER", "H2O", a, 20));
     ASSERT_TRUE(add("ZINC", "Zn", a, 5));
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(add("HYDROCHLORIC", "HCl", a, 100));
-    tick(240);
+    // A little of the concentrated acid: hydrogen comes while the flask still holds air.
+    ASSERT_TRUE(add("HYDROCHLORIC", "HCl", a, 5));
+    tick(120);
     ASSERT_GT(massOf(a, "H2", 3), 0) << "no hydrogen over the acid";
     const std::size_t from = reportSize();
     const QPointF at = over(a) + QPointF(0, iIgniter::kReach);
@@ -107,8 +107,8 @@ TEST_F(ToolLab, TheStripReadsAcidVinegarAndAmmoniaWater)
     ASSERT_TRUE(acid && vinegar && ammonia);
     for (iDevice* v : { acid, vinegar, ammonia })
         ASSERT_TRUE(add("WATER", "H2O", v, 100));
-    // 0.15 g of hydrogen chloride in 100 mL: about 0.04 mol/L.
-    ASSERT_TRUE(add("HYDROCHLORIC", "HCl", acid, 100));
+    // 1 mL of the shelf's 36 % acid in 100 mL of water: about 0.1 mol/L.
+    ASSERT_TRUE(add("HYDROCHLORIC", "HCl", acid, 1));
     ASSERT_TRUE(add("ETHANOIC", "CH3COOH", vinegar, 5));
     ASSERT_TRUE(add("AMMONIA", "NH3", ammonia, 5));
     tick(30);
@@ -116,6 +116,7 @@ TEST_F(ToolLab, TheStripReadsAcidVinegarAndAmmoniaWater)
     QPointF at(400, 400);
     take("btnpH");
     moveTo(buttonCentre("btnpH"), at, 1, 3);
+    EXPECT_NEAR(acid->getpH(), 1, 0.15);
     EXPECT_EQ(stripOn(acid, at), 0xB83500u) << acid->getpH();
     snapshot(QStringLiteral("tools_ph_acid"));
     const QRgb v = stripOn(vinegar, at);
