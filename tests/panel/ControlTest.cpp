@@ -398,6 +398,18 @@ TEST_F(ControlFixture, Snapshot)
     tap(v);
     tick(10);
     snapshot(QStringLiteral("control_vessel"));
+    // The words are built when the popup shows, in the language of the moment.
+    for (const char* lang : { "zh", "jp", "ko", "ru", "th", "ge" }) {
+        iLoc::LG = lang;
+        lab().cancelAll();
+        tick(10);
+        lab().setSelected(v);
+        tick(10);
+        EXPECT_EQ(popup().btnClear->text().toStdString(),
+            iControlTexts::text(iControlTexts::Empty, lang));
+        snapshot(QStringLiteral("control_vessel_") + QString::fromLatin1(lang));
+    }
+    iLoc::LG = "en";
     lab().setSelected(lamp);
     tick(10);
     snapshot(QStringLiteral("control_burner"));
