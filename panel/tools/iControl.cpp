@@ -625,6 +625,9 @@ void iControl::iDelete()
     if (object->isVessel())
         mLab.playSound("inmDelete");
     object->iDelete(false);
+    // What stays (the panel's one dropper is never removed) is let go all the same.
+    if (mLab.iSelected() == object)
+        mLab.cancelAll();
 }
 
 // --- reading it ----------------------------------------------------------------------------------

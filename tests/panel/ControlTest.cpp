@@ -107,8 +107,14 @@ TEST_P(ControlPages, ATapOpensThePageOfItsTypeKey)
     EXPECT_TRUE(popup().iVisible);
     // Every button shown lies on the board, which points at the object from its left side.
     tick(10);
-    if (row.make == Make::Dropper)
-        return; // parked off the bench until its tool takes it
+    if (row.make == Make::Dropper) {
+        // Parked off the bench until its tool takes it; the panel's one dropper is never
+        // removed, but the press lets it go.
+        press(popup().btnClose);
+        EXPECT_TRUE(b->iLife);
+        EXPECT_EQ(lab().iSelected(), nullptr);
+        return;
+    }
     const QRectF board = popup().Board->sceneBoundingRect();
     for (iBtnCo* btn : popup().shownButtons())
         EXPECT_TRUE(board.contains(btn->sceneBoundingRect().center()));
