@@ -182,6 +182,35 @@ void lampIcon(QPainter& p, const QRectF& r, QColor ink, bool lit)
     p.restore();
 }
 
+void burnerIcon(QPainter& p, const QRectF& r, QColor ink, bool lit)
+{
+    const QPointF c = r.center();
+    const double u = r.width() / 24;
+    p.save();
+    p.setPen(QPen(ink, 1.6 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    // The heavy foot, the barrel and its air collar.
+    p.drawLine(QPointF(c.x() - 7 * u, c.y() + 11 * u), QPointF(c.x() + 7 * u, c.y() + 11 * u));
+    p.drawRect(QRectF(c.x() - 2 * u, c.y() - 3 * u, 4 * u, 14 * u));
+    p.drawLine(QPointF(c.x() - 3.5 * u, c.y() + 6 * u), QPointF(c.x() + 3.5 * u, c.y() + 6 * u));
+    if (lit) {
+        QPainterPath flame;
+        const QPointF base(c.x(), c.y() - 3 * u);
+        flame.moveTo(base + QPointF(-2 * u, 0));
+        flame.cubicTo(base + QPointF(-3 * u, -4 * u), base + QPointF(-1 * u, -7 * u),
+            base + QPointF(0, -10 * u));
+        flame.cubicTo(
+            base + QPointF(1 * u, -7 * u), base + QPointF(3 * u, -4 * u), base + QPointF(2 * u, 0));
+        flame.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x4a, 0x8c, 0xf0));
+        p.drawPath(flame);
+        p.setBrush(QColor(0xb8, 0xd8, 0xff));
+        p.drawEllipse(base + QPointF(0, -2.5 * u), 1.1 * u, 2.2 * u);
+    }
+    p.restore();
+}
+
 void emptyIcon(QPainter& p, const QRectF& r, QColor ink)
 {
     const QPointF c = r.center();
@@ -406,7 +435,12 @@ void iControl::buildButtons()
     btnLit = make(
         "btnLit",
         [this](QPainter& p, const QRectF& r, QColor ink) {
-            lampIcon(p, r, ink, movLit->currentFrame() == 2);
+            const auto* burner = qobject_cast<const iHeater*>(iDv.data());
+            const bool lit = movLit->currentFrame() == 2;
+            if (burner && burner->iHeaterType == 2)
+                burnerIcon(p, r, ink, lit);
+            else
+                lampIcon(p, r, ink, lit);
         },
         [this] { onLit(); });
     btnClear = make("btnClear", emptyIcon, [this] { onClear(); });

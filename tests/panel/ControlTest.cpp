@@ -419,6 +419,10 @@ TEST_F(ControlFixture, Snapshot)
     lab().setSelected(lamp);
     tick(10);
     snapshot(QStringLiteral("control_burner"));
+    iHeater* bunsen = burner(2, { 900, 560 });
+    lab().setSelected(bunsen);
+    tick(10);
+    snapshot(QStringLiteral("control_bunsen"));
     lab().cancelAll();
     const QPointF arm = s->ring()->part(QStringLiteral("iHitRing"))->sceneBoundingRect().center();
     touchPress(1, arm);
