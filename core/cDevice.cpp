@@ -54,9 +54,13 @@ void cDevice::cExist()
     if (cAtm != cFather->sAtm || cAtmPct != cFather->sAtmPct)
         copyAtmosphere();
     exchange();
+    // Every layer but the one resting on the bench or the flame gives heat to the room through
+    // the glass; a vessel of nothing but gas touches the glass all over, so its gas does too.
     const int deepest = cMt->cGetMaxDepth();
     for (int d = 0; d < deepest; ++d)
         cMt->cHeat(cTemp, d);
+    if (onlyGasAt(deepest))
+        coolGasWithGlass(deepest);
     if (cMt->cMaxTemp > cMaxTemp)
         cMt->cIsExp = true;
 }
@@ -81,6 +85,40 @@ void cDevice::exchange()
         if (v < cVol + 20)
             pushAir(cVol + extra - v);
     }
+}
+
+bool cDevice::onlyGasAt(int depth) const
+{
+    bool any = false;
+    for (const auto& p : cMt->cStack)
+        if (p->cLife && p->cDepth == depth) {
+            if (p->cState != 3)
+                return false;
+            any = true;
+        }
+    return any;
+}
+
+void cDevice::coolGasWithGlass(int depth)
+{
+    // The gas and the glass around it are one body: the glass outweighs the gas by hundreds of
+    // times and gives the heat to the room at the rate any layer does, so hot gas cools over
+    // seconds instead of at once. Without glass to speak of (the dropper), it cools as a layer.
+    if (!(cHeatCap > 0)) {
+        cMt->cHeat(cTemp, depth);
+        return;
+    }
+    double gas = 0; // J/°C
+    for (const auto& p : cMt->cStack)
+        if (p->cLife && p->cDepth == depth)
+            gas += std::max(p->cMass, 0.0) * p->heatCapacity() / 1000;
+    const double k = std::min(1.0, 0.1 * cFather->cSpeed / (gas + cHeatCap));
+    for (const auto& p : cMt->cStack)
+        if (p->cLife && p->cDepth == depth && std::isfinite(p->cTemp)) {
+            const double before = p->cTemp;
+            p->cTemp += k * (cTemp - p->cTemp);
+            p->cEva = (p->cTemp - before) * std::max(p->cMass, 0.0) * p->heatCapacity() / 1000;
+        }
 }
 
 void cDevice::pushAir(double freeSpace)

@@ -64,6 +64,10 @@ private:
     bool mOpenDish = false; ///< a watch glass or a dish: air above the brim
     void copyAtmosphere();
     void exchange();
+    /// Whether every portion at `depth` is a gas (and there is one).
+    bool onlyGasAt(int depth) const;
+    /// Cools the gas at `depth` toward the room together with the glass.
+    void coolGasWithGlass(int depth);
     void pushAir(double freeSpace);
     void overflow(double totalVol);
     void transfer(double totalVol);

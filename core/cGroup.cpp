@@ -193,11 +193,11 @@ void cGroup::exchangeHeat(cMatter& a, cMatter& b)
 {
     if (a.cTemp == b.cTemp || !(a.cMass > 0 && b.cMass > 0))
         return;
+    // One flow between the two, at the slower of their rates: what one gives, the other takes,
+    // and neither passes the temperature they would share.
     const double k = cFather->cSpeed * cMixSpeed;
-    const double xa = b.cH_R * (b.cTemp - a.cTemp) * k;
-    const double xb = a.cH_R * (a.cTemp - b.cTemp) * k;
-    a.cPreFlow(xa, b);
-    b.cPreFlow(xb, a);
+    const double rate = std::min(a.cH_R, b.cH_R);
+    cMatter::exchange(a, b, rate * (b.cTemp - a.cTemp) * k);
 }
 
 // --- reactions -----------------------------------------------------------------------------
@@ -610,8 +610,9 @@ void cGroup::stepPortions()
         p.cNumber = static_cast<int>(i);
         p.cIsMix = cIsMix;
         p.cExist(*this);
-        // A portion that died in its step takes its temperature with it.
-        if (p.cLife && p.cTemp > cMaxTemp)
+        // A portion that died in its step takes its temperature with it, and a trace below the
+        // lab's smallest amount holds too little heat to crack the glass, however hot it is.
+        if (p.cLife && p.cTemp > cMaxTemp && p.cMass > cFather->sFilter)
             cMaxTemp = p.cTemp;
     }
     mStepping = false;

@@ -424,19 +424,17 @@ void cMatter::cPreFlow(double x, const cMatter& partner)
     // The group's offer already carries the time speed; it is not scaled again here.
     const double e = finiteOr(x, 0);
     cEva = e;
-    if (e == 0)
+    if (e == 0 || partner.cTemp == cTemp)
         return;
-    // The cap is worked out on the masses the flows will use, so neither side can overshoot.
-    const double c1 = heatedMass() * heatCapacity();
-    const double c2 = partner.cMass > 0 ? partner.heatedMass() * partner.heatCapacity() : 0.0;
+    // Worked out on the heat the two really hold, so a speck passes no more than it has.
+    const double c1 = std::max(cMass, 0.0) * heatCapacity() / 1000;
+    const double c2 = std::max(partner.cMass, 0.0) * partner.heatCapacity() / 1000;
     double pass = e;
     if (c2 > 0) {
         // The partner moves the other way by the same energy; where the two would cross, only
         // the energy that equalises them passes.
-        const double r1 = 1000 * e / c1;
-        const double r2 = -1000 * e / c2;
-        const double eq = (partner.cTemp - cTemp) / 1000 * c1 * c2 / (c1 + c2);
-        if (e > 0 ? cTemp + r1 > partner.cTemp + r2 : cTemp + r1 < partner.cTemp + r2)
+        const double eq = (partner.cTemp - cTemp) * sharedCapacity(c1, c2);
+        if (std::abs(e) > std::abs(eq) || (e > 0) != (eq > 0))
             pass = eq;
     }
     flowEnergy(pass);
@@ -542,4 +540,39 @@ void cMatter::moveToState(cGroup& group, int state, int position, double bornAt)
         }
     auto key = cFather->cCreatMatter(cName, a, bornAt);
     group.cAddSub(cFather->matter(key), position);
+}
+
+double cMatter::sharedCapacity(double c1, double c2)
+{
+    // c1 c2 / (c1 + c2) without the product: a speck's capacity underflows when multiplied.
+    if (!(c1 > 0) || !(c2 > 0))
+        return 0;
+    return c1 < c2 ? c1 / (1 + c1 / c2) : c2 / (1 + c2 / c1);
+}
+
+double cMatter::exchange(cMatter& a, cMatter& b, double joules)
+{
+    // Heat flows between two bodies toward their common temperature, never past it, and what
+    // one gives the other takes: the two move by fractions of the way to the heat-capacity
+    // weighted mean, so even a speck against a litre stays finite and exact.
+    if (!(a.cLife && b.cLife) || !std::isfinite(joules) || joules == 0 || a.cTemp == b.cTemp)
+        return 0;
+    const double ca = std::max(a.cMass, 0.0) * a.heatCapacity() / 1000; // J/°C
+    const double cb = std::max(b.cMass, 0.0) * b.heatCapacity() / 1000;
+    if (!(ca > 0) || !(cb > 0))
+        return 0;
+    const double full = (b.cTemp - a.cTemp) * sharedCapacity(ca, cb); // J into a
+    if (!std::isfinite(full) || full == 0)
+        return 0;
+    const double f = std::clamp(joules / full, 0.0, 1.0);
+    const double wa = 1 / (1 + cb / ca); // a's share of the joint heat capacity
+    const double mean = a.cTemp + (b.cTemp - a.cTemp) * (1 - wa);
+    const double passed = f * full;
+    a.cTemp += f * (mean - a.cTemp);
+    b.cTemp += f * (mean - b.cTemp);
+    a.cPower = a.cEva = passed;
+    b.cPower = b.cEva = -passed;
+    a.keepFinite();
+    b.keepFinite();
+    return passed;
 }

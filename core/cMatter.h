@@ -128,6 +128,13 @@ public:
     void warmWithin(double joules);
     void flowSolu(bool dissolved);
 
+    /// Moves up to `joules` of heat into `a` from `b` (negative: out of `a`), never past their
+    /// common temperature; returns what passed, which `b` gave and `a` took.
+    static double exchange(cMatter& a, cMatter& b, double joules);
+    /// c1 c2 / (c1 + c2) of two heat capacities in J/°C: the heat per degree of difference that
+    /// brings two bodies to their common temperature.
+    static double sharedCapacity(double c1, double c2);
+
     /// Specific heat used for temperature changes: the table's, or a fallback when it has none.
     double heatCapacity() const;
     /// Mass in g that an energy flow warms: the real mass, at least a milligram.

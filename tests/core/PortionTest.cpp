@@ -189,6 +189,89 @@ TEST_F(PortionFixture, EnergyFlowsWarmTheRealMassAndGasTakesTenfoldHeat)
     EXPECT_NEAR(hot->cTemp, 50, 1e-9);
 }
 
+struct ExchangeCase {
+    const char* name;
+    const char* a;
+    double massA, tempA;
+    const char* b;
+    double massB, tempB;
+    double offer; ///< J into a
+};
+
+void PrintTo(const ExchangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Exchange : public PortionFixture, public ::testing::WithParamInterface<ExchangeCase> { };
+
+TEST_P(Exchange, NeverCrossesTheCommonTemperatureAndGivesWhatItTakes)
+{
+    const ExchangeCase& c = GetParam();
+    auto a = domain.matter(domain.cCreatMatter(c.a, c.massA, c.tempA));
+    auto b = domain.matter(domain.cCreatMatter(c.b, c.massB, c.tempB));
+    const double ca = c.massA * a->heatCapacity() / 1000;
+    const double cb = c.massB * b->heatCapacity() / 1000;
+    const double passed = cMatter::exchange(*a, *b, c.offer);
+    ASSERT_TRUE(std::isfinite(a->cTemp) && std::isfinite(b->cTemp));
+    // Neither passes the other: the one that was hotter is still at least as hot.
+    EXPECT_EQ(c.tempA > c.tempB, a->cTemp >= b->cTemp);
+    EXPECT_LE(std::abs(passed), std::abs(c.offer));
+    // The heat a took is the heat b gave, to the rounding of the larger body's temperature.
+    const double scale = std::max({ std::abs(c.tempA), std::abs(c.tempB), 1.0 });
+    EXPECT_NEAR((a->cTemp - c.tempA) * ca, passed, 1e-9 * scale * std::max(ca, 1e-300));
+    EXPECT_NEAR((b->cTemp - c.tempB) * cb, -passed, 1e-9 * scale * cb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, Exchange,
+    ::testing::Values(ExchangeCase { "EqualMassesMeetHalfway", "H2O", 1, 80, "H2O", 1, 20, -1e6 },
+        ExchangeCase { "SmallOfferPassesWhole", "H2O", 10, 20, "H2O", 10, 80, 5 },
+        ExchangeCase { "HotWispOfGasOnWater", "O2", 0.0002, 900, "H2O", 50, 25, -1e3 },
+        ExchangeCase { "SpeckAtAMillionDegrees", "H2O", 5e-324, 1e6, "H2O", 50, 25, -1e3 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PortionFixture, ACrumbGivesTheWaterTheHeatItHeldAndNoMore)
+{
+    // The exchange once worked a crumb's heat out as if it weighed a milligram: 0.2 mg of hot
+    // zinc gave the water five times the heat it held.
+    auto v = emptyVessel();
+    auto water = add(*v, "H2O", 50, 25);
+    auto crumb = add(*v, "Zn", 0.0002, 400);
+    simulate(1); // both join
+    const double held = (crumb->cTemp - water->cTemp) * 0.0002 * crumb->heatCapacity() / 1000;
+    simulate(1);
+    const double given = (400 - crumb->cTemp) * 0.0002 * crumb->heatCapacity() / 1000;
+    const double taken = (water->cTemp - 25) * 50 * water->heatCapacity() / 1000;
+    EXPECT_GT(given, 0);
+    EXPECT_LE(given, held * (1 + 1e-9));
+    EXPECT_NEAR(taken, given, 1e-9 * held + 1e-12);
+}
+
+class Speck : public PortionFixture, public ::testing::WithParamInterface<double> { };
+
+TEST_P(Speck, AtAMillionDegreesHeatsNothingAndExplodesNothing)
+{
+    // A speck of water at 1e6 °C once gave its neighbours a thousand joules a tick: it was
+    // counted as a milligram, and the air it touched went to thousands of degrees.
+    auto v = makeVessel("Beaker1");
+    auto water = add(*v, "H2O", 50, 25);
+    simulate(1);
+    add(*v, "H2O", GetParam(), 1e6);
+    for (int t = 0; t < 120; ++t) {
+        simulate(1);
+        for (const auto& p : v->cMt->cStack) {
+            ASSERT_TRUE(std::isfinite(p->cMass) && std::isfinite(p->cTemp));
+            if (p->cMass > 1e-5) { // the speck's neighbours
+                ASSERT_LT(p->cTemp, 30) << p->cName << " at tick " << t;
+            }
+        }
+    }
+    EXPECT_FALSE(v->cMt->cIsExp);
+    EXPECT_NEAR(water->cTemp, 25, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Masses, Speck, ::testing::Values(5e-324, 1e-9, 1e-6));
+
 struct FieldCase {
     const char* name;
     const char* field;

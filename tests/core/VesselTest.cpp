@@ -152,6 +152,22 @@ TEST_F(VesselFixture, TubeCarriesGasAndItsHeatIntoTheLinkedVessel)
     EXPECT_NEAR(massOf(*a, "O2") + massOf(*b, "O2"), before, 1e-12);
 }
 
+TEST_F(VesselFixture, AVesselOfNothingButGasCoolsToTheRoomWithItsGlass)
+{
+    // Its gas was the deepest layer, and the deepest layer gives no heat to the room: hot gas in
+    // a closed flask stayed hot for ever.
+    auto v = makeVessel("Boiler");
+    v->cLid = true;
+    simulate(1);
+    auto gas = find(*v, "O2");
+    ASSERT_TRUE(gas);
+    gas->cTemp = 200;
+    simulate(1);
+    EXPECT_GT(gas->cTemp, 150); // the glass cools with it: over seconds, not at once
+    simulate(6000);
+    EXPECT_NEAR(gas->cTemp, 25, 0.5);
+}
+
 TEST_F(VesselFixture, TheReceiverLetsOutWhatItCannotHoldAndSendsNothingBack)
 {
     auto a = makeVessel("Boiler");
