@@ -134,7 +134,31 @@ void cDb::cAddReaction(const CsvRecord& r)
         x.cIgnCol = opt(r, 9);
         x.cIgnAlp = 0.9;
     }
-    RDb[x.nm] = std::move(x);
+    // A row for other states is a second reaction under the key; one for the same states
+    // replaces the row it repeats.
+    auto it = RDb.find(x.nm);
+    if (it == RDb.end()) {
+        RDb.emplace(x.nm, std::move(x));
+        return;
+    }
+    cRct& main = it->second;
+    // Only a row that names a state for each reactant can stand for other states; any other
+    // repeat replaces the row, as it always did.
+    auto states = [](const cRct& r) {
+        return r.cS.size() == r.cA.size()
+            && std::all_of(r.cS.begin(), r.cS.end(), [](int c) { return c >= 1 && c <= 4; });
+    };
+    if (main.cS == x.cS || !states(main) || !states(x)) {
+        x.variants = std::move(main.variants);
+        main = std::move(x);
+        return;
+    }
+    for (cRct& v : main.variants)
+        if (v.cS == x.cS) {
+            v = std::move(x);
+            return;
+        }
+    main.variants.push_back(std::move(x));
 }
 
 const cChem* cDb::chem(const std::string& name) const

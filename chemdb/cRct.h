@@ -26,6 +26,10 @@ struct cRct {
     std::optional<double> cIgnCol; ///< flame colour 0xRRGGBB when there is an effect
     double cIgnAlp = 0; ///< flame opacity (0.9 with a colour)
     std::string cata; ///< catalyst identifier, "" for none
+    /// Rows of the same id for other reactant states: the same two chemicals meeting as gases
+    /// and in solution (ammonia and hydrogen chloride: white smoke, or a neutralisation) are
+    /// two reactions under one key. The matcher tries this record first, then these in order.
+    std::vector<cRct> variants;
 
     /// The coefficient of a chemical of this reaction, 0 when it has none.
     double coefOf(const std::string& id) const

@@ -148,16 +148,24 @@ std::optional<cReaction> cTry(
     key += f.cName;
     key += '_';
     key += s.cName;
-    const cRct* r = db.reaction(key);
-    if (!r || r->cS.size() < 2)
+    const cRct* main = db.reaction(key);
+    if (!main)
         return std::nullopt;
-    if (!stateMeets(r->cS[0], f.cState, *r) || !stateMeets(r->cS[1], s.cState, *r))
-        return std::nullopt;
-    if (!r->cata.empty() && !group.cHasSub(r->cata))
-        return std::nullopt;
-    if (!conditionHolds(*r, fire, shock, f, &s))
-        return std::nullopt;
-    if (!usableCoef(r->coefOf(a.cName)) || !usableCoef(r->coefOf(b->cName)))
-        return std::nullopt;
-    return cReaction(a, *b, *r, key);
+    auto meets = [&](const cRct& r) {
+        if (r.cS.size() < 2)
+            return false;
+        if (!stateMeets(r.cS[0], f.cState, r) || !stateMeets(r.cS[1], s.cState, r))
+            return false;
+        if (!r.cata.empty() && !group.cHasSub(r.cata))
+            return false;
+        if (!conditionHolds(r, fire, shock, f, &s))
+            return false;
+        return usableCoef(r.coefOf(a.cName)) && usableCoef(r.coefOf(b->cName));
+    };
+    if (meets(*main))
+        return cReaction(a, *b, *main, key);
+    for (const cRct& r : main->variants)
+        if (meets(r))
+            return cReaction(a, *b, r, key);
+    return std::nullopt;
 }

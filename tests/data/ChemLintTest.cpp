@@ -206,6 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ChemicalDefinedInBothFiles",
                [](Fixture& f) { f.tables.at("odb.csv").push_back(f.tables.at("cdb.csv").at(1)); },
                "odb.csv", 4, 1, "already defined at cdb.csv:2"},
+        // The same id in other states is a second reaction under the key; in the same states,
+        // a repeat.
+        Damage{"ReactionDefinedTwiceInTheSameStates",
+               [](Fixture& f) { f.tables.at("rdb.csv").push_back(f.tables.at("rdb.csv").at(1)); },
+               "rdb.csv", 6, 1, "already defined at rdb.csv:2"},
         Damage{"FirstOrganicRowOpensNoGroup", set("odb.csv", 2, 3, "0"), "odb.csv", 2, 3,
                "opens no group"},
         Damage{"GroupOpenedTwice", set("odb.csv", 3, 3, "Alkanes"), "odb.csv", 3, 3,

@@ -358,6 +358,25 @@ INSTANTIATE_TEST_SUITE_P(Data, DeliveryTube,
             "CaCO3", 1, 120, "CaCO3", 1, 0.12 }),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SameKey, AmmoniaAndHydrochloricAcidNeutraliseInWaterAsTheirGasesMakeSmoke)
+{
+    // The two gases meeting give the white smoke above (GasMeetsGas); the same two dissolved,
+    // 0.1 mol of each in 50 mL of water, neutralise to ammonium chloride in solution.
+    ShippedLab lab;
+    auto beaker = lab.makeVessel("Beaker1");
+    lab.simulate(2);
+    lab.add(*beaker, "H2O", 50, kRoom);
+    lab.addDissolved(*beaker, "NH3", 1.70, kRoom);
+    lab.addDissolved(*beaker, "HCl", 3.65, kRoom);
+    lab.simulate(600);
+    EXPECT_LT(lab.massOf(*beaker, "NH3"), 0.05);
+    EXPECT_LT(lab.massOf(*beaker, "HCl"), 0.1);
+    const auto salt = lab.find(*beaker, "NH4Cl", 4);
+    ASSERT_TRUE(salt) << "no ammonium chloride in the water";
+    EXPECT_GT(salt->cMass, 5.0);
+    EXPECT_EQ(beaker->cMt->cFmlBox.count("HCl_NH3"), 1u);
+}
+
 // ---- Reaction heat in a vessel without liquid ---------------------------------------------------
 
 TEST(ReactionHeat, AmmoniumChlorideOnAHotDishIsNeverHotterThanTheFlame)

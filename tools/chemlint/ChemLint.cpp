@@ -165,9 +165,10 @@ void ChemLint::addReplacements(const std::string& name, std::string_view text)
 }
 
 void ChemLint::noteDuplicate(const std::string& kind, const std::string& id,
-    const std::string& file, int line, std::map<std::string, std::pair<std::string, int>>& seen)
+    const std::string& file, int line, std::map<std::string, std::pair<std::string, int>>& seen,
+    const std::string& key)
 {
-    auto [it, fresh] = seen.emplace(id, std::make_pair(file, line));
+    auto [it, fresh] = seen.emplace(key.empty() ? id : key, std::make_pair(file, line));
     if (fresh || replacements_.count(id))
         return;
     problem(file, line, 1,
@@ -225,8 +226,11 @@ std::vector<LintProblem> ChemLint::check()
                 ++reactionRows_;
                 const int line = i < t.lines.size() ? t.lines[i] : static_cast<int>(i + 1);
                 const std::string& id = cell(t.records[i], rId);
+                // The same id for other reactant states is a second reaction under the key
+                // (gases meeting, or the same two in solution), not a repeat.
                 if (!id.empty())
-                    noteDuplicate("reaction", id, t.name, line, seenReaction);
+                    noteDuplicate("reaction", id, t.name, line, seenReaction,
+                        id + " " + cell(t.records[i], rStates));
                 checkReactionRow(t, i);
             }
         }

@@ -54,8 +54,11 @@ private:
     /// Hydrogen from water or an acid comes faster the higher the metal stands in the activity
     /// series, and never from a metal below hydrogen.
     void checkActivitySeries();
+    /// `key` is what makes a row a repeat of an earlier one: `id` unless given (a reaction's id
+    /// with its states, since one id may hold a reaction for each set of states).
     void noteDuplicate(const std::string& kind, const std::string& id, const std::string& file,
-        int line, std::map<std::string, std::pair<std::string, int>>& seen);
+        int line, std::map<std::string, std::pair<std::string, int>>& seen,
+        const std::string& key = {});
     void problem(const std::string& file, int line, int column, std::string message);
 
     std::vector<std::string> loadOrder_; ///< file names as loaded, for the report's order
