@@ -1,6 +1,7 @@
 #include "app/AppMain.h"
 
 #include "app/cDesk.h"
+#include "app/cLabDocs.h"
 #include "apparatus/Register.h"
 #include "bench/iFactory.h"
 #include "bench/iLab.h"
@@ -65,6 +66,7 @@ AppMain::~AppMain()
     if (myLab)
         myLab->iStore();
     // The panel works on the bench, and the bench's views read the domain: they go first.
+    myDocs.reset();
     delete pPan;
     pPan = nullptr;
     delete myLab;
@@ -138,6 +140,7 @@ void AppMain::startUp()
     // The lab save code carries the panel's running number, so that new names never repeat.
     myLab->codeHooks.getNum = [this] { return pPan->num; };
     myLab->codeHooks.setNum = [this](int n) { pPan->setNum(n); };
+    myDocs = std::make_unique<cLabDocs>(*this);
 
     wso = &mPlatform.stores.open("KolbrinWelcome3");
     mStartLog.emplace_back("wso");
@@ -181,6 +184,7 @@ void AppMain::tick()
     // and lives.
     pPan->iProg();
     myLab->iProg();
+    myDocs->iProg();
     myDomain->cExist();
     ++mTicks;
     if (onTick)
@@ -215,6 +219,11 @@ void AppMain::PT()
 void AppMain::tablesLoaded()
 {
     ++mRestoreRequests;
-    if (myLab)
-        myLab->iLoad();
+    if (!myLab)
+        return;
+    myLab->iLoad();
+    // A file asked for at start replaces the lab just restored; one that cannot be read leaves
+    // it, and says why.
+    if (!openAtStart.isEmpty() && myDocs)
+        myDocs->openPath(openAtStart, false);
 }

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QSize>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -19,6 +20,7 @@
 
 class cDb;
 class cDesk;
+class cLabDocs;
 class cDomain;
 class iKeyStore;
 class iLab;
@@ -64,6 +66,12 @@ public:
     std::unique_ptr<cDb> myDb; ///< the chemical database
     iLab* myLab = nullptr; ///< the bench, owned by the scene
     iPan* pPan = nullptr; ///< the control panel, owned by the scene
+    /// Prepared labs as files: saving, opening, the clipboard, the worksheet card.
+    std::unique_ptr<cLabDocs> myDocs;
+    /// A lab file to open once the tables are in, instead of the stored lab (the command line,
+    /// a double click on a file). Set before start(); a file that cannot be opened leaves the
+    /// stored lab, and a notice says why.
+    QString openAtStart;
     /// The sound service; set before start() to replace the device's (tests record instead).
     iSound* Sounder = nullptr;
     iKeyStore* wso = nullptr; ///< first-run flag store "KolbrinWelcome3"

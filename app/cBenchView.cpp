@@ -2,10 +2,29 @@
 
 #include "app/cDesk.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QResizeEvent>
+#include <QUrl>
 
 #include <algorithm>
+
+namespace {
+
+/// The first local file a drag carries, "" for none.
+QString droppedFile(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    for (const QUrl& u : mime->urls())
+        if (u.isLocalFile())
+            return u.toLocalFile();
+    return {};
+}
+
+} // namespace
 
 cBenchView::cBenchView(QGraphicsScene* scene, QWidget* parent)
     : QGraphicsView(scene, parent)
@@ -23,6 +42,7 @@ cBenchView::cBenchView(QGraphicsScene* scene, QWidget* parent)
     // let it through at an edge or a seam at some scales): a fill of the widget's own, or its
     // parent's, beforehand would be wasted.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
 }
 
 double cBenchView::fitScale(QSize viewSize)
@@ -66,4 +86,31 @@ void cBenchView::paintEvent(QPaintEvent* event)
     t.start();
     QGraphicsView::paintEvent(event);
     onPainted(static_cast<double>(t.nsecsElapsed()) / 1e6);
+}
+
+void cBenchView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (onDropFile && !droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void cBenchView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (onDropFile && !droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void cBenchView::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (!onDropFile || path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    onDropFile(path);
 }

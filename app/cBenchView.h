@@ -13,6 +13,8 @@ public:
     static double fitScale(QSize viewSize);
     /// Told how long each paint of the window took, in ms (the app's frame statistics).
     std::function<void(double)> onPainted;
+    /// Told the path of a file dropped on the window (the first local file of a drop).
+    std::function<void(const QString&)> onDropFile;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -20,4 +22,8 @@ protected:
     /// pieces carried past the edge): the window's margins stay plain black.
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     void paintEvent(QPaintEvent* event) override;
+    // A file dropped anywhere on the window goes to onDropFile, not to the scene's items.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };

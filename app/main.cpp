@@ -1,6 +1,7 @@
 #include "app/AppMain.h"
 #include "app/cAlreadyOpen.h"
 #include "app/cBenchView.h"
+#include "app/cLabDocs.h"
 #include "bench/iLab.h"
 #include "platform/cSqliteStore.h"
 #include "platform/cSystemClock.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -147,6 +149,13 @@ int main(int argc, char** argv)
     const QSize windowSize(1024, 768);
     AppMain root(
         cPlatform { stores, files, random, clock }, cDeviceInfo::languageTag(), windowSize);
+    // "kolbrin FILE.kolbrin" (a double click on a lab file) opens that lab instead of the stored
+    // one; options begin with "--".
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--", 2) != 0) {
+            root.openAtStart = QFile::decodeName(argv[i]);
+            break;
+        }
     root.start();
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--kill-test-ticks=", 18) == 0)
@@ -156,6 +165,7 @@ int main(int argc, char** argv)
     view.setWindowTitle(QStringLiteral("Kolbrin"));
     view.resize(windowSize);
     root.myLab->pointer().attach(&view);
+    view.onDropFile = [&root](const QString& path) { root.myDocs->openPath(path); };
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--frame-stats=", 14) == 0)
             frameStats(root, view, argv[i] + 14);

@@ -40,6 +40,13 @@ public:
     bool Forb = true;
     std::string iGenr; ///< "Container", "Heater", "Structure", "SteelRing", ""
     std::string iUID; ///< display name in report lines
+    /// A prepared lab's label of this vessel ("Sample A"), "" for none; while set it is the
+    /// display name (iUID).
+    std::string iSample;
+    /// An unknown sample: the label stands for the names of what it holds, in the data label,
+    /// the notes and the report.
+    bool iUnknown = false;
+    std::string iNamed; ///< the display name a label took the place of
     bool iPouring = false; ///< lifted into the pouring position
     bool iIsLid = false; ///< closed (lid or tube stopper)
     bool iIsTube = false; ///< closed by a tube stopper

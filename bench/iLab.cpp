@@ -414,6 +414,7 @@ void iLab::iClear(int mode)
         record(ActionType::CLEAN);
     } else if (mode == 2) {
         iRollingClear();
+        iSheet = cLabFile();
         myReport->NewReport();
     }
 }
@@ -467,7 +468,13 @@ void iLab::iProg()
         if (!cDm.cFmlBoxId.empty() && cDm.cFmlBoxId != iFmlBox) {
             iFmlBox = cDm.cFmlBoxId;
             playSound("inmAch");
-            if (iShowFml)
+            // In an unknown sample the reaction happens, but its equation would name what the
+            // sample holds: the report says only where it happened.
+            const auto unknown = std::find_if(mEntries.begin(), mEntries.end(),
+                [&](auto& e) { return e && e->iLife && e->iUnknown && e->iUID == cDm.cFmlBoxIdD; });
+            if (unknown != mEntries.end())
+                record(ActionType::REACTION, "?", cDm.cFmlBoxIdD);
+            else if (iShowFml)
                 iShowFml(cDm.cFmlBoxId, cDm.cFmlBoxIdD);
             cDm.cFmlBoxId.clear();
             cDm.cFmlBoxIdD.clear();

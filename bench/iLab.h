@@ -4,6 +4,7 @@
 // holders, keeps the drawing order believable, runs every apparatus's per-frame step, and owns
 // the selection, the tool modes, the sound table and the report recorder.
 
+#include "bench/cLabFile.h"
 #include "bench/cToolMode.h"
 #include "bench/iBase.h"
 #include "bench/iNoPanel.h"
@@ -213,6 +214,23 @@ public:
     } codeHooks;
     // --- end of lab save codes ------------------------------------------------------------------
 
+    // --- lab files (bench/iLabFile.cpp; format in docs/lab-file.md) ----------------------------
+    /// The current lab as a lab file: its code, settings and vessel labels, with the title and
+    /// worksheet of the lab last opened (`iSheet`).
+    cLabFile iLabFile() const;
+    /// Replaces the bench by a lab file read whole: a new report with the file's settings whose
+    /// first action names the lab's title (`name`, the file's name, when it has none), the code
+    /// through iLoadMain, the file's settings over the code's, the vessel labels. Returns how
+    /// many parts of the code were left out.
+    int iOpenLab(const cLabFile& file, const std::string& name = {});
+    /// Gives a vessel a label ("" takes it off); `unknown` makes it an unknown sample.
+    void iMarkSample(iBase* vessel, const std::string& label, bool unknown);
+    /// The title and worksheet of the lab last opened (a file without its code); kept in the
+    /// lab store under "sheet" with the vessel labels, so a restart keeps them.
+    cLabFile iSheet;
+    /// Called when a lab with a worksheet has been opened or restored (the app shows its card).
+    std::function<void()> onSheet;
+
     /// Frames stepped since the bench was made.
     long frame() const { return mFrame; }
 
@@ -223,6 +241,13 @@ private:
     void storeNotices();
     /// Keeps the stored code under a dated key before the autosave replaces it, and says so.
     void keepLeftOut(const std::string& text, int left);
+    /// Puts the labels of `file` on the vessels they name (those on the bench).
+    void applyLabels(const cLabFile& file);
+    /// The lab file without its code: title, worksheet, settings, labels.
+    cLabFile sheet() const;
+    /// The "sheet" key: the worksheet and the labels of the vessels on the bench, as a lab file
+    /// without its code.
+    std::string sheetText() const;
     class Settings;
     class Counters;
 

@@ -142,6 +142,7 @@ void iLab::iStore()
     setChanged(*LabSo, "Num", cValue(codeHooks.getNum ? codeHooks.getNum() : 0));
     setChanged(*LabSo, "report", cValue(myReport->MainTxt()));
     setChanged(*LabSo, "back", cValue(iDsk->deskColor() ? iDsk->deskColor()->x() : 0.0));
+    setChanged(*LabSo, "sheet", cValue(sheetText()));
     if (codeHooks.onStore)
         codeHooks.onStore(*LabSo);
     LabSo->flush();
@@ -173,6 +174,15 @@ void iLab::iLoad()
     const int left = iLoadMain(text);
     if (left > 0)
         keepLeftOut(text, left);
+    // The worksheet and the labels of a lab opened from a file (an unknown sample stays one).
+    if (const cValue* sheet = LabSo->get("sheet"); sheet && sheet->isText()) {
+        const cLabFile::Reading r = cLabFile::read(QByteArray::fromStdString(sheet->toText()));
+        if (r.ok()) {
+            iSheet.title = r.file.title;
+            iSheet.worksheet = r.file.worksheet;
+            applyLabels(r.file);
+        }
+    }
 }
 
 void iLab::keepLeftOut(const std::string& text, int left)

@@ -104,6 +104,14 @@ std::vector<QString> iNotice::texts() const
     return out;
 }
 
+QString iNotice::textOf(const std::string& key) const
+{
+    for (const Entry& e : mEntries)
+        if (e.key == key)
+            return e.shown;
+    return {};
+}
+
 QRectF iNotice::boxOf(const std::string& key) const
 {
     for (const Entry& e : mEntries)

@@ -31,6 +31,8 @@ public:
     bool showing(const std::string& key) const;
     /// The texts shown, bottom to top, as they read now.
     std::vector<QString> texts() const;
+    /// The text of one notice as it reads now, "" when it is not shown.
+    QString textOf(const std::string& key) const;
     /// Where the notice under `key` stands, in the bench's coordinates (empty when none).
     QRectF boxOf(const std::string& key) const;
     /// Lays the notices out again when the language has changed since.

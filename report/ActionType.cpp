@@ -27,6 +27,7 @@ constexpr std::array<std::string_view, ActionType::kCount> kTexts = {
     ActionType::SUCK,
     ActionType::LEAK,
     ActionType::TRACE,
+    ActionType::OPENLAB,
 };
 
 } // namespace

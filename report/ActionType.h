@@ -27,6 +27,7 @@ public:
     static constexpr std::string_view SUCK = "Suck";
     static constexpr std::string_view LEAK = "Leak";
     static constexpr std::string_view TRACE = "Trace";
+    static constexpr std::string_view OPENLAB = "Open lab";
 
     /// The kinds, in the order of the texts above; Unknown for any other text.
     enum class Id {
@@ -52,6 +53,7 @@ public:
         SUCK,
         LEAK,
         TRACE,
+        OPENLAB,
         Unknown
     };
     static constexpr int kCount = static_cast<int>(Id::Unknown);

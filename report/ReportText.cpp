@@ -42,6 +42,7 @@ constexpr std::array<std::string_view, ActionType::kCount> kEnglish = {
     /* LEAK */
     "Dispense substances to <font color= '#000000'>{a}<font color= '#666666'> from Pipette.",
     /* TRACE */ "{a}",
+    /* OPENLAB */ "Open the lab <font color= '#000000'>{a}<font color= '#666666'>.",
 };
 
 constexpr std::array<std::string_view, ActionType::kCount> kChinese = {
@@ -75,6 +76,7 @@ constexpr std::array<std::string_view, ActionType::kCount> kChinese = {
     /* SUCK */ "用滴管吸取 <font color= '#000000'>{a}<font color= '#666666'> 内的药剂。",
     /* LEAK */ "用滴管向 <font color= '#000000'>{a}<font color= '#666666'> 添加药剂。",
     /* TRACE */ "{a}",
+    /* OPENLAB */ "打开实验 <font color= '#000000'>{a}<font color= '#666666'>。",
 };
 
 constexpr std::array<std::string_view, 7> kAtmEnglish = { "Pure Oxygen", "Protective Gas",

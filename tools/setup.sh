@@ -25,6 +25,7 @@ PACKAGES=(
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-thai-tlwg
   xvfb xdotool imagemagick sqlite3 clang clang-format libclang-rt-14-dev
+  desktop-file-utils libxml2-utils shared-mime-info
 )
 
 # Warnings are errors in the test builds, except GCC 12's maybe-uninitialized: at -O2 it fires
@@ -120,6 +121,16 @@ install_check() (
   test -x "$prefix/bin/kolbrin" || { echo "kolbrin binary not installed"; return 1; }
   test -f "$prefix/share/applications/kolbrin.desktop" || { echo ".desktop entry not installed"; return 1; }
   test -f "$prefix/share/icons/hicolor/scalable/apps/kolbrin.svg" || { echo "icon not installed"; return 1; }
+  # The desktop entry opens lab files: it and the MIME type's XML must be valid as installed.
+  local mime="$prefix/share/mime/packages/kolbrin.xml"
+  test -f "$mime" || { echo "MIME type not installed"; return 1; }
+  desktop-file-validate "$prefix/share/applications/kolbrin.desktop" || { echo "the .desktop entry is not valid"; return 1; }
+  grep -q '^MimeType=application/x-kolbrin-lab;' "$prefix/share/applications/kolbrin.desktop" || { echo "the .desktop entry declares no lab MIME type"; return 1; }
+  xmllint --noout "$mime" || { echo "the MIME type's XML is not well-formed"; return 1; }
+  grep -q 'type="application/x-kolbrin-lab"' "$mime" || { echo "the MIME XML does not define application/x-kolbrin-lab"; return 1; }
+  if command -v update-mime-database >/dev/null; then
+    update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || { echo "update-mime-database rejects the MIME XML"; return 1; }
+  fi
   test -d "$share" || { echo "data folder not installed"; return 1; }
   local f tables=0
   for f in "$ROOT"/CSV/*.csv; do

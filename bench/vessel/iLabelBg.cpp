@@ -76,8 +76,10 @@ void iLabelBg::iProg(int labelType)
     const QColor col = rgb(cols[std::clamp(p.cState, 0, 4)]);
     if (txtName->brush().color() != col)
         txtName->setBrush(col);
-    const QString nm
-        = QString::fromStdString(iSubscriptor::iSub(p.cRName.empty() ? p.cName : p.cRName));
+    // An unknown sample names none of what it holds.
+    const QString nm = iDv->iUnknown
+        ? QString::fromStdString(iDv->iSample)
+        : QString::fromStdString(iSubscriptor::iSub(p.cRName.empty() ? p.cName : p.cRName));
     // The name is set every frame; a size chosen for it applies from the following frame.
     if (mNextSize != mSize) {
         mSize = mNextSize;
