@@ -75,7 +75,8 @@ void instrument(AppMain& root, const char* path)
 
 // Test instrumentation for tools/soak, not a setting: with --frame-stats=FILE the app appends one
 // line a second to FILE: seconds since start, frames painted, ticks run, and the median and 90th
-// percentile of the paint and of the time from one painted frame to the next, in ms.
+// percentile of the paint and of the time from one painted frame to the next, in ms, then the art
+// cache's pieces and the MB they take.
 void frameStats(AppMain& root, cBenchView& view, const char* path)
 {
     struct Stats {
@@ -103,7 +104,7 @@ void frameStats(AppMain& root, cBenchView& view, const char* path)
         if (old)
             old();
     };
-    view.onPainted = [st, quantile](double ms) {
+    view.onPainted = [st, quantile, &root](double ms) {
         const qint64 now = st->clock.nsecsElapsed();
         st->paints.push_back(ms);
         if (st->lastFrame >= 0)
@@ -111,9 +112,10 @@ void frameStats(AppMain& root, cBenchView& view, const char* path)
         st->lastFrame = now;
         if (now - st->secondStart < 1000000000)
             return;
-        std::fprintf(st->out, "%.1f %zu %d %.2f %.2f %.2f %.2f\n", static_cast<double>(now) / 1e9,
-            st->paints.size(), st->ticks, quantile(st->paints, 0.5), quantile(st->paints, 0.9),
-            quantile(st->periods, 0.5), quantile(st->periods, 0.9));
+        std::fprintf(st->out, "%.1f %zu %d %.2f %.2f %.2f %.2f %d %.1f\n",
+            static_cast<double>(now) / 1e9, st->paints.size(), st->ticks, quantile(st->paints, 0.5),
+            quantile(st->paints, 0.9), quantile(st->periods, 0.5), quantile(st->periods, 0.9),
+            root.art().pieceCount(), static_cast<double>(root.art().bytes()) / (1 << 20));
         std::fflush(st->out);
         st->paints.clear();
         st->periods.clear();

@@ -31,30 +31,28 @@ QString patternFile(const iElement::Look& look)
 
 /// The swatch of a bottle in a colour with its pattern: the white swatch coloured, the tile laid
 /// over it, kept with the swatch's piece by colour and pattern; null without a swatch.
-const QPixmap* tinted(
+QPixmap tinted(
     ArtCache& art, const QString& file, const iElement::Look& look, double scale, QPoint& offset)
 {
-    const ArtCache::Piece* piece = art.piece(file, QStringLiteral("swatch"), scale);
+    const ArtCache::PieceRef piece = art.piece(file, QStringLiteral("swatch"), scale);
     if (!piece)
-        return nullptr;
+        return {};
     offset = piece->offset;
     const QString pattern = patternFile(look);
     const QString key = QStringLiteral("bottle|%1|%2").arg(look.colour.rgb()).arg(pattern);
-    auto it = piece->looks.constFind(key);
-    if (it == piece->looks.constEnd()) {
+    return art.look(piece, key, [&] {
         QPixmap pm = piece->pixmap;
         QPainter p(&pm);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(pm.rect(), look.colour);
         if (!pattern.isEmpty())
-            if (const ArtCache::Piece* tile = art.piece(pattern, QStringLiteral("tile"), scale)) {
+            if (const ArtCache::PieceRef tile = art.piece(pattern, QStringLiteral("tile"), scale)) {
                 p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
                 p.fillRect(pm.rect(), QBrush(tile->pixmap));
             }
         p.end();
-        it = piece->looks.insert(key, pm);
-    }
-    return &it.value();
+        return pm;
+    });
 }
 
 } // namespace
@@ -210,7 +208,7 @@ void iElement::paintBottle(
     const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1;
     const double s = scale * dpr;
     // Closed, the bottle is one picture; opened, its top is drawn on its own, lifted off.
-    const ArtCache::Piece* item
+    const ArtCache::PieceRef item
         = art.piece(file, open ? QStringLiteral("body") : QStringLiteral("item"), s);
     if (!item) {
         p.setPen(QPen(QColor(0x48, 0x60, 0x6d), 1.3));
@@ -224,16 +222,16 @@ void iElement::paintBottle(
     // A state-0 chemical has no look of its own: the bottle stays plain.
     if (look.state != 0) {
         QPoint off;
-        if (const QPixmap* sw = tinted(art, file, look, s, off); sw && !sw->isNull()) {
+        if (const QPixmap sw = tinted(art, file, look, s, off); !sw.isNull()) {
             p.save();
             p.setOpacity(std::clamp(look.alpha, 0.15, 1.0));
             p.setCompositionMode(QPainter::CompositionMode_Multiply);
-            p.drawPixmap(off, *sw);
+            p.drawPixmap(off, sw);
             p.restore();
         }
     }
     if (open && open->opacity > 0)
-        if (const ArtCache::Piece* top = art.piece(file, QStringLiteral("top"), s)) {
+        if (const ArtCache::PieceRef top = art.piece(file, QStringLiteral("top"), s)) {
             p.setOpacity(open->opacity);
             p.drawPixmap(top->offset - QPoint(0, static_cast<int>(std::lround(open->lift * s))),
                 top->pixmap);

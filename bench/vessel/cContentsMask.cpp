@@ -34,7 +34,7 @@ void cContentsMask::makeCut(const QTransform& bodyToDevice)
 {
     mCutTransform = bodyToDevice;
     const double scale = std::sqrt(std::abs(bodyToDevice.determinant()));
-    const ArtCache::Piece* mask = mBody->art().piece(mFile, QStringLiteral("iSubMask"), scale);
+    const ArtCache::PieceRef mask = mBody->art().piece(mFile, QStringLiteral("iSubMask"), scale);
     const QRectF inside = mBody->art().bounds(mFile, QStringLiteral("iSubMask"));
     mArea = bodyToDevice.mapRect(inside).toAlignedRect().adjusted(-1, -1, 1, 1);
     QImage cut(mArea.size(), QImage::Format_ARGB32_Premultiplied);

@@ -29,7 +29,7 @@ cGlassLevel::cGlassLevel(std::vector<Sample> inside)
 cGlassLevel cGlassLevel::of(ArtCache& art, const QString& file, const QRectF& slot)
 {
     std::vector<Sample> inside;
-    if (const ArtCache::Piece* mask = art.piece(file, QStringLiteral("iSubMask"), kSampling)) {
+    if (const ArtCache::PieceRef mask = art.piece(file, QStringLiteral("iSubMask"), kSampling)) {
         const QImage img = mask->pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
         inside.reserve(static_cast<std::size_t>(img.width()) * img.height());
         for (int j = 0; j < img.height(); ++j) {

@@ -108,7 +108,7 @@ void iPreSub::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         const QString file = currentFrame() == 2
             ? QStringLiteral("patterns/p%1.svg").arg(std::clamp(mLook.pattern, 1, 6))
             : QStringLiteral("patterns/pl%1.svg").arg(std::clamp(mLook.pattern, 1, 4));
-        if (const ArtCache::Piece* tile = art().piece(file, QStringLiteral("tile"), 1)) {
+        if (const ArtCache::PieceRef tile = art().piece(file, QStringLiteral("tile"), 1)) {
             p.setOpacity(0.7);
             p.fillRect(mColumn, QBrush(tile->pixmap));
             p.setOpacity(1);

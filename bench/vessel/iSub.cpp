@@ -92,7 +92,7 @@ public:
         const double sy = px.isEmpty() ? 1 : ArtCache::quantise(wt.m22());
         const QString file = mPrefix + QString::number(currentFrame()) + QStringLiteral(".svg");
         if (file != mFile || sx != mScaleX || sy != mScaleY) {
-            const ArtCache::Piece* tile = art().stretched(file, QStringLiteral("tile"), sx, sy);
+            const ArtCache::PieceRef tile = art().stretched(file, QStringLiteral("tile"), sx, sy);
             mBrush = tile ? QBrush(tile->pixmap) : QBrush();
             mFile = file;
             mScaleX = sx;

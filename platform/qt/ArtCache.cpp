@@ -175,13 +175,93 @@ QByteArray opaqueCopy(const QString& path)
     return in.hasError() ? QByteArray() : out;
 }
 
+qsizetype pixmapBytes(const QPixmap& pm)
+{
+    return pm.isNull() ? 0 : qsizetype(pm.width()) * pm.height() * std::max(1, pm.depth() / 8);
+}
+
 } // namespace
+
+qsizetype ArtCache::Piece::bytes() const
+{
+    qsizetype n = pixmapBytes(pixmap);
+    for (const Band& b : bands)
+        n += pixmapBytes(b.pixmap);
+    for (const QPixmap& l : looks)
+        n += pixmapBytes(l);
+    return n;
+}
+
+ArtCache::ArtCache()
+    : mPieces(kDefaultBudget)
+{
+}
 
 void ArtCache::setRoot(const QString& dir)
 {
     mRoot = dir;
     mFiles.clear();
+    mPieces.clear();
+    mHandedOut.clear();
     ++mGeneration;
+}
+
+void ArtCache::setBudget(qsizetype bytes)
+{
+    mPieces.setMaxCost(std::max<qsizetype>(0, bytes));
+}
+
+ArtCache::PieceRef ArtCache::find(const QString& key)
+{
+    if (const PieceRef* kept = mPieces.object(key))
+        return *kept;
+    auto it = mHandedOut.constFind(key);
+    if (it == mHandedOut.constEnd())
+        return nullptr;
+    PieceRef live = it.value().lock();
+    if (live)
+        mPieces.insert(key, new PieceRef(live), std::max<qsizetype>(1, live->bytes()));
+    return live;
+}
+
+ArtCache::PieceRef ArtCache::keep(std::shared_ptr<Piece> piece)
+{
+    ++mRenders;
+    PieceRef held = std::move(piece);
+    if (mHandedOut.size() >= 2 * mHandedOutPruned) {
+        mHandedOut.removeIf([](const auto& e) { return e.value().expired(); });
+        mHandedOutPruned = std::max<qsizetype>(64, mHandedOut.size());
+    }
+    mHandedOut.insert(held->key, held);
+    // A piece larger than the whole budget is handed out but not kept.
+    mPieces.insert(held->key, new PieceRef(held), std::max<qsizetype>(1, held->bytes()));
+    return held;
+}
+
+void ArtCache::touch(const PieceRef& piece)
+{
+    if (piece && !mPieces.object(piece->key) && mHandedOut.contains(piece->key))
+        mPieces.insert(piece->key, new PieceRef(piece), std::max<qsizetype>(1, piece->bytes()));
+}
+
+QPixmap ArtCache::look(
+    const PieceRef& piece, const QString& key, const std::function<QPixmap()>& make)
+{
+    if (!piece)
+        return {};
+    auto it = piece->looks.constFind(key);
+    if (it != piece->looks.constEnd())
+        return it.value();
+    // A few looks per piece: a vessel sliding through shades or colours must not pile up.
+    constexpr qsizetype kLooks = 8;
+    if (piece->looks.size() >= kLooks)
+        piece->looks.clear();
+    const QPixmap made = make();
+    piece->looks.insert(key, made);
+    // Its cost grew: kept again under the new one (the budget may let older pieces go).
+    if (const PieceRef* kept = mPieces.object(piece->key); kept && *kept == piece)
+        mPieces.insert(piece->key, new PieceRef(piece), std::max<qsizetype>(1, piece->bytes()));
+    return made;
 }
 
 double ArtCache::quantise(double scale)
@@ -189,6 +269,24 @@ double ArtCache::quantise(double scale)
     if (!(scale > 0))
         return 1;
     return std::max(0.02, std::round(scale * 50.0) / 50.0);
+}
+
+double ArtCache::stretchStep(double scale)
+{
+    if (!(scale > 0))
+        return 1;
+    constexpr double kSteps = 24; // per doubling
+    const double stepped = std::exp2(std::round(std::log2(scale) * kSteps) / kSteps);
+    // At 1/50 the steps are as fine as the quantised scales; below it they stay on that grid.
+    return stepped < 1.0 ? quantise(stepped) : std::round(stepped * 1000.0) / 1000.0;
+}
+
+double ArtCache::turnStep(double scale)
+{
+    if (!(scale > 0))
+        return 1;
+    const double stepped = std::exp2(std::ceil(std::log2(scale) * 2 - 1e-9) / 2);
+    return quantise(std::clamp(stepped, 0.125, 8.0));
 }
 
 ArtCache::File* ArtCache::file(const QString& name)
@@ -256,20 +354,21 @@ QImage ArtCache::render(File& f, const QString& id, double sx, double sy, QPoint
     return img;
 }
 
-const ArtCache::Piece* ArtCache::piece(
+ArtCache::PieceRef ArtCache::piece(
     const QString& fileName, const QString& id, double scale, double blur)
 {
     File* f = file(fileName);
     if (!f)
         return nullptr;
     scale = quantise(scale);
-    const QString k = id + '#' + key(scale, blur);
-    auto it = f->pieces.find(k);
-    if (it != f->pieces.end())
-        return it.value().get();
+    const QString k = fileName + '\n' + id + '#' + key(scale, blur);
+    if (PieceRef kept = find(k))
+        return kept;
     if (bounds(fileName, id).isEmpty())
         return nullptr;
-    Piece pc;
+    auto made = std::make_shared<Piece>();
+    Piece& pc = *made;
+    pc.key = k;
     const int pad = blur > 0 ? static_cast<int>(std::ceil(blur * scale * 2)) : 0;
     QImage img = render(*f, id, scale, scale, pc.offset);
     if (pad > 0) {
@@ -304,32 +403,29 @@ const ArtCache::Piece* ArtCache::piece(
         && img.height() > 256)
         pc.bands = bandsOf(img);
     pc.pixmap = QPixmap::fromImage(img);
-    auto held = std::make_shared<Piece>(std::move(pc));
-    f->pieces.insert(k, held);
-    return held.get();
+    return keep(std::move(made));
 }
 
-const ArtCache::Piece* ArtCache::stretched(
+ArtCache::PieceRef ArtCache::stretched(
     const QString& fileName, const QString& id, double sx, double sy)
 {
-    sx = quantise(sx);
-    sy = quantise(sy);
+    sx = stretchStep(sx);
+    sy = stretchStep(sy);
     if (sx == sy)
         return piece(fileName, id, sx);
     File* f = file(fileName);
     if (!f)
         return nullptr;
-    const QString k = id + '#' + key(sx, 0) + 'x' + QString::number(sy, 'f', 2);
-    auto it = f->pieces.find(k);
-    if (it != f->pieces.end())
-        return it.value().get();
+    const QString k = fileName + '\n' + id + '#' + QString::number(sx, 'f', 3) + 'x'
+        + QString::number(sy, 'f', 3);
+    if (PieceRef kept = find(k))
+        return kept;
     if (bounds(fileName, id).isEmpty())
         return nullptr;
-    Piece pc;
-    pc.pixmap = QPixmap::fromImage(render(*f, id, sx, sy, pc.offset));
-    auto held = std::make_shared<Piece>(std::move(pc));
-    f->pieces.insert(k, held);
-    return held.get();
+    auto made = std::make_shared<Piece>();
+    made->key = k;
+    made->pixmap = QPixmap::fromImage(render(*f, id, sx, sy, made->offset));
+    return keep(std::move(made));
 }
 
 bool ArtCache::hitShape(const QString& fileName, const QString& id, QPointF local)
@@ -382,9 +478,5 @@ int ArtCache::countFrames(const QString& fileName, const QString& prefix)
 
 int ArtCache::pieceCount() const
 {
-    int n = 0;
-    for (const auto& f : mFiles)
-        if (f)
-            n += static_cast<int>(f->pieces.size());
-    return n;
+    return static_cast<int>(mPieces.count());
 }

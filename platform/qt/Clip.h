@@ -116,7 +116,7 @@ private:
     void adoptArt(ArtCache* art);
     void markLive();
     void detach();
-    const ArtCache::Piece* pieceFor(const QTransform& wt, bool stretch, double scale);
+    ArtCache::PieceRef pieceFor(const QTransform& wt, bool stretch, double scale);
     const QPixmap* maskedPicture(
         const QPixmap& pm, QPoint offset, double scale, const QTransform& wt, QPoint& at);
     /// The picture and its device pixel for an unrotated, evenly scaled, unblurred clip.
@@ -127,7 +127,7 @@ private:
         const QPixmap& pm, QPoint offset, const QTransform& wt, QPoint& at);
     bool drawMerged(QPainter* painter, const QTransform& wt, const QPixmap& mine, QPoint at);
     void refreshBounds();
-    const QPixmap& looked(const ArtCache::Piece& pc);
+    const QPixmap& looked(const ArtCache::PieceRef& pc);
 
     ArtCache* mArt = nullptr;
     bool mFramesFromArt = false; ///< the frame count is the artwork's (setFrameArt)
@@ -177,8 +177,9 @@ private:
     QColor mTint;
     double mTintAmount = 0;
     double mBright = 0;
-    // The piece drawn last, kept so that a still picture skips the cache lookup.
-    const void* mPiece = nullptr;
+    // The piece drawn last, kept so that a still picture skips the cache lookup (and stays
+    // valid when the cache lets it go).
+    ArtCache::PieceRef mPiece;
     double mPieceScale = 0;
     double mPieceScaleY = 0;
     int mPieceFrame = 0;

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-const QPixmap& Clip::looked(const ArtCache::Piece& pc)
+const QPixmap& Clip::looked(const ArtCache::PieceRef& pc)
 {
-    const QPixmap& src = pc.pixmap;
+    const QPixmap& src = pc->pixmap;
     const bool tinted = mTint.isValid() && mTintAmount > 0;
     if (!tinted && mBright == 0)
         return src;
@@ -23,8 +23,7 @@ const QPixmap& Clip::looked(const ArtCache::Piece& pc)
     // same frames again and again, and clips of one colour share them.
     const QString key = QString::number(tinted ? mTint.rgba() : 0, 16) + '|'
         + QString::number(tinted ? mTintAmount : 0) + '|' + QString::number(mBright);
-    auto it = pc.looks.constFind(key);
-    if (it == pc.looks.constEnd()) {
+    mLook = art().look(pc, key, [&] {
         QImage img = src.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter p(&img);
         p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
@@ -39,13 +38,8 @@ const QPixmap& Clip::looked(const ArtCache::Piece& pc)
             p.fillRect(img.rect(), c);
         }
         p.end();
-        // A few looks per piece: a vessel sliding through shades or colours must not pile up.
-        constexpr qsizetype kLooks = 8;
-        if (pc.looks.size() >= kLooks)
-            pc.looks.clear();
-        it = pc.looks.insert(key, QPixmap::fromImage(img));
-    }
-    mLook = it.value();
+        return QPixmap::fromImage(img);
+    });
     mLookSource = src.cacheKey();
     mLookTint = mTint;
     mLookAmount = mTintAmount;
@@ -53,24 +47,25 @@ const QPixmap& Clip::looked(const ArtCache::Piece& pc)
     return mLook;
 }
 
-const ArtCache::Piece* Clip::pieceFor(const QTransform& wt, bool stretch, double scale)
+ArtCache::PieceRef Clip::pieceFor(const QTransform& wt, bool stretch, double scale)
 {
     if (mFile.isEmpty())
         return nullptr;
     ArtCache& art = this->art();
-    const double q = ArtCache::quantise(stretch ? wt.m11() : scale);
-    const double qy = stretch ? ArtCache::quantise(wt.m22()) : q;
+    const double q = stretch ? ArtCache::stretchStep(wt.m11()) : ArtCache::quantise(scale);
+    const double qy = stretch ? ArtCache::stretchStep(wt.m22()) : q;
     if (mPiece && mPieceScale == q && mPieceScaleY == qy && mPieceFrame == mTime.currentFrame()
-        && mPieceGeneration == art.generation())
-        return static_cast<const ArtCache::Piece*>(mPiece);
-    const ArtCache::Piece* pc = stretch ? art.stretched(mFile, artId(), wt.m11(), wt.m22())
-                                        : art.piece(mFile, artId(), scale, mBlur);
-    mPiece = pc;
+        && mPieceGeneration == art.generation()) {
+        art.touch(mPiece);
+        return mPiece;
+    }
+    mPiece = stretch ? art.stretched(mFile, artId(), wt.m11(), wt.m22())
+                     : art.piece(mFile, artId(), scale, mBlur);
     mPieceScale = q;
     mPieceScaleY = qy;
     mPieceFrame = mTime.currentFrame();
     mPieceGeneration = art.generation();
-    return pc;
+    return mPiece;
 }
 
 namespace {
@@ -96,10 +91,10 @@ bool Clip::devicePicture(const QTransform& wt, const QPixmap*& shown, QPoint& at
     if (mArea || mBlur > 0 || !uniformAxes(wt))
         return false;
     const double scale = wt.m11();
-    const ArtCache::Piece* pc = pieceFor(wt, false, scale);
+    const ArtCache::PieceRef pc = pieceFor(wt, false, scale);
     if (!pc)
         return false;
-    const QPixmap& pm = looked(*pc);
+    const QPixmap& pm = looked(pc);
     if (!mMaskFile.isEmpty()) {
         shown = maskedPicture(pm, pc->offset, scale, wt, at);
         return shown != nullptr;
@@ -212,8 +207,14 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
     // both scales, also drawn at a whole pixel instead of filtered on every frame.
     const bool stretch = axes && !uniform && mBlur == 0 && mMaskFile.isEmpty();
     const bool plain = uniform || stretch;
-    const double scale = uniform ? wt.m11() : 1;
-    const ArtCache::Piece* pc = pieceFor(wt, stretch, scale);
+    // Turned or mirrored, the piece is made at the step of half an octave at or above the scale
+    // it is shown at (at its own size, a picture shown at a third of it takes nine times the
+    // pixels it needs; at every scale, each puff of a cloud would have pieces of its own) and
+    // drawn filtered through the rest of the transform.
+    const double scale = uniform ? wt.m11()
+        : stretch                ? 1
+                                 : ArtCache::turnStep(std::sqrt(std::abs(wt.determinant())));
+    const ArtCache::PieceRef pc = pieceFor(wt, stretch, scale);
     if (!pc) {
         if (mFallback.isEmpty())
             return;
@@ -255,18 +256,22 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
         painter->drawPixmap(whole + mFallbackAt, mFallbackDrawn);
         return;
     }
-    const QPixmap& pm = looked(*pc);
+    const QPixmap& pm = looked(pc);
     if (!plain) {
+        const double q = ArtCache::quantise(scale);
+        const QTransform shown = QTransform::fromScale(1 / q, 1 / q) * wt;
         QPoint at;
         if (mBlur == 0 && mMaskFile.isEmpty()) {
-            if (const QPixmap* kept = turnedPicture(pm, pc->offset, wt, at)) {
+            if (const QPixmap* kept = turnedPicture(pm, pc->offset, shown, at)) {
                 DevicePixels device(*painter);
                 painter->drawPixmap(at, *kept);
                 return;
             }
         }
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->setWorldTransform(shown);
         painter->drawPixmap(QPointF(pc->offset), pm);
+        painter->setWorldTransform(wt);
         return;
     }
     const QPixmap* shown = &pm;
@@ -295,7 +300,7 @@ void Clip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 const QPixmap* Clip::maskedPicture(
     const QPixmap& pm, QPoint offset, double scale, const QTransform& wt, QPoint& at)
 {
-    const ArtCache::Piece* mask = art().piece(mMaskFile, mMaskId, scale);
+    const ArtCache::PieceRef mask = art().piece(mMaskFile, mMaskId, scale);
     if (!mask)
         return nullptr;
     const QPoint shift(static_cast<int>(std::lround(pos().x() * scale)),

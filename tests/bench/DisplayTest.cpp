@@ -188,7 +188,7 @@ TEST_F(DisplayTest, ArtworkBoundsAndExactShapes)
     EXPECT_EQ(art.piece("missing.svg", "box", 1), nullptr);
     EXPECT_TRUE(art.hitShape("thing.svg", "tri", { 0, -10 }));
     EXPECT_FALSE(art.hitShape("thing.svg", "tri", { -45, -90 })); // in the box, not the shape
-    const ArtCache::Piece* p = art.piece("thing.svg", "box", 2);
+    const ArtCache::PieceRef p = art.piece("thing.svg", "box", 2);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->offset, QPoint(-41, -121));
     EXPECT_EQ(art.piece("thing.svg", "box", 2.004), p); // one pixmap per quantised scale
@@ -331,7 +331,7 @@ TEST_F(DisplayTest, LargeAndStretchedPicturesDrawAsTheirArtwork)
         R"(fill="#c08040" opacity="0.5"/><ellipse cx="30" cy="110" rx="60" ry="30" )"
         R"(fill="#203040"/></g><rect id="dot" x="-10" y="-10" width="20" height="20" )"
         R"(fill="#336699"/></svg>)");
-    const ArtCache::Piece* big = own.cache.piece("big.svg", "big", 1);
+    const ArtCache::PieceRef big = own.cache.piece("big.svg", "big", 1);
     ASSERT_NE(big, nullptr);
     EXPECT_FALSE(big->bands.empty());
 
@@ -369,6 +369,56 @@ TEST_F(DisplayTest, LargeAndStretchedPicturesDrawAsTheirArtwork)
     EXPECT_EQ(QColor(img.pixel(100, 110)), QColor(10, 200, 30));
     EXPECT_EQ(QColor(img.pixel(135, 100)), QColor(10, 200, 30));
     EXPECT_EQ(QColor(img.pixel(100, 93)), QColor(10, 200, 30));
+}
+
+TEST_F(DisplayTest, ArtCacheKeepsToItsBudgetAndDrawsAPieceItLetGoAlike)
+{
+    TestArt own("two.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" )"
+        R"(viewBox="-50 -50 100 100"><ellipse id="a" cx="0" cy="0" rx="31" ry="17" )"
+        R"(fill="#4080c0" opacity="0.7"/><rect id="b" x="-30" y="-20" width="61" )"
+        R"(height="35" fill="#c04020"/></svg>)");
+    ArtCache& art = own.cache;
+    const qsizetype one = art.piece("two.svg", "a", 1.6)->bytes();
+    art.setBudget(one + one / 2); // room for one of the two
+    auto draw = [&] {
+        QGraphicsScene scene(0, 0, 200, 200);
+        auto* c = new Clip;
+        c->setArtCache(&art);
+        c->setArt("two.svg", "a");
+        c->setScale(1.6);
+        c->setPos(100.3, 99.6);
+        scene.addItem(c);
+        return renderScene(scene, { 200, 200 }, QColor(230, 220, 200));
+    };
+    const QImage first = draw();
+    const qint64 renders = art.renderCount();
+
+    // Another piece takes its room: the first goes, the budget holds.
+    ASSERT_NE(art.piece("two.svg", "b", 1.6), nullptr);
+    EXPECT_EQ(art.pieceCount(), 1);
+    EXPECT_LE(art.bytes(), art.budget());
+    EXPECT_EQ(art.renderCount(), renders + 1);
+    // Asked for again, it is rendered again and draws the same picture.
+    EXPECT_EQ(draw(), first);
+    EXPECT_EQ(art.renderCount(), renders + 2);
+    EXPECT_EQ(art.pieceCount(), 1);
+
+    // A piece let go while it is still held is taken back as it is, not rendered twice.
+    const ArtCache::PieceRef held = art.piece("two.svg", "a", 1.6);
+    ASSERT_NE(art.piece("two.svg", "b", 1.6), nullptr);
+    const qint64 before = art.renderCount();
+    EXPECT_EQ(art.piece("two.svg", "a", 1.6), held);
+    EXPECT_EQ(art.renderCount(), before);
+
+    // A stretched piece is made once per step of its size, not for every odd size.
+    art.setBudget(ArtCache::kDefaultBudget);
+    const ArtCache::PieceRef wide = art.stretched("two.svg", "b", 1.5, 0.7);
+    EXPECT_EQ(art.stretched("two.svg", "b", 1.505, 0.702), wide);
+    EXPECT_NE(art.stretched("two.svg", "b", 1.6, 0.7), wide);
+
+    art.setBudget(0);
+    EXPECT_EQ(art.pieceCount(), 0);
 }
 
 TEST_F(DisplayTest, MergedPairDrawsAsBothAndFallsBackWhenItCannot)

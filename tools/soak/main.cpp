@@ -31,6 +31,8 @@ struct Sample {
     double fps = 0;
     double paintP90 = 0; ///< ms, the worst second of the interval
     double periodP90 = 0; ///< ms, the worst second of the interval
+    int pieces = 0; ///< the art cache's pieces at the end of the interval
+    double artMb = 0; ///< and the MB they take
 };
 
 /// utime + stime of the process, in clock ticks.
@@ -72,15 +74,19 @@ void frames(const std::string& file, std::streamoff& from, Sample& s)
     std::string line;
     double seconds = 0, frames = 0;
     while (std::getline(f, line)) {
-        double t, p50, p90, q50, q90;
-        int n, ticks;
-        if (std::sscanf(
-                line.c_str(), "%lf %d %d %lf %lf %lf %lf", &t, &n, &ticks, &p50, &p90, &q50, &q90)
-            == 7) {
+        double t, p50, p90, q50, q90, mb = 0;
+        int n, ticks, pieces = 0;
+        const int got = std::sscanf(line.c_str(), "%lf %d %d %lf %lf %lf %lf %d %lf", &t, &n,
+            &ticks, &p50, &p90, &q50, &q90, &pieces, &mb);
+        if (got >= 7) {
             seconds += 1;
             frames += n;
             s.paintP90 = std::max(s.paintP90, p90);
             s.periodP90 = std::max(s.periodP90, q90);
+            if (got == 9) {
+                s.pieces = pieces;
+                s.artMb = mb;
+            }
         }
         from = f.tellg() < 0 ? from : static_cast<std::streamoff>(f.tellg());
     }
@@ -142,7 +148,8 @@ int main(int argc, char** argv)
         _exit(127);
     }
     const long hz = sysconf(_SC_CLK_TCK);
-    std::printf("# %d vessels, %s; columns: s, cpu %%, rss MB, fps, paint p90 ms, frame p90 ms\n",
+    std::printf("# %d vessels, %s; columns: s, cpu %%, rss MB, fps, paint p90 ms, frame p90 ms, "
+                "art pieces, art MB\n",
         vessels, home.c_str());
     std::vector<Sample> samples;
     std::streamoff read = 0;
@@ -167,8 +174,8 @@ int main(int argc, char** argv)
         lastCpu = cpu;
         lastAt = now;
         samples.push_back(s);
-        std::printf("%7.0f %6.1f %7.1f %5.1f %6.2f %6.2f\n", s.at, s.cpu, s.rssMb, s.fps,
-            s.paintP90, s.periodP90);
+        std::printf("%7.0f %6.1f %7.1f %5.1f %6.2f %6.2f %6d %6.1f\n", s.at, s.cpu, s.rssMb, s.fps,
+            s.paintP90, s.periodP90, s.pieces, s.artMb);
         std::fflush(stdout);
     }
     kill(pid, SIGTERM);
