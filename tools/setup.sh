@@ -131,6 +131,7 @@ install_check() (
   if command -v update-mime-database >/dev/null; then
     update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || { echo "update-mime-database rejects the MIME XML"; return 1; }
   fi
+  ls "$share/labs/"*.kolbrin >/dev/null 2>&1 || { echo "no prepared labs installed"; return 1; }
   test -d "$share" || { echo "data folder not installed"; return 1; }
   local f tables=0
   for f in "$ROOT"/CSV/*.csv; do

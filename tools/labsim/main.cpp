@@ -1,12 +1,15 @@
-// labsim: reads a lab save code from a file or standard input, runs the whole app offscreen for
+// labsim: reads a lab save code or a .kolbrin lab file (docs/lab-file.md) from a file or standard
+// input, runs the whole app offscreen for
 // --ticks N (default 600) with a fixed seed, and prints JSON: the resulting save code, every
 // vessel with its display name, type, mean temperature, pH, whether it exploded and its portions,
 // the reaction ids noted in order, and the report's plain lines. --png FILE writes the last frame.
 //
 //   labsim lab.txt --ticks 1200 --png end.png
+//   labsim share/kolbrin/labs/unknown-salt.kolbrin
 //   echo '$$0$25$1$1$1' | labsim --ticks 60
 
 #include "app/AppMain.h"
+#include "bench/cLabFile.h"
 #include "bench/iLab.h"
 #include "bench/vessel/iDevice.h"
 #include "core/cDevice.h"
@@ -42,7 +45,8 @@ int usage()
 {
     std::fprintf(stderr,
         "usage: labsim [FILE|-] [--ticks N] [--seed S] [--png FILE]\n"
-        "  reads a lab save code (standard input without FILE or with -), runs it\n"
+        "  reads a lab save code or a .kolbrin lab file (standard input without FILE or\n"
+        "  with -), runs it\n"
         "  offscreen for N ticks (default 600) and prints the result as JSON\n");
     return 2;
 }
@@ -201,7 +205,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "labsim: the tables did not load\n");
         return 1;
     }
-    const int skipped = lab.iLoadMain(code);
+    // A lab file (a JSON object) opens as the app opens one: its settings and labels with it.
+    const std::size_t first = code.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    int skipped = 0;
+    std::string title;
+    if (first != std::string::npos && code[first] == '{') {
+        const cLabFileReading r = cLabFile::read(QByteArray::fromStdString(code));
+        if (!r.ok()) {
+            std::fprintf(stderr, "labsim: %s is not a lab file this version can read\n",
+                input.c_str());
+            return 1;
+        }
+        title = r.file.title;
+        skipped = lab.iOpenLab(r.file, input) + static_cast<int>(r.leftOut.size());
+    } else {
+        skipped = lab.iLoadMain(code);
+    }
 
     std::vector<std::string> noted;
     for (long t = 0; t < ticks; ++t) {
@@ -215,6 +234,7 @@ int main(int argc, char** argv)
 
     std::string out = "{\n  \"ticks\": " + std::to_string(ticks)
         + ",\n  \"seed\": " + std::to_string(seed) + ",\n  \"skipped\": " + std::to_string(skipped)
+        + ",\n  \"title\": " + jsonText(title)
         + ",\n  \"code\": " + jsonText(lab.iCode()) + ",\n  \"vessels\": [";
     bool firstVessel = true;
     for (const auto& e : lab.entries()) {
@@ -225,6 +245,7 @@ int main(int argc, char** argv)
         out += firstVessel ? "\n" : ",\n";
         firstVessel = false;
         out += "    {\"name\": " + jsonText(v->iName) + ", \"display\": " + jsonText(v->iUID())
+            + ", \"unknown\": " + (v->iUnknown ? "true" : "false")
             + ", \"type\": " + jsonText(v->iType)
             + ", \"temperature\": " + jsonNumber(dev ? dev->cGetTemp() : NAN)
             + ", \"pH\": " + jsonNumber(dev ? dev->cGetpH() : NAN)
