@@ -212,8 +212,8 @@ int main(int argc, char** argv)
     if (first != std::string::npos && code[first] == '{') {
         const cLabFileReading r = cLabFile::read(QByteArray::fromStdString(code));
         if (!r.ok()) {
-            std::fprintf(stderr, "labsim: %s is not a lab file this version can read\n",
-                input.c_str());
+            std::fprintf(
+                stderr, "labsim: %s is not a lab file this version can read\n", input.c_str());
             return 1;
         }
         title = r.file.title;
@@ -232,10 +232,9 @@ int main(int argc, char** argv)
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    std::string out = "{\n  \"ticks\": " + std::to_string(ticks)
-        + ",\n  \"seed\": " + std::to_string(seed) + ",\n  \"skipped\": " + std::to_string(skipped)
-        + ",\n  \"title\": " + jsonText(title)
-        + ",\n  \"code\": " + jsonText(lab.iCode()) + ",\n  \"vessels\": [";
+    std::string out = "{\n  \"ticks\": " + std::to_string(ticks) + ",\n  \"seed\": "
+        + std::to_string(seed) + ",\n  \"skipped\": " + std::to_string(skipped) + ",\n  \"title\": "
+        + jsonText(title) + ",\n  \"code\": " + jsonText(lab.iCode()) + ",\n  \"vessels\": [";
     bool firstVessel = true;
     for (const auto& e : lab.entries()) {
         auto* v = qobject_cast<iDevice*>(e.data());
@@ -245,9 +244,8 @@ int main(int argc, char** argv)
         out += firstVessel ? "\n" : ",\n";
         firstVessel = false;
         out += "    {\"name\": " + jsonText(v->iName) + ", \"display\": " + jsonText(v->iUID())
-            + ", \"unknown\": " + (v->iUnknown ? "true" : "false")
-            + ", \"type\": " + jsonText(v->iType)
-            + ", \"temperature\": " + jsonNumber(dev ? dev->cGetTemp() : NAN)
+            + ", \"unknown\": " + (v->iUnknown ? "true" : "false") + ", \"type\": "
+            + jsonText(v->iType) + ", \"temperature\": " + jsonNumber(dev ? dev->cGetTemp() : NAN)
             + ", \"pH\": " + jsonNumber(dev ? dev->cGetpH() : NAN)
             + ", \"exploded\": " + (v->iIsExp ? "true" : "false") + ", \"portions\": [";
         bool firstPortion = true;
