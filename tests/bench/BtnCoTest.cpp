@@ -3,7 +3,7 @@
 
 #include "platform/qt/PointerRouter.h"
 #include "platform/qt/iBtnCo.h"
-#include "support/QtApp.h"
+#include "support/AppFixture.h"
 
 #include <QGraphicsScene>
 #include <QImage>
@@ -40,7 +40,7 @@ protected:
         return img;
     }
 
-    QApplication& app = qtApp(); ///< before the scene
+    QApplication& app = testApp(); ///< before the scene
     QGraphicsScene scene;
     PointerRouter router;
     iBtnCo* button = nullptr;

@@ -10,7 +10,6 @@
 #include "platform/qt/iBtnCo.h"
 #include "settings/Window.h"
 #include "settings/iLoc.h"
-#include "support/QtApp.h"
 
 #include <QFontMetricsF>
 
@@ -219,6 +218,7 @@ TEST_F(ControlFixture, LightButtonLightsAndPutsOutWithItsLineAndFadesOut)
         EXPECT_FALSE(popup().iVisible);
         tick(10);
         EXPECT_FALSE(popup().isVisible());
+        EXPECT_EQ(popup().btnLit->page(), iBtnCo::Rest) << "its release played out";
     }
 }
 
@@ -379,7 +379,7 @@ TEST_F(ControlFixture, PanelSuggestsTheNameOfAVesselsShownPortions)
 
 TEST(ControlTexts, EveryWordFitsItsButtonInEveryLanguage)
 {
-    qtApp();
+    testApp();
     // The plate's text area beside its icon, at the smallest the button shrinks a text to.
     const double room = (iControl::kBoardW - 2 * iControl::kMargin) - (iControl::kRowH - 8) - 20;
     for (std::string_view lang : iLoc::kCodes)
