@@ -3,6 +3,7 @@
 #include "bench/iDesk.h"
 #include "bench/iFactory.h"
 #include "bench/iNotice.h"
+#include "chemdb/cDb.h"
 #include "chemdb/cVesselType.h"
 #include "chemdb/ui/iFml.h"
 #include "core/cDomain.h"
@@ -465,8 +466,9 @@ void iLab::iProg()
         // An open drawer hides the formulas; they come back as it closes.
         iFmls->setVisible(mPanel->page() == 0);
         iFmls->setOpacity(1);
-        if (!cDm.cFmlBoxId.empty() && cDm.cFmlBoxId != iFmlBox) {
-            iFmlBox = cDm.cFmlBoxId;
+        // Two rows of one equation are one reaction: the second does not list it again.
+        if (!cDm.cFmlBoxId.empty() && mDb.twin(cDm.cFmlBoxId) != iFmlBox) {
+            iFmlBox = mDb.twin(cDm.cFmlBoxId);
             playSound("inmAch");
             // In an unknown sample the reaction happens, but its equation would name what the
             // sample holds: the report says only where it happened.
@@ -475,7 +477,7 @@ void iLab::iProg()
             if (unknown != mEntries.end())
                 record(ActionType::REACTION, "?", cDm.cFmlBoxIdD);
             else if (iShowFml)
-                iShowFml(cDm.cFmlBoxId, cDm.cFmlBoxIdD);
+                iShowFml(iFmlBox, cDm.cFmlBoxIdD);
             cDm.cFmlBoxId.clear();
             cDm.cFmlBoxIdD.clear();
             if (mPanel->page() == 3)

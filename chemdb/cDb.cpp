@@ -330,6 +330,35 @@ void cDb::InstallReaction(const std::vector<CsvRecord>& records)
 {
     for (const CsvRecord& r : records)
         cAddReaction(r);
+    findTwins();
+}
+
+void cDb::findTwins()
+{
+    mTwins.clear();
+    auto side = [](const cRct& r, const std::vector<std::string>& ids) {
+        std::vector<std::string> terms;
+        for (const std::string& id : ids)
+            terms.push_back(id + "*" + std::to_string(r.coefOf(id)));
+        std::sort(terms.begin(), terms.end());
+        std::string out;
+        for (const std::string& t : terms)
+            out += t + "+";
+        return out;
+    };
+    std::map<std::string, std::string> first;
+    for (const auto& [id, r] : RDb) {
+        const std::string eq = side(r, r.cA) + "=" + side(r, r.cP) + "|" + r.cata;
+        auto [it, fresh] = first.emplace(eq, id);
+        if (!fresh)
+            mTwins.emplace(id, it->second);
+    }
+}
+
+const std::string& cDb::twin(const std::string& id) const
+{
+    auto it = mTwins.find(id);
+    return it == mTwins.end() ? id : it->second;
 }
 
 void cDb::nameLeftOut(bool wrecked)
@@ -404,6 +433,8 @@ bool cDb::installTable(int step, std::string_view text)
         else
             cAddReaction(r);
     }
+    if (!chemicals)
+        findTwins();
 
     // Every row left out is named. A wrecked table is named as a whole instead, after the first
     // few of its rows: its hundreds of lines would bury the one that says what happened. Rows of

@@ -78,6 +78,11 @@ public:
     cChem* chem(const std::string& name);
     /// The reaction, or nullptr.
     const cRct* reaction(const std::string& id) const;
+    /// The id under which a reaction's equation is listed: the first id (in RDb's order) whose
+    /// row has the same reactants, products, coefficients and catalyst. Two rows of one
+    /// equation (carbon dioxide as a gas and dissolved, meeting limewater: CaOH2_CO2 and
+    /// CO2_CaOH2) are one reaction to the reader, listed once. `id` itself when it has no twin.
+    const std::string& twin(const std::string& id) const;
 
     // ---- Formula texts (chemdb/cDbFormula.cpp) ----
     /// The ring glyph of an identifier as UTF-8 text, "" when it has none.
@@ -125,6 +130,10 @@ private:
     int mNamingUnknown = 0; ///< ... of them naming a chemical no chemical table holds
     std::vector<std::string> mUnknownNames; ///< the first few such chemicals
     int mLoaded = 0;
+    /// Reaction id -> its twin() for every id that has one other than itself; remade after each
+    /// reaction table.
+    std::map<std::string, std::string> mTwins;
+    void findTwins();
     /// Lets a file arriving after the database is gone find out and do nothing.
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };

@@ -756,7 +756,9 @@ std::vector<std::pair<std::string, std::string>> iShelf::reactionsOf(const std::
     for (const auto& [id, r] : db.RDb) {
         const bool has = std::find(r.cA.begin(), r.cA.end(), key) != r.cA.end()
             || std::find(r.cP.begin(), r.cP.end(), key) != r.cP.end();
-        if (!has)
+        // One line per equation: a second row of it (another state of a reactant) is listed
+        // under the first.
+        if (!has || db.twin(id) != id)
             continue;
         std::string line = db.iGetFml(id, true);
         if (r.cond == cRct::Cond::Ignite)
@@ -785,10 +787,5 @@ std::string iShelf::getFml(const std::string& key) const
 
 int iShelf::getFmlNumber(const std::string& key) const
 {
-    int n = 0;
-    for (const auto& [id, r] : mHost.tables().RDb)
-        if (std::find(r.cA.begin(), r.cA.end(), key) != r.cA.end()
-            || std::find(r.cP.begin(), r.cP.end(), key) != r.cP.end())
-            ++n;
-    return n;
+    return static_cast<int>(reactionsOf(key).size());
 }

@@ -108,6 +108,26 @@ TEST_F(ShippedTablesTest, TheOrganicTabHasAHeadingForEveryGroup)
     iLoc::LG = "en";
 }
 
+TEST_F(ShippedTablesTest, OneEquationIsOneLineInTheNoteAndTheFormulaPanel)
+{
+    // Limewater meets carbon dioxide as a gas (CaOH2_CO2) and dissolved (CO2_CaOH2): two rows,
+    // one reaction to the reader.
+    iShelf& shelf = *app->pPan->shelf;
+    int limewater = 0;
+    for (const auto& [id, line] : shelf.reactionsOf("CaOH2"))
+        limewater += id == "CaOH2_CO2" || id == "CO2_CaOH2";
+    EXPECT_EQ(limewater, 1);
+    EXPECT_EQ(shelf.getFmlNumber("CaOH2"), static_cast<int>(shelf.reactionsOf("CaOH2").size()));
+    domain().sFml = true;
+    const iFml& formulas = *app->pPan->myLab.iFmls;
+    const std::size_t before = formulas.iList.size();
+    for (const char* id : { "CaOH2_CO2", "CO2_CaOH2", "CaOH2_CO2" }) {
+        domain().cNoteFml(id, "id1");
+        tick(2);
+    }
+    EXPECT_EQ(formulas.iList.size(), before + 1);
+}
+
 TEST_F(ShippedTablesTest, WatersReactionsScrollAndATapShowsOneInTheFormulaPanel)
 {
     iPan& pan = *app->pPan;
