@@ -22,6 +22,9 @@ bool isWater(const cMatter& p)
 }
 
 constexpr double kNoteGap = 30; // ticks a reaction must pause before it is noted again
+// °C at which a solid glows (the Draper point); a fire whose fuel is this hot burns on.
+constexpr double kGlowing = 525;
+constexpr double kAbsZero = -273; // °C
 constexpr double kKw = 1e-14; // ionic product of water at 25 °C, (mol/L)^2
 constexpr double kWaterMm = 18.015; // g/mol
 // Moles of water per mole dissolved at which a solution has set free half of its heat at infinite
@@ -96,6 +99,8 @@ void cGroup::scan()
 {
     const cDb* db = cFather->cDbs;
     const std::size_t n = cStack.size();
+    // Something burned a moment ago: a fire that has caught goes on without the igniter.
+    const bool burning = !cFire && mLastBurn >= cTime - kNoteGap;
     for (std::size_t i = 0; i < n; ++i) {
         cMatter& a = *cStack[i];
         if (a.cState == 4)
@@ -115,13 +120,37 @@ void cGroup::scan()
                 else if (isWater(a) && !b.cIsSolu && b.cSolu > 0)
                     tryDissolve(a, b);
             }
-            if (db && a.cMass > 0 && b.cMass > 0)
-                if (auto r = cTry(*db, a, &b, 0, *this, cFire, cIsMix))
+            if (db && a.cMass > 0 && b.cMass > 0) {
+                auto r = cTry(*db, a, &b, 0, *this, cFire, cIsMix);
+                if (!r && burning)
+                    r = stillBurning(cTry(*db, a, &b, 0, *this, true, cIsMix));
+                if (r)
                     cReact(*r);
+            }
             exchangeHeat(a, b);
         }
     }
     cFire = false;
+}
+
+std::optional<cReaction> cGroup::stillBurning(std::optional<cReaction> r) const
+{
+    // A fuel burning in its oxidiser (magnesium in air, thermite) keeps itself above its
+    // ignition point with its own heat: lit once, it burns on while it glows, until one of the
+    // two is used up, they part or it is quenched. A salt coloured in the flame only glows while
+    // it is in it.
+    if (!r || !r->cIgn || r->oneSubstance())
+        return std::nullopt;
+    const auto it = cFmlBox.find(r->cId);
+    if (it == cFmlBox.end() || it->second < cTime - kNoteGap)
+        return std::nullopt;
+    double glow = kAbsZero;
+    for (const cMatter* p : r->cS)
+        if (p->cState != 3)
+            glow = std::max(glow, p->cTemp);
+    if (glow < kGlowing)
+        return std::nullopt;
+    return r;
 }
 
 double cGroup::queuedDissolvedMass(const std::string& id) const
@@ -225,6 +254,8 @@ void cGroup::cReact(const cReaction& r)
 
     if (r.cIgn)
         cBurnEng = q;
+    if (r.cIgn && z > 0)
+        mLastBurn = cTime;
     if (r.cExp)
         cIsExp = true;
     if (r.cGExp)

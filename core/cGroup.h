@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -144,6 +145,9 @@ private:
     void stepPortions();
     double queuedDissolvedMass(const std::string& id) const;
     int indexOf(const cMatter* p) const;
+    /// `r` when it is a fire that burned in the last tick and so goes on without the igniter.
+    std::optional<cReaction> stillBurning(std::optional<cReaction> r) const;
+    double mLastBurn = -2; ///< group tick at which a reaction last burned ("BURN3")
     bool mStepping = false; ///< inside stepPortions
     double mStepSolVol = 0; ///< mL, the solution volume while stepping
     cMatter* firstOf(const std::string& id) const;

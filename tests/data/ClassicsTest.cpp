@@ -195,6 +195,17 @@ INSTANTIATE_TEST_SUITE_P(Data, ClassicRun,
         // A magnesium ribbon burns with a flame of about 3100 °C.
         Classic { "BurningMagnesiumRibbon", "Bowl",
             [](ShippedLab& l, cDevice& v) { l.add(v, "Mg", 0.5, kRoom); }, 600, 300, false, 3075,
+            "Mg", 5 },
+        // Lit once, both burn on by themselves to the end, as on the bench: the igniter touches
+        // them for a third of a second (they went out the moment it left).
+        Classic { "ThermiteLitOnce", "Bowl",
+            [](ShippedLab& l, cDevice& v) {
+                l.add(v, "Fe2O3", 8, kRoom);
+                l.add(v, "Al", 2.7, kRoom);
+            },
+            600, 20, false, 2475, "Al", 10 },
+        Classic { "MagnesiumRibbonLitOnce", "Bowl",
+            [](ShippedLab& l, cDevice& v) { l.add(v, "Mg", 0.5, kRoom); }, 600, 20, false, 3075,
             "Mg", 5 }),
     [](const auto& info) { return std::string(info.param.name); });
 

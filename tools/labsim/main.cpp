@@ -2,7 +2,8 @@
 // input, runs the whole app offscreen for
 // --ticks N (default 600) with a fixed seed, and prints JSON: the resulting save code, every
 // vessel with its display name, type, mean temperature, pH, whether it exploded and its portions,
-// the reaction ids noted in order, and the report's plain lines. --png FILE writes the last frame.
+// the reaction ids noted in order, and the report's plain lines. --png FILE writes the last frame;
+// --ignite N holds the igniter to every vessel for the first N ticks.
 //
 //   labsim lab.txt --ticks 1200 --png end.png
 //   labsim share/kolbrin/labs/unknown-salt.kolbrin
@@ -17,6 +18,7 @@
 #include "core/cGroup.h"
 #include "core/cLabCode.h"
 #include "core/cMatter.h"
+#include "core/cTransfer.h"
 #include "platform/cFixedClock.h"
 #include "platform/cMemoryFileReader.h"
 #include "platform/cMemoryStore.h"
@@ -44,10 +46,11 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-        "usage: labsim [FILE|-] [--ticks N] [--seed S] [--png FILE]\n"
+        "usage: labsim [FILE|-] [--ticks N] [--seed S] [--png FILE] [--ignite N]\n"
         "  reads a lab save code or a .kolbrin lab file (standard input without FILE or\n"
         "  with -), runs it\n"
-        "  offscreen for N ticks (default 600) and prints the result as JSON\n");
+        "  offscreen for N ticks (default 600) and prints the result as JSON;\n"
+        "  --ignite N holds the igniter to every vessel for the first N ticks\n");
     return 2;
 }
 
@@ -131,6 +134,7 @@ int main(int argc, char** argv)
 {
     std::string input = "-", png;
     long ticks = 600;
+    long igniteTicks = 0;
     std::uint64_t seed = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -140,6 +144,12 @@ int main(int argc, char** argv)
             char* end = nullptr;
             ticks = v ? std::strtol(v, &end, 10) : -1;
             if (!v || *end || ticks < 0)
+                return usage();
+        } else if (a == "--ignite") {
+            const char* v = value();
+            char* end = nullptr;
+            igniteTicks = v ? std::strtol(v, &end, 10) : -1;
+            if (!v || *end || igniteTicks < 0)
                 return usage();
         } else if (a == "--seed") {
             const char* v = value();
@@ -224,6 +234,11 @@ int main(int argc, char** argv)
 
     std::vector<std::string> noted;
     for (long t = 0; t < ticks; ++t) {
+        if (t < igniteTicks)
+            for (const auto& e : lab.entries())
+                if (auto* v = qobject_cast<iDevice*>(e.data()); v && v->iLife)
+                    if (const auto dev = v->device())
+                        cTransfer::ignite(*dev);
         app.tick();
         if (!dm.cFmlBoxId.empty() && (noted.empty() || noted.back() != dm.cFmlBoxId))
             noted.push_back(dm.cFmlBoxId);
