@@ -10,16 +10,25 @@
 #include "chemdb/cDb.h"
 #include "core/cDomain.h"
 #include "panel/iPan.h"
+#include "panel/iPanelPart.h"
 #include "platform/iStore.h"
 #include "platform/qt/ArtCache.h"
 #include "platform/qt/cAppPaths.h"
 #include "platform/qt/cQtSound.h"
+#include "platform/qt/cQtUrlOpener.h"
 #include "report/iReport.h"
+#include "report/ui/iReporter.h"
 #include "settings/Window.h"
 #include "settings/iLoc.h"
+#include "settings/ui/iLabelPage.h"
+#include "settings/ui/iLabelQuick.h"
+#include "settings/ui/iPTHolder.h"
+#include "settings/ui/iSettingsHost.h"
+#include "settings/ui/movSetting.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -40,6 +49,34 @@ QString soundDir()
 }
 
 } // namespace
+
+/// The settings screen's way to the lab: the panel's storage and menu, the root's screens.
+class AppMain::SettingsHost final : public iSettingsHost {
+public:
+    explicit SettingsHost(AppMain& app)
+        : mApp(app)
+    {
+    }
+    cDomain& domain() override { return *mApp.myDomain; }
+    PointerRouter& pointer() override { return mApp.mPointer; }
+    void saveConfig() override { mApp.pPan->d_saveConfif(); }
+    void saveAtm() override { mApp.pPan->d_saveAtm(); }
+    void quit() override { mApp.pPan->d_quit(); }
+    bool closing() const override { return mApp.pPan->menuClosing(); }
+    void report() override { mApp.Report(); }
+    void periodicTable() override { mApp.PT(); }
+    bool userGuide() override { return mApp.userGuide(); }
+    void setLanguage(const std::string& code) override { mApp.setLanguage(code); }
+    int labelType() const override
+    {
+        const iLabelChoice& c = mApp.pPan->labelChoice();
+        return c.iShowLabel ? c.LabelType : 0;
+    }
+    void setLabel(int n) override { mApp.pPan->SetLabel(n); }
+
+private:
+    AppMain& mApp;
+};
 
 AppMain::AppMain(
     const cPlatform& platform, std::string languageTag, QSize windowSize, ArtCache* art)
@@ -74,6 +111,9 @@ AppMain::~AppMain()
     // The domain's portions read the database's rows: the domain goes first.
     myDomain.reset();
     myDb.reset();
+    // A viewer that no window took is the root's own.
+    if (myReporter && !myReporter->parentWidget())
+        delete myReporter.data();
 }
 
 void AppMain::start()
@@ -132,8 +172,18 @@ void AppMain::startUp()
     myDb->load([this] { tablesLoaded(); });
     mStartLog.emplace_back("myDb");
 
-    // The report viewer (issue 5) and the information panel come here, hidden; then the
-    // control panel over the bench.
+    // The report viewer and the periodic table's place, hidden; then the control panel over
+    // the bench.
+    myReporter = new iReporter;
+    myReporter->hide();
+    myPT = new iPTHolder(mPointer);
+    myPT->setZValue(200);
+    mScene.addItem(myPT);
+    mStartLog.emplace_back("myReporter");
+    if (!Urls) {
+        mOwnUrls = std::make_unique<cQtUrlOpener>();
+        Urls = mOwnUrls.get();
+    }
     pPan = new iPan(*myDomain, *myLab, *myDb, Sounder, mPlatform.stores);
     pPan->setZValue(100);
     mScene.addItem(pPan);
@@ -141,6 +191,7 @@ void AppMain::startUp()
     myLab->codeHooks.getNum = [this] { return pPan->num; };
     myLab->codeHooks.setNum = [this](int n) { pPan->setNum(n); };
     myDocs = std::make_unique<cLabDocs>(*this);
+    buildMenuPages();
 
     wso = &mPlatform.stores.open("KolbrinWelcome3");
     mStartLog.emplace_back("wso");
@@ -186,6 +237,10 @@ void AppMain::tick()
     myLab->iProg();
     myDocs->iProg();
     myDomain->cExist();
+    if (myReporter)
+        myReporter->tick();
+    if (myPT->isVisible())
+        myPT->advanceTree();
     ++mTicks;
     if (onTick)
         onTick();
@@ -208,12 +263,80 @@ void AppMain::onTimer()
 
 void AppMain::Report()
 {
-    // The report viewer arrives with issue 5.
+    if (myReporter && myLab)
+        myReporter->Report(*myLab->myReport);
 }
 
 void AppMain::PT()
 {
-    // The information panel arrives with the welcome and intro screens.
+    if (myPT)
+        myPT->PT();
+}
+
+void AppMain::setWindow(QWidget* window)
+{
+    if (!myReporter)
+        return;
+    const bool shown = myReporter->isVisible();
+    myReporter->setParent(window);
+    if (window)
+        myReporter->setGeometry(window->rect());
+    myReporter->setVisible(shown);
+    if (window)
+        window->installEventFilter(myReporter);
+}
+
+void AppMain::setLanguage(const std::string& code)
+{
+    if (std::find(std::begin(iLoc::kCodes), std::end(iLoc::kCodes), code) == std::end(iLoc::kCodes))
+        return;
+    iLoc::LG = code;
+    // Texts are built when shown: the pages and the viewer are built again, the rest repaints.
+    if (movSet)
+        movSet->refresh();
+    if (labelPage)
+        labelPage->enter();
+    if (myReporter && myReporter->isVisible())
+        Report();
+    mScene.update();
+}
+
+QString AppMain::userGuideFile()
+{
+    // Installed with the data; in a build tree, generated into the build folder.
+    const QString rel = QStringLiteral("docs/user-guide.html");
+    const QString installed = cAppPaths::dataDir() + QLatin1Char('/') + rel;
+    if (QFileInfo(installed).isFile())
+        return QFileInfo(installed).canonicalFilePath();
+    QDir d(QCoreApplication::applicationDirPath());
+    for (int up = 0; up < 4; ++up) {
+        if (QFileInfo(d.filePath(rel)).isFile())
+            return QFileInfo(d.filePath(rel)).canonicalFilePath();
+        if (!d.cdUp())
+            break;
+    }
+    return {};
+}
+
+bool AppMain::userGuide()
+{
+    const QString file = userGuideFile();
+    if (file.isEmpty() || !Urls)
+        return false;
+    return Urls->openDocument(file.toStdString());
+}
+
+void AppMain::buildMenuPages()
+{
+    mSettingsHost = std::make_unique<SettingsHost>(*this);
+    movSet = new movSetting(*mSettingsHost);
+    pPan->addMenuPage(
+        "StSet1", movSet, [this] { movSet->enter(); }, [this] { movSet->iProg(); });
+    labelPage = new iLabelPage(*mSettingsHost);
+    pPan->addMenuPage("Label", labelPage, [this] { labelPage->enter(); });
+    labelQuick = new iLabelQuick(*mSettingsHost, pPan->pLabel->scenePos());
+    pPan->addMenuPage("Label2", labelQuick, {}, [this] { labelQuick->iProg(); });
+    pPan->labelQuickAt = [this](QPointF p) { return labelQuick->kindAt(p); };
 }
 
 void AppMain::tablesLoaded()

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QTimer>
@@ -27,6 +28,13 @@ class iLab;
 class iPan;
 class iSound;
 class iLoc;
+class iLabelPage;
+class iLabelQuick;
+class iPTHolder;
+class iReporter;
+class iUrlOpener;
+class movSetting;
+class QWidget;
 
 class AppMain final {
 public:
@@ -50,6 +58,15 @@ public:
     void Report();
     /// Makes the information panel visible (called by the settings screen).
     void PT();
+    /// The window the lab shows in: the report viewer lies over it.
+    void setWindow(QWidget* window);
+    /// Switches the language (one of iLoc's codes) for every text built from now on and re-texts
+    /// what shows; not kept, so the next start takes the device's language again.
+    void setLanguage(const std::string& code);
+    /// Opens the installed user guide in the desktop's browser; false when it cannot.
+    bool userGuide();
+    /// The installed user guide (HTML), "" when it is not there.
+    static QString userGuideFile();
 
     /// The design scene (1024 × 768 units) that the window shows.
     QGraphicsScene& scene() { return mScene; }
@@ -75,6 +92,14 @@ public:
     /// The sound service; set before start() to replace the device's (tests record instead).
     iSound* Sounder = nullptr;
     iKeyStore* wso = nullptr; ///< first-run flag store "KolbrinWelcome3"
+    /// The report viewer, hidden until Report(); the window owns it once it is set.
+    QPointer<iReporter> myReporter;
+    iPTHolder* myPT = nullptr; ///< the periodic table's place, owned by the scene
+    movSetting* movSet = nullptr; ///< the settings screen, a page of the panel's menu
+    iLabelPage* labelPage = nullptr; ///< the label page of the menu
+    iLabelQuick* labelQuick = nullptr; ///< the quick label selector of the menu
+    /// The URL service; set before start() to replace the desktop's (tests record instead).
+    iUrlOpener* Urls = nullptr;
     /// Called after every tick; only test instrumentation sets it (the kill test's tick log).
     std::function<void()> onTick;
 
@@ -95,7 +120,9 @@ public:
     void stopTimer() { mTimer.stop(); }
 
 private:
+    class SettingsHost;
     void launch();
+    void buildMenuPages();
     void startUp();
     void onTimer();
     /// The last table is in: the bench restores the stored lab.
@@ -113,6 +140,8 @@ private:
     QElapsedTimer mWall;
     cFrameStepper mStepper;
     std::unique_ptr<iSound> mOwnSound;
+    std::unique_ptr<iUrlOpener> mOwnUrls;
+    std::unique_ptr<SettingsHost> mSettingsHost;
 
     std::vector<std::string> mStartLog;
     bool mWelcomeShown = false;

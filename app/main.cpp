@@ -168,6 +168,7 @@ int main(int argc, char** argv)
     view.resize(windowSize);
     root.myLab->pointer().attach(&view);
     view.onDropFile = [&root](const QString& path) { root.myDocs->openPath(path); };
+    root.setWindow(&view);
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--frame-stats=", 14) == 0)
             frameStats(root, view, argv[i] + 14);

@@ -206,11 +206,26 @@ void PanelArt::label(QPainter& p, const QRectF& r, const iPanelPart&)
     p.drawRoundedRect(QRectF(r.center() - QPointF(11, 7), QSizeF(22, 14)), 3, 3);
 }
 
-void PanelArt::labelIcon(QPainter& p, const QRectF& r, const iPanelPart&)
+void PanelArt::labelIcon(QPainter& p, const QRectF& r, const iPanelPart& part)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(kEdge);
-    p.drawEllipse(r);
+    // Page 1: no labels, a quiet dot; pages 2 ... 6: the quantity the labels show.
+    static const char* kSymbols[] = { "m", "V", "n", "T", "c" };
+    const int look = part.look();
+    if (look < 2 || look > 6) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x6f, 0x93, 0xb0, 150));
+        p.drawEllipse(r.center(), 4, 4);
+        return;
+    }
+    p.setPen(QPen(kWhite, 1.2));
+    p.setBrush(QColor(0x2f, 0x9e, 0x6a));
+    p.drawEllipse(r.adjusted(1, 1, -1, -1));
+    QFont f = font(r.height() * 0.42);
+    f.setItalic(true);
+    f.setWeight(QFont::DemiBold);
+    p.setFont(f);
+    p.setPen(kWhite);
+    p.drawText(r, Qt::AlignCenter, QString::fromLatin1(kSymbols[look - 2]));
 }
 
 void PanelArt::black(QPainter& p, const QRectF& r, const iPanelPart&)

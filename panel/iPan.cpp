@@ -113,7 +113,7 @@ iPan::~iPan()
     if (iCtrl)
         iCtrl->setHooks({});
     PointerRouter& r = myLab.pointer();
-    for (int* token : { &mPullListen, &mDeskListen, &mTrayListen, &mImageListen })
+    for (int* token : { &mPullListen, &mDeskListen, &mTrayListen, &mImageListen, &mLabelListen })
         if (*token)
             r.unlisten(*token);
     myLab.setPanel(nullptr);
@@ -207,11 +207,17 @@ void iPan::buildCornerBar()
     for (auto [n, p] : { std::pair { "pRefresh", pRefresh }, { "pMenu", pMenu },
              { "pLabel", pLabel }, { "iconLabel", iconLabel } })
         bset->addPart(QString::fromLatin1(n), p);
-    myLab.pointer().onTap(pRefresh, [this](const PointerEvent&) {
-        // The bar answers taps only while no drawer hides it.
+    PointerRouter& r = myLab.pointer();
+    // The bar answers taps only while no drawer hides it.
+    r.onTap(pRefresh, [this](const PointerEvent&) {
         if (pRefresh->opacity() >= 1)
             d_reset();
     });
+    r.onTap(pMenu, [this](const PointerEvent&) {
+        if (pMenu->opacity() >= 1)
+            d_stset();
+    });
+    r.onBegin(pLabel, [this](const PointerEvent& e) { d_label(e); });
 }
 
 void iPan::buildMenu()
@@ -226,6 +232,7 @@ void iPan::buildMenu()
     auto* card = new iPanelPart(QRectF(-190, -110, 380, 220), PanelArt::resetCard, iMenu);
     card->setPos(512, 360);
     iMenu->addPart(QStringLiteral("Reset"), card);
+    addMenuPage("Reset", card);
     btnReset = new iPanelPart(QRectF(-80, -24, 160, 48), PanelArt::resetButton, card);
     btnReset->setPos(0, 60);
     card->addPart(QStringLiteral("btnReset"), btnReset);
@@ -234,8 +241,9 @@ void iPan::buildMenu()
     pClose->setPos(166, -86);
     card->addPart(QStringLiteral("pClose"), pClose);
     PointerRouter& r = myLab.pointer();
-    // The shade swallows presses so the bench under an open page stays still.
-    r.onBegin(shade, [](const PointerEvent&) {});
+    // The shade swallows presses so the bench under an open page stays still; a press on it
+    // beside the page closes the menu, as the close button does.
+    r.onTap(shade, [this](const PointerEvent&) { d_quit(); });
     r.onBegin(card, [](const PointerEvent&) {});
     r.onTap(pClose, [this](const PointerEvent&) { d_quit(); });
     r.onTap(btnReset, [this](const PointerEvent&) {
@@ -312,14 +320,7 @@ void iPan::iProg()
         btnSet->setOpacity(std::min(1.0, btnSet->opacity() + 0.1));
         mTabFadeIn = btnSet->opacity() < 1;
     }
-    if (mMenuFading) {
-        iMenu->setOpacity(std::max(0.0, iMenu->opacity() - 0.1));
-        if (iMenu->opacity() <= 0) {
-            mMenuFading = false;
-            setMenuPage("");
-            iMenu->setOpacity(1);
-        }
-    }
+    stepMenu();
     stepBlack();
     shelf->iProg();
     iTapper->iProg();
@@ -365,30 +366,6 @@ void iPan::setDrawer(double y)
 }
 
 // --- corner bar and menu -------------------------------------------------------------------------
-
-void iPan::setMenuPage(const std::string& page)
-{
-    mMenuPage = page;
-    iMenu->setVisible(!page.empty());
-}
-
-void iPan::d_stset(int)
-{
-}
-
-void iPan::d_reset(int)
-{
-    mMenuFading = false;
-    iMenu->setOpacity(1);
-    setMenuPage("Reset");
-    playSound("te");
-}
-
-void iPan::d_quit(int)
-{
-    if (!mMenuPage.empty())
-        mMenuFading = true;
-}
 
 void iPan::d_ac(int)
 {

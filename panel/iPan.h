@@ -194,6 +194,25 @@ public:
     /// The label page's choice n (0 none ... 5 concentration): shown, kept and saved.
     void SetLabel(int n);
 
+    // --- the menu host iMenu and the label button (iPanMenu.cpp) --------------------------------
+    /// A page of the menu host, shown by its label ("StSet1", "Label", "Label2", "Reset"); `shown`
+    /// runs each time it opens (the page re-reads the settings), `step` every tick while it shows.
+    void addMenuPage(const std::string& label, Clip* page, std::function<void()> shown = {},
+        std::function<void()> step = {});
+    /// Opens the menu on that page (at full opacity, any fade stopped).
+    void openMenu(const std::string& label);
+    /// The menu fades out: its buttons no longer act.
+    bool menuClosing() const { return mMenuFading; }
+    /// The quick label selector's kind (0 ... 5) under a scene point, -1 over none; set by
+    /// whoever makes the "Label2" page.
+    std::function<int(QPointF)> labelQuickAt;
+    /// The kind the long press shows now, -1 while no long press runs.
+    int labelQuickKind() const { return mQuickKind; }
+    void d_label(const PointerEvent& e);
+    void d_labelloop();
+    void dShowLabel();
+    void d_labelmu(const PointerEvent& e);
+
     /// The chemical shelf hands a picked-up item to the carrier (Part of the shelf's pull).
     void AddChem(iDevice* vessel, double mass);
 
@@ -272,6 +291,9 @@ private:
     void setMenuPage(const std::string& page);
     /// The desk look and the label choice of the stored record, at construction.
     void loadStoredLook();
+    /// The menu's tick: the page's own step, its buttons' animations, the fade, the label press.
+    void stepMenu();
+    void endLabelPress();
 
     iSound* mSound;
     std::map<std::string, iPanelPart*> mTray; ///< tray buttons by name
@@ -303,4 +325,16 @@ private:
     int mBlackFrame = 1;
     bool mBlackPlaying = false;
     std::string mMenuPage;
+    struct MenuPage {
+        QPointer<Clip> page;
+        std::function<void()> shown;
+        std::function<void()> step;
+    };
+    std::map<std::string, MenuPage> mMenuPages;
+    // the label button's press
+    int mLabelId = -1;
+    int mLabelListen = 0;
+    QPointF mLabelAt; ///< where the holding pointer is
+    int mQuickKind = -1;
+    iLabelChoice mBeforeQuick; ///< the choice when the long press began
 };

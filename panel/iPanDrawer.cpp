@@ -248,11 +248,11 @@ void iPan::onDesk(const PointerEvent& e)
 
 void iPan::showCorner(bool on)
 {
-    // The settings and label buttons join with their pages.
-    iconLabel->setVisible(false);
-    pMenu->setVisible(false);
-    pLabel->setVisible(false);
-    Q_UNUSED(on);
+    // The settings and label buttons give way to an open drawer, as the reset button does.
+    for (iPanelPart* p : { pMenu, pLabel, iconLabel }) {
+        p->setVisible(on);
+        p->setOpacity(on ? 1 : 0);
+    }
 }
 
 void iPan::showReset(bool on)

@@ -1,6 +1,7 @@
 #include "platform/qt/cQtUrlOpener.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QUrlQuery>
 
 namespace {
@@ -47,5 +48,23 @@ std::optional<QUrl> cQtUrlOpener::safe(const std::string& url)
 bool cQtUrlOpener::open(const std::string& url)
 {
     const std::optional<QUrl> u = safe(url);
+    return u && QDesktopServices::openUrl(*u);
+}
+
+std::optional<QUrl> cQtUrlOpener::safeDocument(const std::string& path)
+{
+    const QFileInfo f(QString::fromStdString(path));
+    if (!f.isAbsolute() || !f.isFile() || !f.isReadable())
+        return std::nullopt;
+    const QFileInfo real(f.canonicalFilePath());
+    const QString suffix = real.suffix().toLower();
+    if (suffix != QLatin1String("html") && suffix != QLatin1String("htm"))
+        return std::nullopt;
+    return QUrl::fromLocalFile(real.filePath());
+}
+
+bool cQtUrlOpener::openDocument(const std::string& path)
+{
+    const std::optional<QUrl> u = safeDocument(path);
     return u && QDesktopServices::openUrl(*u);
 }

@@ -13,5 +13,11 @@ public:
         opened.push_back(url);
         return true;
     }
+    bool openDocument(const std::string& path) override
+    {
+        documents.push_back(path);
+        return true;
+    }
     std::vector<std::string> opened;
+    std::vector<std::string> documents;
 };

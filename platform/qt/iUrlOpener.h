@@ -8,4 +8,7 @@ public:
     virtual ~iUrlOpener() = default;
     /// Hands the URL to the desktop; false when nothing could take it.
     virtual bool open(const std::string& url) = 0;
+    /// Shows one of the app's own documents (a local HTML file named by the app, never by
+    /// outside input) in the desktop's browser; false when it could not.
+    virtual bool openDocument(const std::string& path) = 0;
 };

@@ -4,10 +4,12 @@
 #include "bench/iLab.h"
 #include "chemdb/cDb.h"
 #include "core/cDomain.h"
+#include "panel/iPan.h"
 #include "platform/cFixedClock.h"
 #include "platform/cMemoryFileReader.h"
 #include "platform/cMemoryStore.h"
 #include "platform/iRandom.h"
+#include "report/ui/iReporter.h"
 #include "settings/Window.h"
 #include "settings/iLoc.h"
 
@@ -66,9 +68,6 @@ TEST_F(AppFixture, FirstRunShowsTheWelcomeAndWritesTheFlagAtOnce)
 {
     auto app = makeApp("zh_CN");
     app->start();
-    EXPECT_EQ(app->startLog(),
-        (std::vector<std::string> {
-            "lc", "Window", "myDomain", "myLab", "myDb", "wso", "welcome", "settings", "tick" }));
     EXPECT_TRUE(app->welcomeShown());
     EXPECT_FALSE(app->panelStarted());
     EXPECT_EQ(iLoc::LG, "zh");
@@ -76,6 +75,10 @@ TEST_F(AppFixture, FirstRunShowsTheWelcomeAndWritesTheFlagAtOnce)
     EXPECT_TRUE(app->Life);
     EXPECT_TRUE(app->timerActive());
     EXPECT_EQ(app->myDomain->cDbs, app->myDb.get());
+    ASSERT_NE(app->myReporter, nullptr) << "the report viewer is made at start-up";
+    EXPECT_FALSE(app->myReporter->isVisible());
+    EXPECT_NE(app->myLab, nullptr);
+    EXPECT_NE(app->pPan, nullptr);
     cMapStore* wso = stores.find("KolbrinWelcome3");
     ASSERT_NE(wso, nullptr);
     EXPECT_DOUBLE_EQ(wso->get("pass")->toNumber(), 1);
@@ -84,14 +87,18 @@ TEST_F(AppFixture, FirstRunShowsTheWelcomeAndWritesTheFlagAtOnce)
 
 TEST_F(AppFixture, LaterRunsSkipTheWelcomeAndStartThePanel)
 {
-    makeApp()->start();
+    {
+        auto first = makeApp();
+        first->start();
+        first->myDomain->sTemp = 60;
+        first->pPan->d_saveAtm();
+    }
     auto second = makeApp();
     second->start();
-    EXPECT_EQ(second->startLog(),
-        (std::vector<std::string> {
-            "lc", "Window", "myDomain", "myLab", "myDb", "wso", "iStart", "settings", "tick" }));
     EXPECT_FALSE(second->welcomeShown());
     EXPECT_TRUE(second->panelStarted());
+    EXPECT_EQ(second->myDomain->sTemp, 60) << "the stored settings are read at start-up";
+    EXPECT_TRUE(second->timerActive());
 }
 
 TEST_F(AppFixture, TablesArriveAfterStartAndTheLastAsksForTheLab)

@@ -18,6 +18,7 @@
 #include "platform/iRandom.h"
 #include "platform/qt/ArtCache.h"
 #include "platform/qt/cSoundRecorder.h"
+#include "platform/qt/cUrlRecorder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +75,7 @@ public:
         app = std::make_unique<AppMain>(platform, "en_US");
         app->art().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
         app->Sounder = &sound;
+        app->Urls = &urls;
         app->start();
         // Ticks come only from tick(): the display timer would add some whenever the input
         // helpers let Qt process events, and the frame counts the tests assert would drift.
@@ -85,6 +87,7 @@ public:
         // The offscreen screen is 800 x 600: keep the window at the full design size.
         view->move(0, 0);
         lab().pointer().attach(view.get());
+        app->setWindow(view.get());
         // Qt 6.4 keeps touch points alive on a shared device: every harness has its own.
         touch = QTest::createTouchDevice();
     }
@@ -216,6 +219,7 @@ public:
     cFixedClock clock;
     cPlatform platform;
     cSoundRecorder sound;
+    cUrlRecorder urls;
     std::unique_ptr<AppMain> app;
     std::unique_ptr<cBenchView> view;
     /// This harness's touch screen, owned by it.
