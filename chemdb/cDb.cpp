@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -397,7 +399,15 @@ bool cDb::installTable(int step, std::string_view text)
     const bool chemicals = step < 2;
     const std::vector<CsvRecord> records = CsvReader::readWithHeader(text);
     const std::vector<int> lines = CsvReader::recordLines(text);
-    const auto known = [this](const std::string& id) { return SDb.count(id) > 0; };
+    // The reaction tables name every chemical several times: the identifiers are looked up in a
+    // hash of them, made once per table.
+    std::unordered_set<std::string_view> ids;
+    if (!chemicals) {
+        ids.reserve(SDb.size());
+        for (const auto& [id, c] : SDb)
+            ids.insert(id);
+    }
+    const auto known = [&ids](const std::string& id) { return ids.count(id) > 0; };
     int broken = 0; ///< rows left out for their cells, not for naming a missing chemical
     const int rows = records.empty() ? 0 : static_cast<int>(records.size() - 1);
     for (std::size_t i = 1; i < records.size(); ++i) {
@@ -406,9 +416,14 @@ bool cDb::installTable(int step, std::string_view text)
             = chemicals ? cRowCheck::chemical(r) : cRowCheck::reaction(r, known);
         if (!chemicals) {
             ++mReactionRows;
+            // Only a row the check found naming a missing chemical has its names looked at again.
+            const bool missing = std::any_of(
+                faults.begin(), faults.end(), [](const cRowFault& f) { return f.unknownChemical; });
             bool unknown = false;
             for (const std::size_t col :
-                { cTableColumns::rReactants, cTableColumns::rProducts, cTableColumns::rCata })
+                { cTableColumns::rReactants, cTableColumns::rProducts, cTableColumns::rCata }) {
+                if (!missing)
+                    break;
                 for (const std::string& id : CsvReader::list(cell(r, col)))
                     if (!id.empty() && !known(id)) {
                         unknown = true;
@@ -417,6 +432,7 @@ bool cDb::installTable(int step, std::string_view text)
                                 == mUnknownNames.end())
                             mUnknownNames.push_back(id);
                     }
+            }
             mNamingUnknown += unknown ? 1 : 0;
         }
         if (!faults.empty()) {
