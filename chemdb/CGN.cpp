@@ -2,6 +2,7 @@
 
 #include "chemdb/iSubscriptor.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -45,6 +46,17 @@ std::string CGN::Ch2(std::string_view t, int small)
     out += Escape(t.substr(since));
     out += "</font>";
     return out;
+}
+
+std::string CGN::AmountText(double v)
+{
+    if (!std::isfinite(v) || v == 0)
+        return NumText(v);
+    constexpr int kFigures = 4;
+    const int decimals
+        = std::max(0, kFigures - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
+    const double scale = std::pow(10.0, decimals);
+    return NumText(std::round(v * scale) / scale);
 }
 
 std::string CGN::NumText(double v)

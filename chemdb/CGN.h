@@ -19,6 +19,11 @@ public:
     /// A number as the texts show it: shortest form that reads back the same, no exponent between
     /// 1e-6 and 1e21, "0.5", "2", "-3.25"; "NaN", "Infinity" and "-Infinity" for the others.
     static std::string NumText(double v);
+    /// An amount as a person reads it (the readout bubble, the report): four significant
+    /// figures, whole numbers from 1000 up, no trailing zeros ("0.02235", "12.5", "1250"); the
+    /// float noise of a product of two decimals ("0.022350000000000002") never shows. The
+    /// stored amount keeps every digit.
+    static std::string AmountText(double v);
 
     /// Outside text (a name typed by a user, a name read back from a store) made safe to put into
     /// markup: & < > " and ' become entities, so they show as typed.

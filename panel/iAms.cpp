@@ -56,7 +56,7 @@ void iAms::showAmount(double v, const std::string& unit, const std::string& mol)
         ++switches;
         mSwitchAnim = 6;
     }
-    txtAmount = QString::fromStdString(CGN::NumText(v));
+    txtAmount = QString::fromStdString(CGN::AmountText(v));
     txtAmount1 = QString::fromStdString(unit);
     txtAmount2 = QString::fromStdString(mol);
     txtAmount3 = mol.empty() ? QString() : QStringLiteral("mol");

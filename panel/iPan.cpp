@@ -417,15 +417,15 @@ void iPan::AddChem(iDevice* vessel, double mass)
     std::string amount;
     if (added.state == 1) {
         playSound("Solid");
-        amount = CGN::NumText(mass) + "g";
+        amount = CGN::AmountText(mass) + "g";
     } else if (added.state == 2) {
         playSound("Liquid");
         const double rho = added.density > 0 ? added.density : 1;
         // The dial's millilitres times the density, divided again, may miss the dial's value
-        // by the last bit: the report says what the bubble showed.
-        amount = CGN::NumText(std::round(mass / rho * 1e9) / 1e9) + "ml";
+        // by the last bit: the report rounds as the bubble does and says what it showed.
+        amount = CGN::AmountText(mass / rho) + "ml";
     } else {
-        amount = CGN::NumText(mass) + "g";
+        amount = CGN::AmountText(mass) + "g";
     }
     // The display formula, not the identifier: a hydrate's water count shows as "·5", which the
     // identifier "CuSO45H2O" cannot tell from a subscript.

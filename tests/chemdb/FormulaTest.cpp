@@ -83,6 +83,20 @@ TEST(NumText, WritesNumbersAsTheTextsShowThem)
     EXPECT_EQ(CGN::NumText(NAN), "NaN");
 }
 
+TEST(AmountText, ShowsAnAmountToFourFiguresWithoutFloatNoise)
+{
+    // Half a millilitre of a powder of density 0.0447 on the watch glass.
+    EXPECT_EQ(CGN::AmountText(0.5 * 0.0447), "0.02235");
+    EXPECT_EQ(CGN::AmountText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(CGN::AmountText(10 / 1.83 * 1.83), "10");
+    EXPECT_EQ(CGN::AmountText(12.5), "12.5");
+    EXPECT_EQ(CGN::AmountText(2 / 3.0), "0.6667");
+    EXPECT_EQ(CGN::AmountText(1234.56), "1235");
+    EXPECT_EQ(CGN::AmountText(0.000123456), "0.0001235");
+    EXPECT_EQ(CGN::AmountText(0), "0");
+    EXPECT_EQ(CGN::AmountText(NAN), "NaN");
+}
+
 TEST(Escape, OutsideTextShowsAsTyped)
 {
     EXPECT_EQ(CGN::Escape("A<b>&'\"c"), "A&lt;b&gt;&amp;&#39;&quot;c");

@@ -109,7 +109,9 @@ TEST_P(ReadoutTest, TheBubbleShowsWhatIsAddedAndReported)
     // A stock solution's bottle is measured as the solution it holds.
     const auto stock = cTransfer::stock(db(), r.key);
     const double rho = stock ? stock->density : db().cLoadNum(r.key, "cDensity");
-    EXPECT_NEAR(std::stod(shown) * (liquid ? rho : 1), m, 1e-9);
+    // Shown to four figures; what is added keeps every digit.
+    EXPECT_EQ(shown, CGN::AmountText(m / (liquid ? rho : 1)));
+    EXPECT_NEAR(std::stod(shown) * (liquid ? rho : 1), m, 5e-4 * m);
     touchRelease(1, pan().myLab.pointer().position(1));
     tick(3);
     EXPECT_NEAR(massOf(v, r.key), m * (stock ? stock->share : 1), 1e-9);
