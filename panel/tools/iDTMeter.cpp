@@ -108,8 +108,10 @@ void iDTMeter::onFrame()
         }
         return;
     }
-    if (!iDting || v != dtObj)
+    if (!iDting || v != dtObj) {
         mLab.record(ActionType::TESTDT, v->iBase::iUID);
+        dipSound(v);
+    }
     iDting = true;
     dtObj = v;
     const double t = v->iGetTemp();

@@ -32,6 +32,12 @@ iGlassRod::iGlassRod(iLab& lab, QGraphicsItem* parent)
     setVisible(false);
 }
 
+iGlassRod::~iGlassRod()
+{
+    if (mSound)
+        mLab.stopSound(mSound);
+}
+
 void iGlassRod::setAngle(double degrees)
 {
     Rod->setRotation(degrees);
@@ -65,6 +71,7 @@ void iGlassRod::onMove(const PointerEvent& e)
     }
     if (!iGring) {
         mLab.record(ActionType::STIR, v->iBase::iUID);
+        dipSound(v);
         iGring = true;
         Rotation->setVisible(true);
         Rotation->play();
@@ -82,6 +89,13 @@ void iGlassRod::onMove(const PointerEvent& e)
 void iGlassRod::mix(bool on)
 {
     mStir = on ? kHold : 0;
+    // The stirring sound runs while the contents are stirred.
+    if (on && !mSound && holdsLiquid(iGringObj.data()))
+        mSound = mLab.playSound("mStir", 0.7, panAt(mTouch.x()), true);
+    else if (!on && mSound) {
+        mLab.stopSound(mSound);
+        mSound = 0;
+    }
     if (auto* v = qobject_cast<iDevice*>(iGringObj.data()))
         if (auto dev = v->device())
             dev->cMix(on);
@@ -99,9 +113,7 @@ void iGlassRod::onFrame()
 
 void iGlassRod::leave()
 {
-    if (iGringObj)
-        mix(false);
-    mStir = 0;
+    mix(false);
     iGring = false;
     iGringObj = nullptr;
     Rotation->setVisible(false);

@@ -28,6 +28,7 @@ public:
     static constexpr int kHold = 6;
 
     iGlassRod(iLab& lab, QGraphicsItem* parent);
+    ~iGlassRod() override;
 
     void d_gr(const PointerEvent& e);
 
@@ -49,4 +50,5 @@ private:
     void mix(bool on);
 
     int mStir = 0; ///< frames the stirring lasts without another swing
+    int mSound = 0; ///< the looping stirring sound, 0 when silent
 };

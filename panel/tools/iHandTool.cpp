@@ -1,6 +1,9 @@
 #include "panel/tools/iHandTool.h"
 
 #include "bench/iLab.h"
+#include "bench/vessel/iDevice.h"
+#include "core/cGroup.h"
+#include "core/cMatter.h"
 
 iHandTool::iHandTool(iLab& lab)
     : mLab(lab)
@@ -50,6 +53,24 @@ void iHandTool::onPointer(const PointerEvent& e)
     mFrames = false;
     stopListening();
     onEnd(e);
+}
+
+bool iHandTool::holdsLiquid(const iBase* vessel)
+{
+    auto* v = qobject_cast<const iDevice*>(vessel);
+    const cGroup* g = v ? v->group() : nullptr;
+    if (!g)
+        return false;
+    for (const auto& p : g->cStack)
+        if (p && p->cLife && p->cMass > 0 && (p->cState == 2 || p->cState == 4))
+            return true;
+    return false;
+}
+
+void iHandTool::dipSound(const iBase* vessel)
+{
+    if (holdsLiquid(vessel))
+        mLab.playSound("mDip", 0.8, panAt(mTouch.x()));
 }
 
 void iHandTool::stopListening()

@@ -32,6 +32,12 @@ protected:
     virtual void onFrame() { }
     /// The touch ended (or the panel ended the tool): put everything back.
     virtual void onEnd(const PointerEvent& e) = 0;
+    /// Whether a vessel holds a liquid or a solution (something a tool dips into).
+    static bool holdsLiquid(const class iBase* vessel);
+    /// The stereo pan of a sound at that scene x: −1 left ... 1 right.
+    static double panAt(double x) { return (x - 512) / 512; }
+    /// The small "plip" of a tool dipped into a vessel's liquid, from where the touch is.
+    void dipSound(const class iBase* vessel);
 
     iLab& mLab;
     QPointF mTouch; ///< where the tool's touch last was, scene units

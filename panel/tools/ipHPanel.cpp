@@ -151,9 +151,10 @@ void ipHPanel::read(iBase* vessel)
 {
     const int f = currentFrame();
     if (f == Dry && !isPlaying()) {
-        if (hasLiquidWater(vessel))
+        if (hasLiquidWater(vessel)) {
             gotoAndPlay(Wet);
-        else
+            dipSound(vessel);
+        } else
             gotoAndStop(Error);
         return;
     }

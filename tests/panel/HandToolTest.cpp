@@ -316,11 +316,14 @@ TEST_F(ToolFixture, TheGlassRodStandsInTheVesselAndStirsOnlyWhileItSwings)
         EXPECT_DOUBLE_EQ(rod.Rod->rotation(), s.dx * iGlassRod::kTurn);
         EXPECT_DOUBLE_EQ(rod.GrShadow->rotation(), -s.dx * iGlassRod::kTurn);
         EXPECT_EQ(v->group()->cIsMix, s.stirred);
+        EXPECT_EQ(sound.running.size(), s.stirred ? 1u : 0u) << "the stirring sound";
         tick();
     }
+    EXPECT_EQ(sound.count("mDip"), 1) << "the rod went into the water once";
     // Held still (no moves at all), the stirring dies down by itself.
     tick(iGlassRod::kHold + 1);
     EXPECT_FALSE(v->group()->cIsMix);
+    EXPECT_TRUE(sound.running.empty());
     EXPECT_EQ(rod.pos(), QPointF(v->x(), v->y() - iGlassRod::kStand)) << "it stays in the glass";
     EXPECT_EQ(count(ActionType::STIR, from), 1);
     moveTo(QPointF(v->x() - 8, at.y()), { 200, 380 }, 1, 2);

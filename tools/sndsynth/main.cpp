@@ -341,6 +341,43 @@ Buffer drip(Noise&)
     return b;
 }
 
+/// A strip, a thermometer or the glass rod dipped into a liquid: a small wet "plip".
+Buffer dip(Noise& rng)
+{
+    Buffer b(samples(0.25));
+    noiseBurst(b, rng, 0, 0.04, 900, 5200, 0.18, [](double t) { return ad(t, 0.001, 0.008); });
+    bubble(b, 0.004, 520, 0.6, 0.05);
+    bubble(b, 0.03, 860, 0.25, 0.03);
+    normalise(b, 0.4);
+    edges(b);
+    return b;
+}
+
+/// The glass rod stirring (looped): liquid swirled round a glass, and now and then the rod
+/// ticking on the wall.
+Buffer stir(Noise& rng)
+{
+    const double len = 2.4;
+    Buffer b(samples(len));
+    LowPass lp;
+    HighPass hp;
+    LowPass slow;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        // A swirl each 0.6 s: the wash rises and falls as the rod goes round.
+        const double swirl = 0.55 + 0.45 * std::sin(kTwoPi * t / 0.6);
+        const double flutter = 0.8 + 0.2 * slow.step(rng.white() * 3, 5);
+        b[i] += 0.18 * swirl * flutter * hp.step(lp.step(rng.white(), 1400), 180);
+    }
+    for (double t = 0.1; t < len - 0.1; t += rng.range(0.25, 0.55))
+        glassTink(b, t, rng.range(2300, 3100), rng.range(0.05, 0.12), 0.05);
+    for (double t = 0; t < len - 0.05; t += rng.range(0.08, 0.2))
+        bubble(b, t, rng.range(300, 700), rng.range(0.04, 0.1), rng.range(0.02, 0.04));
+    Buffer out = loopify(b, 0.3);
+    normalise(out, 0.38);
+    return out;
+}
+
 /// A burner or tripod put down: a dull metal clunk.
 Buffer metalDown(Noise& rng)
 {
@@ -731,6 +768,8 @@ const std::map<std::string, Maker>& sounds()
         { "mLeak", pourLiquid },
         { "mSLeak", pourSolid },
         { "mDrip", drip },
+        { "mDip", dip },
+        { "mStir", stir },
         { "mDrop", setDown },
         { "mDropHeater", metalDown },
         { "mIgn", whoosh },
