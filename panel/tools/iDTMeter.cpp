@@ -6,6 +6,7 @@
 #include "report/ActionType.h"
 
 #include <QFont>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 
 #include <algorithm>
@@ -19,6 +20,8 @@ const QString kFile = QStringLiteral("tools/Thermometer.svg");
 const QRectF kBox(16, -78, 78, 26);
 /// The column's scale: its top stands at kColumnTop for kHot °C and at the bulb for kCold.
 constexpr double kCold = -100, kHot = 400;
+/// The bulb's centre and the column's highest point, in the thermometer's units.
+constexpr double kBulb = 100, kColumnTop = -60;
 
 } // namespace
 
@@ -31,10 +34,12 @@ iDTMeter::iDTMeter(iLab& lab, QGraphicsItem* parent)
     auto* body = new Clip(this);
     body->setArt(kFile, QStringLiteral("Body"));
     addPart(QStringLiteral("Body"), body);
-    Column = new Clip(this);
-    Column->setArt(kFile, QStringLiteral("Column"));
+    // The column is a plain bar: it changes its height with every reading, and a picture
+    // scaled anew each time would be drawn anew each time.
+    Column = new QGraphicsRectItem(this);
+    Column->setPen(Qt::NoPen);
+    Column->setBrush(QColor(0xd3, 0x26, 0x1d));
     Column->setZValue(1);
-    addPart(QStringLiteral("Column"), Column);
     Value = new Clip(this);
     Value->setArt(kFile, QStringLiteral("Value"));
     Value->setZValue(2);
@@ -70,13 +75,13 @@ std::string iDTMeter::shown() const
 
 void iDTMeter::setColumn(double celsius)
 {
-    // The column grows up from the bulb; the art draws it at full height.
-    const double k = std::clamp((celsius - kCold) / (kHot - kCold), 0.02, 1.0);
-    QTransform t;
-    t.translate(0, 100);
-    t.scale(1, k);
-    t.translate(0, -100);
-    Column->setTransform(t);
+    // The column grows up from the bulb, at whole tenths of its height.
+    const double k
+        = std::round(std::clamp((celsius - kCold) / (kHot - kCold), 0.0, 1.0) * 320) / 320;
+    const double top = kBulb - 4 - k * (kBulb - 4 - kColumnTop);
+    const QRectF r(-1.7, top, 3.4, kBulb - top);
+    if (Column->rect() != r)
+        Column->setRect(r);
 }
 
 void iDTMeter::d_dt(const PointerEvent& e)

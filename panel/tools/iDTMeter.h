@@ -4,7 +4,8 @@
 // each vessel goes into the report as "TestDt".
 //
 // Parts (assets/tools/Thermometer.svg, origin where the finger holds it; the bulb hangs 100
-// below): Body, the red column Column, the value box Value with its text txtVal.
+// below): Body and the value box Value with its text txtVal; the red column over the bulb is
+// drawn by the view.
 
 #include "panel/tools/iHandTool.h"
 #include "platform/qt/Clip.h"
@@ -13,6 +14,7 @@
 
 #include <string>
 
+class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 class iBase;
 
@@ -30,7 +32,7 @@ public:
     QPointer<iBase> dtObj; ///< the vessel read last
     Clip* Value = nullptr;
     QGraphicsSimpleTextItem* txtVal = nullptr;
-    Clip* Column = nullptr;
+    QGraphicsRectItem* Column = nullptr; ///< the red column over the bulb
     /// The text in the value box.
     std::string shown() const;
 

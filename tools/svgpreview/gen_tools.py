@@ -248,7 +248,6 @@ def glass_rod():
 def thermometer():
     body = "\n".join([
         f'<g id="Body">{thermometer_glass()}</g>',
-        '<g id="Column"><rect x="-1.7" y="-60" width="3.4" height="160" fill="#d3261d"/></g>',
         '<g id="Value">'
         '<path d="M12,-62 L6,-58 L12,-54 Z" fill="#ffffff" stroke="#6f8591" stroke-width="1"/>'
         '<rect x="12" y="-82" width="86" height="34" rx="7" fill="#ffffff" '
