@@ -149,6 +149,19 @@ void cLabDocs::iProg()
 
 // --- the entries ---------------------------------------------------------------------------
 
+std::vector<cLabDocs::Entry> cLabDocs::menuEntries()
+{
+    std::vector<Entry> out {
+        { LabText::SaveAs, [this] { saveAs(); } },
+        { LabText::Open, [this] { openDialog(); } },
+        { LabText::Copy, [this] { copy(); } },
+        { LabText::Paste, [this] { paste(); } },
+    };
+    if (hasWorksheet())
+        out.push_back({ LabText::Worksheet, [this] { showWorksheet(); } });
+    return out;
+}
+
 void cLabDocs::saveAs()
 {
     const cLabFile& sheet = mRoot.myLab->iSheet;

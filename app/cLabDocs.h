@@ -7,11 +7,13 @@
 // format is docs/lab-file.md.
 
 #include "bench/cLabFile.h"
+#include "panel/LabTexts.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class AppMain;
 class iLabPage;
@@ -30,6 +32,16 @@ public:
     cLabDocs& operator=(const cLabDocs&) = delete;
 
     // --- the settings screen's entries -------------------------------------------------------
+    /// One entry of the settings screen: its text (LabTexts, in the current language when
+    /// shown) and what a tap on it does.
+    struct Entry {
+        LabText text;
+        std::function<void()> run;
+    };
+    /// The entries the settings screen shows, in order: save, open, copy, paste, and the
+    /// worksheet while the lab has one. The screen lays them out as buttons and closes itself
+    /// before it runs one.
+    std::vector<Entry> menuEntries();
     void saveAs();
     void openDialog();
     void copy();

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeySequence>
+#include <QShortcut>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -169,6 +171,18 @@ int main(int argc, char** argv)
     root.myLab->pointer().attach(&view);
     view.onDropFile = [&root](const QString& path) { root.myDocs->openPath(path); };
     root.setWindow(&view);
+    // With a keyboard the lab-file entries of the settings screen have their usual keys; copy
+    // and paste of a lab take Shift, so that the shelf's search field keeps Ctrl+C and Ctrl+V.
+    const std::pair<QKeySequence, void (cLabDocs::*)()> keys[] = {
+        { QKeySequence::Save, &cLabDocs::saveAs },
+        { QKeySequence::SaveAs, &cLabDocs::saveAs },
+        { QKeySequence::Open, &cLabDocs::openDialog },
+        { QKeySequence(QStringLiteral("Ctrl+Shift+C")), &cLabDocs::copy },
+        { QKeySequence(QStringLiteral("Ctrl+Shift+V")), &cLabDocs::paste },
+    };
+    for (const auto& [key, run] : keys)
+        QObject::connect(new QShortcut(key, &view), &QShortcut::activated,
+            [&root, run = run] { (root.myDocs.get()->*run)(); });
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--frame-stats=", 14) == 0)
             frameStats(root, view, argv[i] + 14);
