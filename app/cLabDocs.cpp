@@ -9,6 +9,7 @@
 #include "platform/qt/cAppPaths.h"
 #include "platform/qt/cDocumentFile.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -309,7 +310,8 @@ QString cLabDocs::defaultDialog(bool save, const QString& proposed) const
 {
     const QString filter = LabTexts::text(LabText::FileKind) + QStringLiteral(" (*.")
         + QLatin1String(cLabFile::kSuffix) + QStringLiteral(")");
-    QFileDialog d(nullptr,
+    // Over the lab's window, so that it opens centred on it and stays in front.
+    QFileDialog d(QApplication::activeWindow(),
         LabTexts::text(save ? LabText::SaveAs : LabText::Open).remove(QChar(0x2026)), proposed,
         filter);
     // Qt's own dialog, laid out for a finger: large rows and buttons, the same on every desktop.

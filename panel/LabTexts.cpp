@@ -258,17 +258,6 @@ constexpr std::array<Row, static_cast<int>(LabText::Count)> kTexts = { {
         "Лаборатория без названия", "Labo sans titre", "Laboratorio senza titolo", "Lab uten navn",
         "Laboratorio sin título", "Laboratório sem título", "Unbenanntes Labor", "แล็บไม่มีชื่อ",
         "Namnlöst labb" },
-    /* MarkUnknown */
-    { "Mark as unknown sample", "标记为未知样品", "標記為未知樣品", "未知試料にする",
-        "미지 시료로 표시", "Markeren als onbekend monster", "Отметить как неизвестный образец",
-        "Marquer comme échantillon inconnu", "Segna come campione incognito",
-        "Merk som ukjent prøve", "Marcar como muestra desconocida",
-        "Marcar como amostra desconhecida", "Als unbekannte Probe markieren",
-        "ทำเครื่องหมายเป็นตัวอย่างที่ไม่ทราบ", "Markera som okänt prov" },
-    /* SampleName */
-    { "Sample %1", "样品 %1", "樣品 %1", "試料 %1", "시료 %1", "Monster %1", "Образец %1",
-        "Échantillon %1", "Campione %1", "Prøve %1", "Muestra %1", "Amostra %1", "Probe %1",
-        "ตัวอย่าง %1", "Prov %1" },
 } };
 
 } // namespace

@@ -35,8 +35,6 @@ enum class LabText {
     Copied,
     FileKind, ///< the dialog's filter name
     Untitled,
-    MarkUnknown, ///< the popup's store page entry
-    SampleName, ///< %1: a letter ("Sample A")
     Count
 };
 

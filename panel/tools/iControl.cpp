@@ -25,7 +25,7 @@ constexpr double kTail = 12, kTailHalf = 9;
 /// The readout card of a ring clamp.
 constexpr double kReadoutW = 132, kReadoutH = 56;
 /// The board stays this far inside the bench's 768 units of height.
-constexpr double kEdgeRoom = 8;
+constexpr double kEdgeRoom = 10;
 
 /// The popup's board: a card with a tail pointing at the object, to its right on page 1 (the card
 /// lies left of the tip) and to its left on page 2 (the card lies right of the tip, kFarTip left
@@ -211,6 +211,22 @@ void burnerIcon(QPainter& p, const QRectF& r, QColor ink, bool lit)
     p.restore();
 }
 
+/// A question mark in a circle: what the sample holds is for the student to find out.
+void sampleIcon(QPainter& p, const QRectF& r, QColor ink)
+{
+    const double u = r.width() / 24;
+    p.save();
+    p.setPen(QPen(ink, 1.6 * u));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(r.center(), 8 * u, 8 * u);
+    QFont f = p.font();
+    f.setPixelSize(static_cast<int>(std::lround(11 * u)));
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
+    p.restore();
+}
+
 void emptyIcon(QPainter& p, const QRectF& r, QColor ink)
 {
     const QPointF c = r.center();
@@ -324,11 +340,11 @@ const std::vector<std::pair<std::string_view, iControl::Page>>& iControl::pages(
         { "SteelStand", { "SteelStand", { Close } } },
         { "Tripod", { "Tripod", { Close } } },
         { "SteelRing", { "SteelRing", {} } },
-        { "Funnel", { "Funnel", { Clear, Close } } },
-        { "Watch", { "Funnel", { Clear, Close } } },
-        { "Bowl", { "Funnel", { Clear, Close } } },
+        { "Funnel", { "Funnel", { Clear, Sample, Close } } },
+        { "Watch", { "Funnel", { Clear, Sample, Close } } },
+        { "Bowl", { "Funnel", { Clear, Sample, Close } } },
         { "Dropper", { "Dropper", { Close } } },
-        { "TT", { "TT", { Clear, Tube, Close } } },
+        { "TT", { "TT", { Clear, Tube, Sample, Close } } },
     };
     return kPages;
 }
@@ -445,6 +461,7 @@ void iControl::buildButtons()
         [this] { onLit(); });
     btnClear = make("btnClear", emptyIcon, [this] { onClear(); });
     btnTube = make("btnTube", tubeIcon, [this] { onTube(); });
+    btnSample = make("btnSample", sampleIcon, [this] { onSample(); });
     btnClose = make("btnClose", removeIcon, [this] { iDelete(); });
     btnClose->setStyle(iBtnCo::Style::Danger);
 }
@@ -475,12 +492,12 @@ void iControl::showPage(const Page* page)
         gotoAndStop(QString::fromUtf8(page->name.data(), static_cast<int>(page->name.size())));
     }
     // A page shows its own buttons in its own order; the rest are let go and hidden.
-    for (iBtnCo* b : { btnLit, btnClear, btnTube, btnClose }) {
+    for (iBtnCo* b : { btnLit, btnClear, btnTube, btnSample, btnClose }) {
         b->cancel();
         b->setVisible(false);
     }
     mShown.clear();
-    iBtnCo* byButton[] = { btnLit, btnClear, btnTube, btnStore, btnClose };
+    iBtnCo* byButton[] = { btnLit, btnClear, btnTube, btnStore, btnSample, btnClose };
     if (page)
         for (Button which : page->buttons)
             if (iBtnCo* b = byButton[which])
@@ -500,8 +517,10 @@ void iControl::texts()
     btnClear->setText(QString::fromUtf8(iControlTexts::text(iControlTexts::Empty, lg).data()));
     btnTube->setText(QString::fromUtf8(iControlTexts::text(iControlTexts::Tube, lg).data()));
     btnClose->setText(QString::fromUtf8(iControlTexts::text(iControlTexts::Remove, lg).data()));
+    btnSample->setText(QString::fromUtf8(iControlTexts::text(iControlTexts::Unknown, lg).data()));
+    btnSample->setChecked(iDv && iDv->iUnknown);
     const QFont face = iBtnCo::face(13, lg);
-    for (iBtnCo* b : { btnLit, btnClear, btnTube, btnClose })
+    for (iBtnCo* b : { btnLit, btnClear, btnTube, btnSample, btnClose })
         b->setFont(face);
 }
 
@@ -598,7 +617,7 @@ void iControl::iProg()
         setOpacity(left / 10.0);
         if (left == 0) {
             setVisible(false);
-            for (iBtnCo* b : { btnLit, btnClear, btnTube, btnClose })
+            for (iBtnCo* b : { btnLit, btnClear, btnTube, btnSample, btnClose })
                 b->cancel();
             mStepping = false;
         }
@@ -621,6 +640,29 @@ void iControl::onLit()
     burner->iDoIgn(!burner->iIsIgn);
     display();
     mLab.cancelAll();
+}
+
+void iControl::onSample()
+{
+    iBase* vessel = iDv.data();
+    if (!vessel || !vessel->iLife || !vessel->isVessel())
+        return;
+    if (vessel->iUnknown) {
+        mLab.iMarkSample(vessel, "", false);
+    } else {
+        // The next letter no other sample on the bench has.
+        const std::string stem(iControlTexts::text(iControlTexts::SampleName, iLoc::LG));
+        std::string label;
+        for (char letter = 'A'; letter <= 'Z' && label.empty(); ++letter) {
+            const std::string candidate = stem + letter;
+            const bool taken = std::any_of(mLab.entries().begin(), mLab.entries().end(),
+                [&](const auto& e) { return e && e->iLife && e->iSample == candidate; });
+            if (!taken)
+                label = candidate;
+        }
+        mLab.iMarkSample(vessel, label.empty() ? stem + "?" : label, true);
+    }
+    texts();
 }
 
 void iControl::onClear()

@@ -28,7 +28,7 @@ class iControl : public Clip {
     Q_OBJECT
 public:
     /// The buttons a page can show, top to bottom in this order.
-    enum Button { Lit, Clear, Tube, Store, Close };
+    enum Button { Lit, Clear, Tube, Store, Sample, Close };
     /// A page of the popup: its label and its buttons, top to bottom.
     struct Page {
         std::string_view name;
@@ -67,6 +67,9 @@ public:
     /// Stores the vessel's contents under a name: absent until the mixture dialog exists.
     iBtnCo* btnStore = nullptr;
     iBtnCo* btnTube = nullptr; ///< starts a connecting tube from the vessel
+    /// Marks the vessel as an unknown sample ("Sample A", the next free letter) or takes the
+    /// mark off again; checked while it is one.
+    iBtnCo* btnSample = nullptr;
     Clip* movLit = nullptr; ///< the lamp on btnLit: page 1 out, 2 lit
     Clip* txtNum = nullptr; ///< the ring's temperature readout
 
@@ -113,6 +116,7 @@ private:
     void onLit();
     void onClear();
     void onTube();
+    void onSample();
     void texts();
 
     iLab& mLab;

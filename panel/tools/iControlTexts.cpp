@@ -6,27 +6,39 @@ namespace {
 
 struct Row {
     std::string_view lang;
-    std::array<std::string_view, 5> words; ///< Light, PutOut, Empty, Tube, Remove
+    std::array<std::string_view, 7>
+        words; ///< Light, PutOut, Empty, Tube, Remove, Unknown, SampleName
 };
 
 // Short imperatives, as a lab worker would say them; a tube is the rubber one that joins two
 // vessels.
 constexpr std::array<Row, 15> kRows { {
-    { "en", { "Light", "Put out", "Empty", "Tube", "Remove" } },
-    { "zh", { "点燃", "熄灭", "清空", "导管", "移除" } },
-    { "tw", { "點燃", "熄滅", "清空", "導管", "移除" } },
-    { "jp", { "点火", "消火", "空にする", "チューブ", "取り除く" } },
-    { "ko", { "점화", "끄기", "비우기", "튜브", "제거" } },
-    { "du", { "Aansteken", "Doven", "Legen", "Slang", "Verwijderen" } },
-    { "ru", { "Зажечь", "Погасить", "Очистить", "Трубка", "Убрать" } },
-    { "fr", { "Allumer", "Éteindre", "Vider", "Tube", "Retirer" } },
-    { "it", { "Accendi", "Spegni", "Svuota", "Tubo", "Rimuovi" } },
-    { "no", { "Tenn", "Slukk", "Tøm", "Slange", "Fjern" } },
-    { "sp", { "Encender", "Apagar", "Vaciar", "Tubo", "Quitar" } },
-    { "po", { "Acender", "Apagar", "Esvaziar", "Tubo", "Remover" } },
-    { "ge", { "Anzünden", "Löschen", "Leeren", "Schlauch", "Entfernen" } },
-    { "th", { "จุดไฟ", "ดับไฟ", "เทออก", "ท่อ", "นำออก" } },
-    { "sw", { "Tänd", "Släck", "Töm", "Slang", "Ta bort" } },
+    { "en", { "Light", "Put out", "Empty", "Tube", "Remove", "Unknown sample", "Sample " } },
+    { "zh", { "点燃", "熄灭", "清空", "导管", "移除", "未知样品", "样品 " } },
+    { "tw", { "點燃", "熄滅", "清空", "導管", "移除", "未知樣品", "樣品 " } },
+    { "jp", { "点火", "消火", "空にする", "チューブ", "取り除く", "未知試料", "試料 " } },
+    { "ko", { "점화", "끄기", "비우기", "튜브", "제거", "미지 시료", "시료 " } },
+    { "du",
+        { "Aansteken", "Doven", "Legen", "Slang", "Verwijderen", "Onbekend monster", "Monster " } },
+    { "ru",
+        { "Зажечь", "Погасить", "Очистить", "Трубка", "Убрать", "Неизвестный образец",
+            "Образец " } },
+    { "fr",
+        { "Allumer", "Éteindre", "Vider", "Tube", "Retirer", "Échantillon inconnu",
+            "Échantillon " } },
+    { "it",
+        { "Accendi", "Spegni", "Svuota", "Tubo", "Rimuovi", "Campione incognito", "Campione " } },
+    { "no", { "Tenn", "Slukk", "Tøm", "Slange", "Fjern", "Ukjent prøve", "Prøve " } },
+    { "sp",
+        { "Encender", "Apagar", "Vaciar", "Tubo", "Quitar", "Muestra desconocida", "Muestra " } },
+    { "po",
+        { "Acender", "Apagar", "Esvaziar", "Tubo", "Remover", "Amostra desconhecida",
+            "Amostra " } },
+    { "ge",
+        { "Anzünden", "Löschen", "Leeren", "Schlauch", "Entfernen", "Unbekannte Probe",
+            "Probe " } },
+    { "th", { "จุดไฟ", "ดับไฟ", "เทออก", "ท่อ", "นำออก", "ตัวอย่างปริศนา", "ตัวอย่าง " } },
+    { "sw", { "Tänd", "Släck", "Töm", "Slang", "Ta bort", "Okänt prov", "Prov " } },
 } };
 
 } // namespace

@@ -6,7 +6,8 @@
 
 class iControlTexts {
 public:
-    enum Word { Light, PutOut, Empty, Tube, Remove };
+    /// `SampleName` is the stem of an unknown sample's label, the letter follows ("Sample A").
+    enum Word { Light, PutOut, Empty, Tube, Remove, Unknown, SampleName };
     /// The word in language `lang` (a code of iLoc::kCodes); English for an unknown code.
     static std::string_view text(Word word, std::string_view lang);
 };

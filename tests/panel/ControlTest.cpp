@@ -49,9 +49,9 @@ protected:
 
     std::string shown()
     {
-        const std::pair<iBtnCo*, const char*> names[]
-            = { { popup().btnLit, "Lit" }, { popup().btnClear, "Clear" },
-                  { popup().btnTube, "Tube" }, { popup().btnClose, "Close" } };
+        const std::pair<iBtnCo*, const char*> names[] = { { popup().btnLit, "Lit" },
+            { popup().btnClear, "Clear" }, { popup().btnTube, "Tube" },
+            { popup().btnSample, "Sample" }, { popup().btnClose, "Close" } };
         std::string out;
         for (iBtnCo* b : popup().shownButtons())
             for (const auto& [btn, name] : names)
@@ -122,12 +122,13 @@ TEST_P(ControlPages, ATapOpensThePageOfItsTypeKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ControlPages,
-    ::testing::Values(PageRow { "Beaker", Make::Vessel, "Beaker1", "TT", "Clear,Tube,Close" },
-        PageRow { "TestTube", Make::Vessel, "TT", "TT", "Clear,Tube,Close" },
-        PageRow { "Flask", Make::Vessel, "Boiler", "TT", "Clear,Tube,Close" },
-        PageRow { "Funnel", Make::Vessel, "Funnel", "Funnel", "Clear,Close" },
-        PageRow { "WatchGlass", Make::Vessel, "Watch", "Funnel", "Clear,Close" },
-        PageRow { "Dish", Make::Vessel, "Bowl", "Funnel", "Clear,Close" },
+    ::testing::Values(
+        PageRow { "Beaker", Make::Vessel, "Beaker1", "TT", "Clear,Tube,Sample,Close" },
+        PageRow { "TestTube", Make::Vessel, "TT", "TT", "Clear,Tube,Sample,Close" },
+        PageRow { "Flask", Make::Vessel, "Boiler", "TT", "Clear,Tube,Sample,Close" },
+        PageRow { "Funnel", Make::Vessel, "Funnel", "Funnel", "Clear,Sample,Close" },
+        PageRow { "WatchGlass", Make::Vessel, "Watch", "Funnel", "Clear,Sample,Close" },
+        PageRow { "Dish", Make::Vessel, "Bowl", "Funnel", "Clear,Sample,Close" },
         PageRow { "AlcoholLamp", Make::Lamp, "", "Heater", "Lit,Close" },
         PageRow { "BunsenBurner", Make::Burner, "", "Heater", "Lit,Close" },
         PageRow { "Stand", Make::Stand, "", "SteelStand", "Close" },
@@ -233,6 +234,30 @@ TEST_F(ControlFixture, EmptyButtonEmptiesTheVesselWithItsLine)
     EXPECT_EQ(countAction(ActionType::CLEARSUB), 1);
     EXPECT_TRUE(v->iLife);
     EXPECT_FALSE(popup().iVisible);
+}
+
+TEST_F(ControlFixture, SampleButtonMarksTheNextFreeLetterAndTakesTheMarkOff)
+{
+    iDevice* a = vessel("Beaker1", { 400, 700 });
+    iDevice* b = vessel("TT", { 700, 700 });
+    water(a, 20);
+    tap(a);
+    press(popup().btnSample);
+    EXPECT_TRUE(a->iUnknown);
+    EXPECT_EQ(a->iBase::iUID, "Sample A");
+    EXPECT_TRUE(popup().btnSample->checked());
+    tap(b);
+    tick(10);
+    EXPECT_FALSE(popup().btnSample->checked()) << "the button shows the vessel tapped";
+    press(popup().btnSample);
+    EXPECT_EQ(b->iBase::iUID, "Sample B");
+    // Taken off, the first is its beaker again, and its letter is free for the next.
+    tap(a);
+    press(popup().btnSample);
+    EXPECT_FALSE(a->iUnknown);
+    EXPECT_EQ(a->iBase::iUID, "Beaker(250mL)1");
+    press(popup().btnSample);
+    EXPECT_EQ(a->iBase::iUID, "Sample A");
 }
 
 TEST_F(ControlFixture, RemoveButtonTakesTheObjectAndWhatItHoldsWithTheirLines)
