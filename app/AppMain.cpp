@@ -9,6 +9,7 @@
 #include "bench/vessel/iDevice.h"
 #include "chemdb/cDb.h"
 #include "core/cDomain.h"
+#include "panel/LabTexts.h"
 #include "panel/iPan.h"
 #include "panel/iPanelPart.h"
 #include "platform/iStore.h"
@@ -330,6 +331,13 @@ void AppMain::buildMenuPages()
 {
     mSettingsHost = std::make_unique<SettingsHost>(*this);
     movSet = new movSetting(*mSettingsHost);
+    // The lab-file entries: the menu fades out, then the entry runs (a file dialog, a page).
+    for (cLabDocs::Entry& e : myDocs->menuEntries())
+        movSet->addEntry({ e.name, [t = e.text] { return LabTexts::text(t); }, e.icon,
+            [this, run = std::move(e.run)] {
+                pPan->d_quit();
+                run();
+            } });
     pPan->addMenuPage(
         "StSet1", movSet, [this] { movSet->enter(); }, [this] { movSet->iProg(); });
     labelPage = new iLabelPage(*mSettingsHost);

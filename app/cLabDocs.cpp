@@ -8,6 +8,8 @@
 #include "panel/iPan.h"
 #include "platform/qt/cAppPaths.h"
 #include "platform/qt/cDocumentFile.h"
+#include "platform/qt/iBtnCo.h"
+#include "settings/ui/movSetting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -144,6 +146,11 @@ QString cLabDocs::notice() const
 void cLabDocs::iProg()
 {
     mPage->iProg();
+    if (mRoot.movSet) {
+        const auto it = mRoot.movSet->entryButtons.find(kWorksheetEntry);
+        if (it != mRoot.movSet->entryButtons.end())
+            it->second->setActive(hasWorksheet());
+    }
     if (mNoticeLeft > 0 && --mNoticeLeft == 0)
         mRoot.myLab->iNote->hide(kNotice);
 }
@@ -152,15 +159,13 @@ void cLabDocs::iProg()
 
 std::vector<cLabDocs::Entry> cLabDocs::menuEntries()
 {
-    std::vector<Entry> out {
-        { LabText::SaveAs, [this] { saveAs(); } },
-        { LabText::Open, [this] { openDialog(); } },
-        { LabText::Copy, [this] { copy(); } },
-        { LabText::Paste, [this] { paste(); } },
+    return {
+        { "btnSaveLab", LabText::SaveAs, "save", [this] { saveAs(); } },
+        { "btnOpenLab", LabText::Open, "open", [this] { openDialog(); } },
+        { "btnCopyLab", LabText::Copy, "copy", [this] { copy(); } },
+        { "btnPasteLab", LabText::Paste, "paste", [this] { paste(); } },
+        { kWorksheetEntry, LabText::Worksheet, "sheet", [this] { showWorksheet(); } },
     };
-    if (hasWorksheet())
-        out.push_back({ LabText::Worksheet, [this] { showWorksheet(); } });
-    return out;
 }
 
 void cLabDocs::saveAs()

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class AppMain;
@@ -32,16 +33,20 @@ public:
     cLabDocs& operator=(const cLabDocs&) = delete;
 
     // --- the settings screen's entries -------------------------------------------------------
-    /// One entry of the settings screen: its text (LabTexts, in the current language when
-    /// shown) and what a tap on it does.
+    /// One entry of the settings screen: its button's part name, its text (LabTexts, in the
+    /// current language when shown), its icon (SettingsArt::icon) and what a tap on it does.
     struct Entry {
+        std::string name;
         LabText text;
+        std::string icon;
         std::function<void()> run;
     };
-    /// The entries the settings screen shows, in order: save, open, copy, paste, and the
-    /// worksheet while the lab has one. The screen lays them out as buttons and closes itself
-    /// before it runs one.
+    /// The entries the settings screen shows, in order: save, open, copy, paste and the
+    /// worksheet (whose button is active while the lab has one). The screen closes itself before
+    /// it runs one.
     std::vector<Entry> menuEntries();
+    /// The part name of the worksheet's entry.
+    static constexpr const char* kWorksheetEntry = "btnWorksheet";
     void saveAs();
     void openDialog();
     void copy();

@@ -97,6 +97,43 @@ void SettingsArt::icon(QPainter& p, const QRectF& r, QColor ink, std::string_vie
         p.setBrush(ink);
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(0, -5), 1.6, 1.6);
+    } else if (name == "save") {
+        // A lab going down into a file.
+        p.drawRoundedRect(QRectF(-8, -10, 16, 20), 2, 2);
+        p.drawLine(QPointF(0, -6), QPointF(0, 4));
+        p.drawLine(QPointF(-4, 0), QPointF(0, 4));
+        p.drawLine(QPointF(4, 0), QPointF(0, 4));
+        p.drawLine(QPointF(-4, 7), QPointF(4, 7));
+    } else if (name == "open") {
+        QPainterPath folder;
+        folder.moveTo(-10, 8);
+        folder.lineTo(-10, -7);
+        folder.lineTo(-4, -7);
+        folder.lineTo(-2, -4);
+        folder.lineTo(8, -4);
+        folder.lineTo(8, -1);
+        p.drawPath(folder);
+        QPainterPath front;
+        front.moveTo(-10, 8);
+        front.lineTo(-6, -1);
+        front.lineTo(11, -1);
+        front.lineTo(7, 8);
+        front.closeSubpath();
+        p.drawPath(front);
+    } else if (name == "copy") {
+        p.drawRoundedRect(QRectF(-9, -10, 12, 15), 2, 2);
+        p.drawRoundedRect(QRectF(-3, -4, 12, 15), 2, 2);
+    } else if (name == "paste") {
+        p.drawRoundedRect(QRectF(-8, -8, 16, 18), 2, 2);
+        p.drawRoundedRect(QRectF(-4, -11, 8, 5), 1.5, 1.5);
+        p.drawLine(QPointF(-4, 0), QPointF(4, 0));
+        p.drawLine(QPointF(-4, 5), QPointF(2, 5));
+    } else if (name == "sheet") {
+        p.drawRoundedRect(QRectF(-8, -10, 16, 20), 2, 2);
+        p.drawLine(QPointF(-4, -5), QPointF(4, -5));
+        p.drawLine(QPointF(-4, -1), QPointF(4, -1));
+        p.drawLine(QPointF(-4, 3), QPointF(-1, 6));
+        p.drawLine(QPointF(-1, 6), QPointF(5, 1));
     } else if (name == "back") {
         p.drawLine(QPointF(4, -8), QPointF(-4, 0));
         p.drawLine(QPointF(-4, 0), QPointF(4, 8));

@@ -1,0 +1,68 @@
+// The settings screen's lab-file entries, tapped as a person taps them: the menu goes, then the
+// file dialog's answer is saved or opened; the worksheet's entry answers only while the lab has
+// a worksheet.
+
+#include "settings/ui/SettingsFixture.h"
+
+#include "app/cLabDocs.h"
+#include "panel/iLabPage.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class LabEntries : public SettingsFixture {
+protected:
+    cLabDocs& docs() { return *app->myDocs; }
+    QTemporaryDir dir;
+};
+
+TEST_F(LabEntries, SaveAndOpenGoThroughTheDialogAndTheWorksheetComesBack)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("bench.kolbrin"));
+    std::vector<bool> asked; // true: asked to save
+    docs().askPath = [&](bool save, const QString& proposed) {
+        asked.push_back(save);
+        EXPECT_TRUE(proposed.startsWith(cLabDocs::documentsDir())) << proposed.toStdString();
+        return file;
+    };
+    placeVessel("Beaker1", { 400, 650 });
+    movSetting& s = openSettings();
+    for (const char* name :
+        { "btnSaveLab", "btnOpenLab", "btnCopyLab", "btnPasteLab", cLabDocs::kWorksheetEntry })
+        ASSERT_TRUE(s.entryButtons.count(name)) << name;
+    EXPECT_FALSE(s.entryButtons[cLabDocs::kWorksheetEntry]->active()) << "no worksheet yet";
+    tap(s.entryButtons["btnSaveLab"]);
+    EXPECT_EQ(asked, std::vector<bool> { true });
+    EXPECT_EQ(pan().menuPage(), "") << "the menu went first";
+    ASSERT_TRUE(QFile::exists(file));
+
+    // A worksheet for the file, then open it over the beaker: confirm, and the card shows.
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        cLabFile lab = cLabFile::read(f.readAll()).file;
+        lab.title = "Beaker lab";
+        lab.worksheet = "Fill the beaker.";
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lab.json());
+    }
+    openSettings();
+    tap(s.entryButtons["btnOpenLab"]);
+    EXPECT_EQ(asked, (std::vector<bool> { true, false }));
+    iLabPage& page = docs().page();
+    ASSERT_EQ(page.kind(), iLabPage::Kind::Confirm);
+    tap(page.btnOpen);
+    EXPECT_EQ(page.kind(), iLabPage::Kind::Sheet);
+    tap(page.card); // a tap closes it
+    EXPECT_EQ(page.kind(), iLabPage::Kind::None);
+    openSettings();
+    EXPECT_TRUE(s.entryButtons[cLabDocs::kWorksheetEntry]->active());
+    tap(s.entryButtons[cLabDocs::kWorksheetEntry]);
+    EXPECT_EQ(page.kind(), iLabPage::Kind::Sheet) << "shown again from the settings screen";
+}
+
+} // namespace
