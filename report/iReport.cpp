@@ -7,6 +7,7 @@
 #include "report/iReportSettings.h"
 #include "settings/iLoc.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,6 +60,11 @@ void iReport::startWithSetLab()
     mList.push_back(std::move(q));
 }
 
+std::string iReport::partKey(std::size_t n)
+{
+    return n == 0 ? std::string(kMainKey) : std::string(kMainKey) + "." + std::to_string(n);
+}
+
 void iReport::invalidate()
 {
     mCacheValid = false;
@@ -73,6 +79,8 @@ void iReport::NewReport()
     mDate = ReportText::date(mClock.today());
     mMain.clear();
     invalidate();
+    // Nothing of the new report is stored yet: the next action writes it over the old one.
+    mStored = 0;
     startWithSetLab();
 }
 
@@ -89,12 +97,22 @@ void iReport::load()
         if (v && v->isNumber() && std::isfinite(v->toNumber()))
             mCounters->setRollingCount(key, v->toNumber());
     }
+    mPartStarts.assign(1, 0);
     if (main && main->isText()) {
         mMain = main->toText();
+        for (std::size_t n = 1;; ++n) {
+            const cValue* part = mStore.get(partKey(n));
+            if (!part || !part->isText())
+                break;
+            mPartStarts.push_back(mMain.size());
+            mMain += part->toText();
+        }
+        mStored = mMain.size();
         mStepStart = storedStep(mStore.get(kStepKey));
         return;
     }
     mMain.clear();
+    mStored = 0;
     mStepStart = 0;
     startWithSetLab();
 }
@@ -103,6 +121,10 @@ const std::string& iReport::DoReport()
 {
     const bool zh = iLoc::LG == "zh";
     if (!mCacheValid || zh != mZh) {
+        // This run's lines are rendered again (in the other language): the store holds the text
+        // of the earlier runs at most.
+        if (mCacheValid)
+            mStored = std::min(mStored, mMain.size());
         mFull.clear();
         mFull.reserve(mMain.size() + mList.size() * 128 + 64);
         mFull += mMain;
@@ -142,9 +164,34 @@ void iReport::flush()
     mStore.flush();
 }
 
+void iReport::storeText(const std::string& full)
+{
+    mStored = std::min(mStored, full.size());
+    // The part that holds the first byte not stored, or the last one.
+    std::size_t part = mPartStarts.size() - 1;
+    while (part > 0 && mPartStarts[part] > mStored)
+        --part;
+    // A part already full is left as it is: what follows goes into a new one.
+    if (mStored == full.size() && mPartStarts[part] < mStored)
+        return;
+    if (mStored - mPartStarts[part] >= kPartBytes) {
+        ++part;
+        mPartStarts.resize(part);
+        mPartStarts.push_back(mStored);
+        // A part left from a damaged store beyond the new one would be read as its sequel.
+        mStore.remove(partKey(part + 1));
+    }
+    // Parts past this one hold text that changed: they go.
+    for (std::size_t n = part + 1; n < mPartStarts.size(); ++n)
+        mStore.remove(partKey(n));
+    mPartStarts.resize(part + 1);
+    mStore.set(partKey(part), cValue(full.substr(mPartStarts[part])));
+    mStored = full.size();
+}
+
 void iReport::save()
 {
-    mStore.set(kMainKey, cValue(DoReport()));
+    storeText(DoReport());
     for (const auto& [key, count] : mCounters->rollingCounts()) {
         if (key != kMainKey && key != kStepKey)
             mStore.set(key, cValue(count));

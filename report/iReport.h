@@ -18,8 +18,14 @@ class iReport {
 public:
     /// The store the report lives in.
     static constexpr const char* kStoreName = "ReportSO3";
+    /// The report's text is stored in parts: "Main", then "Main.1", "Main.2", ... (until the
+    /// first missing one), each but the last holding at least kPartBytes. Recording an action
+    /// rewrites only the last part; a report stored whole in "Main" reads as before.
     static constexpr const char* kMainKey = "Main";
     static constexpr const char* kStepKey = "Step";
+    static constexpr std::size_t kPartBytes = 16 * 1024;
+    /// The key of part `n` (0 is "Main").
+    static std::string partKey(std::size_t n);
 
     /// `store` is the "ReportSO3" store. `counters` are the panel's per-type name counters; when
     /// null the report keeps its own (counters()). The date is taken from `clock` now.
@@ -72,6 +78,9 @@ public:
 private:
     void startWithSetLab();
     void invalidate();
+    /// Stores what of the rendered report the store does not hold yet: the last part it holds
+    /// is written again with what follows it, new parts start as that one fills up.
+    void storeText(const std::string& full);
 
     iKeyStore& mStore;
     const iClock& mClock;
@@ -92,4 +101,9 @@ private:
     bool mZh = false;
     bool mCacheValid = false;
     bool mFlushOnSave = true;
+
+    // What the store holds of the rendered report: its first mStored bytes, in parts beginning
+    // at mPartStarts (the first at 0, in "Main").
+    std::size_t mStored = 0;
+    std::vector<std::size_t> mPartStarts { 0 };
 };

@@ -325,6 +325,84 @@ TEST_F(ReportFixture, FlushesCanBeLeftToTheOwner)
     EXPECT_EQ(store.values.at("Step").toNumber(), 3);
 }
 
+/// The stored report's parts joined, from "Main" to the first missing one.
+std::string storedText(const TestStore& store)
+{
+    std::string text;
+    for (std::size_t n = 0; store.get(iReport::partKey(n)); ++n)
+        text += store.get(iReport::partKey(n))->toText();
+    return text;
+}
+
+TEST_F(ReportFixture, RecordingAppendsToTheLastStoredPartAndTheWholeReadsBack)
+{
+    auto r = start();
+    r->setFlushOnSave(false);
+    auto record = [&](int i) {
+        r->NewAction(ActionType::REACTION, "AgNO₃ + NaCl = AgCl + NaNO₃",
+            "Beaker(250mL)" + std::to_string(i));
+        // Only the last part is written, and it stays small however long the report grows.
+        for (const auto& [key, v] : store.pending) {
+            if (v.isText()) {
+                EXPECT_LE(v.toText().size(), 2 * iReport::kPartBytes) << key;
+            }
+        }
+        store.flush();
+    };
+    for (int i = 0; i < 400; ++i)
+        record(i);
+    ASSERT_TRUE(store.values.count("Main.2")) << "the report is long enough for three parts";
+    EXPECT_EQ(storedText(store), r->DoReport());
+    const std::string first = store.values.at("Main").toText();
+
+    // Read back after a restart, and recorded on from there without rewriting what was stored.
+    const std::string before = r->DoReport();
+    r = start();
+    r->setFlushOnSave(false);
+    EXPECT_EQ(r->MainTxt(), before);
+    for (int i = 0; i < 100; ++i)
+        record(i);
+    EXPECT_EQ(storedText(store), r->DoReport());
+    EXPECT_EQ(store.values.at("Main").toText(), first);
+    EXPECT_EQ(start()->MainTxt(), r->DoReport());
+
+    // A language change renders this run's lines again: what is stored follows.
+    {
+        LanguageGuard zh("zh");
+        record(0);
+        EXPECT_EQ(storedText(store), r->DoReport());
+    }
+    record(1);
+    EXPECT_EQ(storedText(store), r->DoReport());
+
+    // A new report replaces every part with its own.
+    r->NewReport();
+    record(2);
+    EXPECT_FALSE(store.values.count("Main.1"));
+    EXPECT_EQ(storedText(store), r->DoReport());
+    EXPECT_EQ(start()->MainTxt(), r->DoReport());
+}
+
+TEST_F(ReportFixture, AReportStoredWholeInMainReadsAndGrowsInParts)
+{
+    // As earlier versions stored it: the whole text in "Main", however long.
+    std::string old;
+    for (int i = 1; i <= 2000; ++i)
+        old += std::to_string(i) + ". Mix the substances in Beaker(250mL)1.\n";
+    store.values["Main"] = cValue(old);
+    store.values["Step"] = cValue(2000);
+    auto r = start();
+    EXPECT_EQ(r->MainTxt(), old);
+    store.flushes = 0;
+    r->setFlushOnSave(false);
+    r->NewAction(ActionType::STIR, "A");
+    EXPECT_FALSE(store.pending.count("Main")) << "the old text is not written again";
+    store.flush();
+    EXPECT_EQ(store.values.at("Main").toText(), old);
+    EXPECT_EQ(storedText(store), r->DoReport());
+    EXPECT_EQ(start()->MainTxt(), r->DoReport());
+}
+
 TEST_F(ReportFixture, LanguageChangeRendersEveryLineAgain)
 {
     auto r = start();
