@@ -2,6 +2,7 @@
 #include "app/cAlreadyOpen.h"
 #include "app/cBenchView.h"
 #include "app/cLabDocs.h"
+#include "app/cLabForward.h"
 #include "bench/iLab.h"
 #include "platform/cSqliteStore.h"
 #include "platform/cSystemClock.h"
@@ -138,7 +139,19 @@ int main(int argc, char** argv)
     // One app per store: a second one would autosave its bench over this one's. Where no lock
     // can be made the store cannot be written either, and it says so itself.
     cStoreLock lock(cAppPaths::storeFile());
+    // "kolbrin FILE.kolbrin" (a double click on a lab file) opens that lab instead of the stored
+    // one; options begin with "--".
+    QString labFile;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--", 2) != 0) {
+            labFile = QFile::decodeName(argv[i]);
+            break;
+        }
+    const QString channel = cLabForward::channelFor(cAppPaths::storeFile());
     if (lock.take() == cStoreLock::Result::Held) {
+        // A file goes to the app that runs; without one, or when it does not answer, say so.
+        if (!labFile.isEmpty() && cLabForward::send(channel, labFile))
+            return 0;
         cAlreadyOpen::tell(iLoc::codeFor(cDeviceInfo::languageTag()));
         return 1;
     }
@@ -153,13 +166,7 @@ int main(int argc, char** argv)
     const QSize windowSize(1024, 768);
     AppMain root(
         cPlatform { stores, files, random, clock }, cDeviceInfo::languageTag(), windowSize);
-    // "kolbrin FILE.kolbrin" (a double click on a lab file) opens that lab instead of the stored
-    // one; options begin with "--".
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--", 2) != 0) {
-            root.openAtStart = QFile::decodeName(argv[i]);
-            break;
-        }
+    root.openAtStart = labFile;
     root.start();
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--kill-test-ticks=", 18) == 0)
@@ -170,6 +177,13 @@ int main(int argc, char** argv)
     view.resize(windowSize);
     root.myLab->pointer().attach(&view);
     view.onDropFile = [&root](const QString& path) { root.myDocs->openPath(path); };
+    // Files opened while this app runs (a double click elsewhere) come through the channel.
+    cLabForward forward;
+    forward.listen(channel, [&root, &view](const QString& path) {
+        view.raise();
+        view.activateWindow();
+        root.myDocs->openPath(path);
+    });
     root.setWindow(&view);
     // With a keyboard the lab-file entries of the settings screen have their usual keys; copy
     // and paste of a lab take Shift, so that the shelf's search field keeps Ctrl+C and Ctrl+V.
