@@ -43,7 +43,7 @@ iTripod::iTripod(iLab& lab, const std::string& name, std::shared_ptr<cObject> mo
     mTop->setParentItem(iD);
     QRectF top = art().bounds(artFile(), QStringLiteral("iSr"));
     mTop->setArea(top.isEmpty() ? QRectF(-50, -152, 104, 56) : top);
-    mHitObj = makeArea(this, QStringLiteral("iHitObj"), QRectF(-34, -46, 68, 36));
+    mHitObj = makeArea(this, QStringLiteral("iHitObj"), QRectF(-34, -46, 68, 58));
     mHitObj2 = makeArea(this, QStringLiteral("iHitObj2"), QRectF(-58, -64, 120, 66));
     for (const char* id : { "iHitTop", "iHitLegL", "iHitLegR" }) {
         Clip* a = makeArea(iD, QString::fromLatin1(id), QRectF());

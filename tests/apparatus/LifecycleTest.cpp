@@ -166,6 +166,30 @@ TEST_F(HeatFixture, ATripodStandsOverABurnerAndLeavesItBehind)
     EXPECT_TRUE(b->iIsIgn) << "a burner left alone keeps burning";
 }
 
+// Let go with its feet anywhere from a little behind the burner's foot to well in front of it, a
+// tripod whose legs stand round the burner takes it; one beside it does not.
+TEST_F(HeatFixture, ATripodLetGoRoundABurnerTakesIt)
+{
+    struct Row {
+        QPointF offset; ///< where the tripod's feet are let go, from the burner's foot
+        bool takes;
+    };
+    for (const Row& r : { Row { { 0, -10 }, true }, Row { { 0, 0 }, true }, Row { { 4, 26 }, true },
+             Row { { 0, 40 }, true }, Row { { 120, 0 }, false }, Row { { 0, -40 }, false } }) {
+        iHeater* b = burner(2, { 500, 620 });
+        iTripod* t = tripod({ 200, 660 });
+        const QPointF leg = t->iD->part(QStringLiteral("iHitLegL"))->sceneBoundingRect().center();
+        drag(leg, leg + (b->pos() + r.offset - t->pos()), 10);
+        EXPECT_EQ(t->held(0) == b, r.takes) << r.offset.x() << ", " << r.offset.y();
+        if (r.takes) {
+            EXPECT_EQ(t->pos(), b->pos() + QPointF(0, 25 * b->depthScale()));
+        }
+        t->iDelete(false);
+        b->iDelete(false);
+        tick();
+    }
+}
+
 TEST_F(HeatFixture, ATripodTakesABurnerOffAStandsBase)
 {
     iStructure* s = stand({ 400, 650 });

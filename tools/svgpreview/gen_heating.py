@@ -301,7 +301,7 @@ def tripod():
         f'<g id="iShadow">{feet}{shadow_ellipse(TOP_X, -45, 9, 2.6, 0.7)}</g>',
         "".join(f'<g id="Tripod{k}">{tripod_body(k)}</g>' for k in (1, 2, 3)),
         f'<g id="movGn">{gauze()}</g>',
-        rect("iHitObj", -34, -46, 68, 36),
+        rect("iHitObj", -34, -46, 68, 58),
         rect("iHitObj2", -58, -64, 120, 66),
         rect("iSr", -50, -152, 104, 56),
         # Where a finger takes the tripod: its ring and its front legs, not the burner between.
