@@ -9,6 +9,7 @@
 #include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cGroup.h"
+#include "core/cIndicator.h"
 #include "core/cMatter.h"
 #include "platform/iRandom.h"
 #include "platform/qt/ArtCache.h"
@@ -343,6 +344,15 @@ void iSub::iRefresh()
         cGroup* g = iCtn->group();
         const cMatter* water = g ? g->cGetWater() : nullptr;
         if (water && water->cVol > 0) {
+            // An indicator colours the water by its pH, strongly from a few drops; any other
+            // solute by how near saturation it is.
+            if (const auto ind
+                = cIndicator::look(cM->cName, g->cGetpH(), cM->cMass / water->cMass)) {
+                for (Clip* c : { mBac1, mBac2, mBac3 })
+                    c->setTint(rgb(ind->colour));
+                mMuch->setOpacity(ind->alpha);
+                break;
+            }
             const double ratio = cM->cVol / water->cVol;
             const double limit = cM->cSolu / 100;
             mMuch->setOpacity(ratio < limit && limit > 0 ? cM->cAlp4 * ratio / limit : cM->cAlp4);

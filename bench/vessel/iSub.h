@@ -92,6 +92,8 @@ public:
     /// Whether the fade-in runs.
     bool fading() const { return mFading; }
     Clip* colorOverlay() const { return mMuch; }
+    /// The fill inside the overlay that is tinted in the layer's colour.
+    Clip* colorFill() const { return mBac1; }
     /// The bubble picture, the precipitate picture and the mist clip: null until first shown.
     Clip* bubble() const { return mBubble; }
     /// The bubble clips in the bubble picture: rising bubbles that burst while gas bubbles

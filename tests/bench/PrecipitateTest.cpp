@@ -5,6 +5,7 @@
 
 #include "bench/vessel/cLayerLayout.h"
 #include "bench/vessel/iSub.h"
+#include "core/cIndicator.h"
 #include "core/cMatter.h"
 #include "data/ShippedLab.h"
 #include "support/AppFixture.h"
@@ -179,6 +180,52 @@ INSTANTIATE_TEST_SUITE_P(Solids, PlainSolid,
     ::testing::Values(Plain { "ZincInWater", "Zn", 5, true },
         Plain { "SandInWater", "SiO2", 80, true }, Plain { "DrySalt", "NaCl", 2, false },
         Plain { "DryPowderTrace", "KClO3", 0.05, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Indicators ---------------------------------------------------------------------------------
+
+struct IndicatorRun {
+    const char* name;
+    const char* indicator;
+    const char* other; ///< what makes the water acid or basic, "" for none
+    double otherMass;
+    QColor looks; ///< the hue a student sees
+};
+
+void PrintTo(const IndicatorRun& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class IndicatorTest : public PrecipitateTest,
+                      public ::testing::WithParamInterface<IndicatorRun> { };
+
+TEST_P(IndicatorTest, ColoursTheWaterByItsPh)
+{
+    // A few drops of indicator (0.25 g) in 100 mL of water, then the acid or the alkali.
+    const IndicatorRun& c = GetParam();
+    iDevice* v = placeVessel("Beaker1", { 500, 644.5 });
+    add(v, "H2O", 100);
+    add(v, c.indicator, 0.25);
+    if (c.other[0])
+        add(v, c.other, c.otherMass);
+    tick(60);
+    iSub* sol = nullptr;
+    for (iSub* l : v->layers().layers())
+        if (l->cM && l->cM->cState == 4 && l->cM->cMass > 0.05
+            && cIndicator::look(l->cM->cName, 7, 1))
+            sol = l;
+    ASSERT_TRUE(sol) << "the indicator did not dissolve";
+    EXPECT_GT(sol->colorOverlay()->opacity(), 0.5) << "the indicator is all but colourless";
+    const QColor tint = sol->colorFill()->tint();
+    EXPECT_NEAR(tint.hslHue(), c.looks.hslHue(), 25) << tint.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, IndicatorTest,
+    ::testing::Values(IndicatorRun { "LitmusIsPurpleInWater", "Litmus", "", 0, QColor(0x7A3E9D) },
+        IndicatorRun { "LitmusIsRedInAcid", "Litmus", "HCl", 0.5, QColor(0xD0202C) },
+        IndicatorRun { "LitmusIsBlueInAlkali", "Litmus", "NaOH", 1, QColor(0x1F3FBF) },
+        IndicatorRun { "PhenolphthaleinIsPinkInAlkali", "C20H14O4", "NaOH", 1, QColor(0xFF1493) }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // Vessel contents: dissolving and dilution, merging and settling, depths, heat exchange, pH,
 // label texts and the mean temperature.
 
+#include "core/cIndicator.h"
 #include "core/cLimits.h"
 #include "support/LabFixture.h"
 
@@ -459,5 +460,50 @@ INSTANTIATE_TEST_SUITE_P(Fields, Label,
         ShowCase { "SurfaceFlag", "Zn", 5, 25, "cIsSurf", "true" },
         ShowCase { "NoSuchField", "Zn", 5, 25, "cWeight", "" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- indicators -------------------------------------------------------------------------------
+
+struct IndicatorCase {
+    const char* name;
+    const char* id;
+    double pH;
+    double share; ///< g per g of water
+    std::uint32_t colour;
+    double alpha;
+};
+
+void PrintTo(const IndicatorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class IndicatorLook : public ::testing::TestWithParam<IndicatorCase> { };
+
+TEST_P(IndicatorLook, FollowsThePhAndTheAmount)
+{
+    const IndicatorCase& c = GetParam();
+    const auto l = cIndicator::look(c.id, c.pH, c.share);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->colour, c.colour);
+    EXPECT_NEAR(l->alpha, c.alpha, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, IndicatorLook,
+    ::testing::Values(IndicatorCase { "LitmusRedInAcid", "Litmus", 2, 0.01, 0xD0202C, 0.75 },
+        IndicatorCase { "LitmusPurpleWhenNeutral", "Litmus", 6.4, 0.01, 0x7A3E9D, 0.75 },
+        IndicatorCase { "LitmusBlueInAlkali", "LitmusB", 12, 0.01, 0x1F3FBF, 0.75 },
+        IndicatorCase { "FewDropsColourLess", "Litmus", 6.4, 0.001, 0x7A3E9D, 0.375 },
+        IndicatorCase { "PhenolphthaleinClearInAcid", "C20H14O4", 3, 0.01, 0xFFFFFF, 0 },
+        IndicatorCase { "PhenolphthaleinPinkInAlkali", "Na2C20H12O4", 13, 0.01, 0xFF1493, 0.8 },
+        IndicatorCase { "MethylOrangeRedInAcid", "C14H15N3O3S", 1, 0.01, 0xE0201C, 0.8 },
+        IndicatorCase {
+            "UndefinedPhShowsTheMiddleColour", "Litmus", std::nan(""), 0.01, 0x7A3E9D, 0.75 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IndicatorLook, IsNoneForAChemicalThatIsNoIndicator)
+{
+    for (const char* id : { "NaCl", "CuSO4", "", "Litmu" })
+        EXPECT_FALSE(cIndicator::look(id, 7, 0.01)) << id;
+}
 
 } // namespace
