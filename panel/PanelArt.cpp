@@ -7,8 +7,10 @@
 #include "platform/qt/ArtCache.h"
 #include "platform/qt/Clip.h"
 #include "settings/iLoc.h"
+#include "settings/ui/SettingsTexts.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -269,14 +271,13 @@ void PanelArt::resetCard(QPainter& p, const QRectF& r, const iPanelPart&)
     roundedPanel(p, r, 18, QColor(0xfb, 0xfd, 0xfe), QColor(0xe4, 0xec, 0xf2), kEdge);
     p.setPen(QColor(0x22, 0x31, 0x40));
     p.setFont(font(20));
-    p.drawText(
-        QRectF(r.left(), r.top() + 22, r.width(), 36), Qt::AlignCenter, QStringLiteral("Reset"));
+    p.drawText(QRectF(r.left(), r.top() + 22, r.width(), 36), Qt::AlignCenter,
+        QString::fromStdString(SettingsTexts::text(SettingsTexts::Reset)));
     p.setFont(font(13, false));
     p.setPen(QColor(0x44, 0x55, 0x66));
     p.drawText(QRectF(r.left() + 30, r.top() + 64, r.width() - 60, 60),
         Qt::AlignCenter | Qt::TextWordWrap,
-        QStringLiteral(
-            "Clear every piece of apparatus from the bench and start a new lab report?"));
+        QString::fromStdString(SettingsTexts::text(SettingsTexts::ResetAsk)));
 }
 
 void PanelArt::resetButton(QPainter& p, const QRectF& r, const iPanelPart&)
@@ -284,8 +285,13 @@ void PanelArt::resetButton(QPainter& p, const QRectF& r, const iPanelPart&)
     roundedPanel(p, r, r.height() / 2, QColor(0xe8, 0x5a, 0x4f), QColor(0xc0, 0x3b, 0x32),
         QColor(0x9a, 0x2b, 0x24));
     p.setPen(Qt::white);
-    p.setFont(font(15));
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("Reset"));
+    QFont f = font(15);
+    const QString text = QString::fromStdString(SettingsTexts::text(SettingsTexts::Reset));
+    const double w = QFontMetricsF(f).horizontalAdvance(text);
+    if (w > r.width() - 20)
+        f.setPointSizeF(f.pointSizeF() * std::max(0.7, (r.width() - 20) / w));
+    p.setFont(f);
+    p.drawText(r, Qt::AlignCenter, text);
 }
 
 void PanelArt::close(QPainter& p, const QRectF& r, const iPanelPart&)

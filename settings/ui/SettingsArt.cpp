@@ -206,6 +206,7 @@ void iText::setText(const QString& text)
     if (text == mText)
         return;
     mText = text;
+    mFitted = false;
     update();
 }
 
@@ -219,30 +220,30 @@ void iText::setColor(QColor color)
 
 void iText::setFont(const QFont& font)
 {
+    if (font == mFont)
+        return;
     mFont = font;
+    mFitted = false;
     update();
 }
 
 void iText::setAlignment(Qt::Alignment a)
 {
     mAlign = a;
+    mFitted = false;
     update();
 }
 
 void iText::setWrap(bool wrap)
 {
     mWrap = wrap;
+    mFitted = false;
     update();
 }
 
-void iText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void iText::fit()
 {
-    if (mText.isEmpty())
-        return;
-    QPainter& p = *painter;
-    p.save();
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(mColor);
+    mFitted = true;
     QFont f = mFont;
     if (mWrap) {
         // Wrapped text shrinks until it fits its box.
@@ -253,15 +254,28 @@ void iText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
                 break;
             f.setPointSizeF(f.pointSizeF() * 0.9);
         }
-        p.setFont(f);
-        p.drawText(mRect, static_cast<int>(mAlign) | Qt::TextWordWrap, mText);
-    } else {
-        const double w = QFontMetricsF(f).horizontalAdvance(mText);
-        if (w > mRect.width() && w > 0)
-            f.setPointSizeF(f.pointSizeF() * std::max(0.6, mRect.width() / w));
-        p.setFont(f);
-        p.drawText(mRect, static_cast<int>(mAlign),
-            QFontMetricsF(f).elidedText(mText, Qt::ElideRight, mRect.width() + 0.5));
+        mShownFont = f;
+        mShown = mText;
+        return;
     }
+    const double w = QFontMetricsF(f).horizontalAdvance(mText);
+    if (w > mRect.width() && w > 0)
+        f.setPointSizeF(f.pointSizeF() * std::max(0.6, mRect.width() / w));
+    mShownFont = f;
+    mShown = QFontMetricsF(f).elidedText(mText, Qt::ElideRight, mRect.width() + 0.5);
+}
+
+void iText::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (mText.isEmpty())
+        return;
+    if (!mFitted)
+        fit();
+    QPainter& p = *painter;
+    p.save();
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(mColor);
+    p.setFont(mShownFont);
+    p.drawText(mRect, static_cast<int>(mAlign) | (mWrap ? Qt::TextWordWrap : 0), mShown);
     p.restore();
 }

@@ -62,10 +62,16 @@ public:
         QWidget* widget = nullptr) override;
 
 private:
+    /// The face and the line fitted to the box, worked out once per text, face and box.
+    void fit();
+
     QRectF mRect;
     QString mText;
     QColor mColor;
     QFont mFont;
     Qt::Alignment mAlign = Qt::AlignLeft | Qt::AlignVCenter;
     bool mWrap = false;
+    bool mFitted = false;
+    QFont mShownFont;
+    QString mShown;
 };

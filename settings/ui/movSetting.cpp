@@ -353,6 +353,11 @@ void movSetting::layoutEntries()
 
 void movSetting::retext()
 {
+    // Texts and faces depend on the language only: built again when it changed.
+    if (mTextLang == iLoc::LG && mTextEntries == mEntries.size())
+        return;
+    mTextLang = iLoc::LG;
+    mTextEntries = mEntries.size();
     for (const Fixed& f : mTexts) {
         f.text->setText(q(T::text(f.key)));
         f.text->setFont(SettingsArt::font(f.pt, f.medium));

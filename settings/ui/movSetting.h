@@ -115,6 +115,8 @@ private:
     };
     std::vector<Fixed> mTexts; ///< the fixed texts, re-texted in the current language
     iText* mVersion = nullptr;
+    std::string mTextLang; ///< the language the texts were built in
+    std::size_t mTextEntries = 0; ///< the entries they were built for
     std::vector<std::pair<iBtnCo*, SettingsTexts::Key>> mButtonTexts;
     iText* mGasInfo = nullptr;
     iText* mAboutSources = nullptr;
