@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -79,6 +80,7 @@ double iLab::iRound(double v)
 std::string iLab::iCode(bool allStates) const
 {
     cLabCode code;
+    std::map<std::string, std::string> recordOf; // a vessel's model name -> its record's name
     for (const auto& e : mEntries) {
         if (!e || !e->iLife || !e->cDv)
             continue;
@@ -91,6 +93,7 @@ std::string iLab::iCode(bool allStates) const
                 continue;
             r.flag = parts && parts->iCodeLid();
             r.contents = cLabCode::contentsOf(*dev->cMt, allStates);
+            recordOf[dev->cName] = e->iName;
             break;
         }
         case cGenre::Tube:
@@ -127,6 +130,9 @@ std::string iLab::iCode(bool allStates) const
     code.sAtmN = cDm.sAtmN;
     code.cSpeed = cDm.cSpeed;
     code.sExp = cDm.sExp;
+    for (const std::string& model : cDm.cLog.loggedNames())
+        if (const auto it = recordOf.find(model); it != recordOf.end())
+            code.logged.push_back(it->second);
     return code.text();
 }
 
@@ -316,6 +322,15 @@ int iLab::iLoadMain(const std::string& text)
         }
     }
     iSortDepth();
+
+    // 6. the logged vessels log again, each with a new series
+    for (const std::string& name : code.logged) {
+        iBase* b = iBox(name);
+        const auto dev
+            = b && b->iLife && b->isVessel() ? std::dynamic_pointer_cast<cDevice>(b->cDv) : nullptr;
+        if (!dev || !cDm.cLog.start(dev))
+            ++skipped;
+    }
 
     // New apparatus never take a restored name: the running number goes past every one of them.
     if (codeHooks.getNum && codeHooks.setNum && lastId >= 0 && lastId < 1000000000

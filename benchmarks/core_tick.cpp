@@ -1,6 +1,7 @@
 // The model tick of a full lab: 30 vessels of 8 to 12 portions each. The busy lab dissolves,
 // runs two reactions per vessel, exchanges heat and has five vessels over a burner; the idle lab
-// holds the same amount of matter at rest.
+// holds the same amount of matter at rest. The busy lab with ten of its vessels logged measures
+// what the data logger adds to a tick.
 
 #include "support/Lab.h"
 
@@ -66,6 +67,15 @@ struct BusyLab {
     }
 };
 
+/// The busy lab with its first `logged` vessels logged every 6 ticks.
+std::unique_ptr<BusyLab> busyLab(int logged)
+{
+    auto lab = std::make_unique<BusyLab>();
+    for (int i = 0; i < logged; ++i)
+        lab->lab.domain.cLog.start(lab->vessels[static_cast<std::size_t>(i)]);
+    return lab;
+}
+
 struct IdleLab {
     Lab lab;
 
@@ -91,21 +101,32 @@ std::size_t portionsPerVessel(const Lab& lab)
     return lab.domain.cCore.size() / kVessels;
 }
 
-void BM_BusyLabTick(benchmark::State& state)
+void busyTicks(benchmark::State& state, int logged)
 {
-    auto lab = std::make_unique<BusyLab>();
+    auto lab = busyLab(logged);
     int ticks = 0;
     for (auto _ : state) {
         if (++ticks % kFreshEvery == 0) {
             state.PauseTiming();
-            lab = std::make_unique<BusyLab>();
+            lab = busyLab(logged);
             state.ResumeTiming();
         }
         lab->tick();
     }
     state.counters["portions_per_vessel"] = static_cast<double>(portionsPerVessel(lab->lab));
 }
+
+void BM_BusyLabTick(benchmark::State& state)
+{
+    busyTicks(state, 0);
+}
 BENCHMARK(BM_BusyLabTick)->Unit(benchmark::kMicrosecond);
+
+void BM_BusyLabTickLoggingTen(benchmark::State& state)
+{
+    busyTicks(state, 10);
+}
+BENCHMARK(BM_BusyLabTickLoggingTen)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleLabTick(benchmark::State& state)
 {

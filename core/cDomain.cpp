@@ -102,6 +102,7 @@ void cDomain::cExist()
             snapshot.push_back(o);
     for (auto& o : snapshot)
         o->cExist();
+    cLog.step(cSpeed);
 }
 
 double cDomain::cData(const cObject& object, const std::string& entry) const

@@ -2,6 +2,8 @@
 // The simulation domain: registries of portions and model objects, the factory for both, the lab
 // settings record and the one-slot reaction mailbox.
 
+#include "core/cLogger.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -76,7 +78,10 @@ public:
     /// A model object is removed: cLife false, out of cBox.
     void cRemove2(const std::string& name);
 
-    /// The domain's step, once per tick: every registered object's cExist.
+    /// The data logger: the vessels being recorded over lab time and their series.
+    cLogger cLog;
+
+    /// The domain's step, once per tick: every registered object's cExist, then the logger.
     void cExist();
     /// "Vol" or "MaxTemp" of the vessel table, or "HeatCap" of the glass beside it, for the
     /// object's type; 0 when unknown.

@@ -232,6 +232,12 @@ std::string cLabCode::text() const
     out += '$' + std::to_string(sAtmN);
     out += '$' + number(cSpeed);
     out += sExp ? "$1" : "$0";
+    // The logged vessels follow as an eighth section, which readers of seven pass over.
+    if (!logged.empty()) {
+        out += '$';
+        for (std::size_t i = 0; i < logged.size(); ++i)
+            out += (i ? "," : "") + logged[i];
+    }
     return out;
 }
 
@@ -241,7 +247,7 @@ cLabCode cLabCode::parse(std::string_view code)
 {
     cLabCode out;
     bool more = false;
-    const auto sec = split(code, '$', 7, more);
+    const auto sec = split(code, '$', 8, more);
     out.sections = static_cast<int>(sec.size()) + (more ? 1 : 0);
 
     forEachPiece(sec[0], '*', [&](std::string_view rec) {
@@ -387,4 +393,15 @@ void cLabCode::readSettings(const std::vector<std::string_view>& sec)
         sExp = sec[6] == "1";
         skipped += hasSExp ? 0 : 1;
     }
+    if (has(7))
+        forEachPiece(sec[7], ',', [&](std::string_view name) {
+            if (name.empty())
+                return;
+            if (logged.size() >= kMaxRecords || !goodName(name)
+                || std::find(logged.begin(), logged.end(), name) != logged.end()) {
+                ++skipped;
+                return;
+            }
+            logged.emplace_back(name);
+        });
 }

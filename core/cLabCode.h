@@ -4,7 +4,8 @@
 // writer of the text. The bench fills the records from its apparatus; nothing here knows a view.
 //
 // A code is seven sections joined by "$": the apparatus records (each followed by "*"), the
-// notebook's formula ids joined by ",", their count, sTemp, sAtmN, cSpeed and "1"/"0" for sExp.
+// notebook's formula ids joined by ",", their count, sTemp, sAtmN, cSpeed and "1"/"0" for sExp;
+// an eighth, the logged vessels' names joined by ",", follows while any vessel is logged.
 // A record's fields are joined by "_"; a vessel's contents entries are joined by "^", their four
 // fields by "~", and a fifth field carries the state where the temperature would not give it
 // back (a solution, water boiling at 100 °C, ice melting at 0 °C, the room's air below its
@@ -72,6 +73,9 @@ public:
     double cSpeed = 0; ///< section 5: time speed
     bool hasSExp = false;
     bool sExp = false; ///< section 6: explosions on
+    /// Section 7: registry names of the logged vessels (records of this code), written only when
+    /// there are any; readers of seven sections pass over it.
+    std::vector<std::string> logged;
     int sections = 0; ///< sections the text had
     /// Records, contents entries, formula ids and settings sections that were not usable.
     int skipped = 0;

@@ -270,6 +270,36 @@ TEST(SaveCodeRestart, DisplayNamesAreMadeAnewFromTheRestoredCounters)
     EXPECT_EQ(run.pan().iRolling()["Beaker1"], 4);
 }
 
+TEST(SaveCodeRestart, LoggedVesselsLogAgainWithNewSeries)
+{
+    cMemoryStore stores;
+    std::string logged, quiet;
+    {
+        LabRun run(stores);
+        iDevice* a = run.place("Beaker1", QPointF(300, 520));
+        iDevice* b = run.place("Beaker1", QPointF(500, 520));
+        logged = a->iName;
+        quiet = b->iName;
+        run.add(a, "H2O", 50);
+        ASSERT_TRUE(run.domain().cLog.start(a->device()));
+        run.tick(60);
+        EXPECT_EQ(run.lab().iCode().substr(run.lab().iCode().rfind('$')), "$" + logged);
+        run.lab().iStore();
+    }
+    LabRun run(stores);
+    ASSERT_EQ(run.lab().liveCount(), 2);
+    const auto* a = qobject_cast<iDevice*>(run.lab().iBox(logged));
+    ASSERT_NE(a, nullptr);
+    const cLogger& log = run.domain().cLog;
+    EXPECT_EQ(log.loggedNames(), std::vector<std::string> { a->device()->cName });
+    ASSERT_NE(log.find(a->device()->cName), nullptr);
+    EXPECT_EQ(log.find(a->device()->cName)->size(), 1u) << "the curves are not kept";
+    EXPECT_FALSE(log.logging(qobject_cast<iDevice*>(run.lab().iBox(quiet))->device()->cName));
+
+    // A code naming no vessel of its own logs nothing and says so.
+    EXPECT_EQ(run.lab().iLoadMain("$$0$25$1$1$1$id99"), 1);
+}
+
 TEST(SaveCodeRestart, RestoredMidReactionRunsOnLikeAnUninterruptedRun)
 {
     constexpr int kBefore = 40, kAfter = 200;

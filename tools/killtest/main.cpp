@@ -173,7 +173,7 @@ Check inspect(const std::string& storeFile, std::size_t records, Restorer& resto
         return c;
     }
     const cLabCode code = cLabCode::parse(main->toText());
-    if (code.sections != 7 || code.skipped != 0 || code.records.size() != records) {
+    if (code.sections < 7 || code.skipped != 0 || code.records.size() != records) {
         c.why = "the lab code does not read back whole (" + std::to_string(code.sections)
             + " sections, " + std::to_string(code.records.size()) + " records, "
             + std::to_string(code.skipped) + " skipped): " + main->toText();
