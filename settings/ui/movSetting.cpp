@@ -13,6 +13,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #ifndef KOLBRIN_VERSION
@@ -72,6 +73,7 @@ movSetting::movSetting(iSettingsHost& host, QGraphicsItem* parent)
     setPos(kCentreX, kCentreY);
     auto* board = new iDrawn(
         kCard, [](QPainter& p, const QRectF& r) { SettingsArt::card(p, r); }, this);
+    mBoard = board;
     addPart(QStringLiteral("Board"), board);
     // Presses on the card land on it, not on the bench or the shade behind.
     host.pointer().onBegin(board, [](const PointerEvent&) {});
@@ -347,6 +349,10 @@ void movSetting::layoutEntries()
         entryButtons[mEntries[i].name]->setPos(
             kRowL + col * (kEntryW + kEntryGap), top + line * kEntryLine);
     }
+    // The card reaches below the last line of entries; its top stays where it is.
+    const int lines = static_cast<int>((mEntries.size() + kEntriesPerLine - 1) / kEntriesPerLine);
+    const double bottom = std::max(kCard.bottom(), top + lines * kEntryLine - 6 + 18);
+    mBoard->setRect(QRectF(kCard.left(), kCard.top(), kCard.width(), bottom - kCard.top()));
 }
 
 // --- showing -------------------------------------------------------------------------------------

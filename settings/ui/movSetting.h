@@ -24,7 +24,8 @@ class iText;
 class movSetting : public Clip {
     Q_OBJECT
 public:
-    /// The card's rectangle around the page's origin, which the menu puts at kCentre.
+    /// The card's rectangle around the page's origin, which the menu puts at kCentre; it grows
+    /// downward when the entries need more lines.
     static const QRectF kCard;
     static constexpr double kCentreX = 512, kCentreY = 404;
     /// Ticks a sub-page takes to come in or go out.
@@ -101,6 +102,7 @@ private:
 
     iSettingsHost& mHost;
     iText* mTitle = nullptr;
+    iDrawn* mBoard = nullptr; ///< the card, as tall as its entries need
     Clip* mMain = nullptr;
     std::map<std::string, Clip*> mSubs;
     std::string mPage = "main";
