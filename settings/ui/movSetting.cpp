@@ -64,7 +64,8 @@ void closeIcon(QPainter& p, const QRectF& r, QColor ink)
 
 } // namespace
 
-const QRectF movSetting::kCard(-330, -262, 660, 524);
+// Tall enough for the six rows and three lines of entries under them.
+const QRectF movSetting::kCard(-330, -262, 660, 556);
 
 movSetting::movSetting(iSettingsHost& host, QGraphicsItem* parent)
     : Clip(parent)
