@@ -224,6 +224,10 @@ private:
     void iStopDrag();
     void hoverTest();
     void checkExplosion();
+    /// Starts the boiling bubbles while a liquid in the vessel boils and stops them after.
+    void showBoiling(const cGroup& g);
+    /// °C below its boiling point at which a liquid counts as boiling.
+    static constexpr double kBoilingMargin = 0.05;
     void explode(bool gas);
     void stepLift();
     /// Every sound of the vessel, with its bubbles: flame, pour, simmer (explosion, deletion).
@@ -261,6 +265,7 @@ private:
     double mLiftTarget = 0; ///< body y the lift moves toward, 3 units per frame
     bool mSinking = false; ///< setting down: isLeging ends when the body reaches 0
     bool mFlashing = false; ///< armed as a pour target, counting frames
+    bool mBoiling = false; ///< a liquid in it boils: the boiling bubbles rise
     bool mPendingDrag = false; ///< a touch began: the drag starts next frame
     int mPendingId = -1;
     int mListen = 0; ///< pointer listener token

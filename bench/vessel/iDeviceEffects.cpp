@@ -95,6 +95,26 @@ void iDevice::checkExplosion()
             doEffect(nullptr, f.state);
             break;
         }
+    showBoiling(*g);
+}
+
+void iDevice::showBoiling(const cGroup& g)
+{
+    // A liquid held at its boiling point while its vapour takes the heat is boiling: the
+    // emitter's bubbles rise through it for as long as it does. Bubbles a reaction started
+    // ("BB") stay until the vessel is emptied, as they always did.
+    bool boiling = false;
+    for (const auto& p : g.cStackShow)
+        if (p && p->cLife && p->cState == 2 && p->cMass > 0.01 && p->cBp < 9000
+            && p->cTemp >= p->cBp - kBoilingMargin) {
+            boiling = true;
+            break;
+        }
+    if (boiling && !mBoiling)
+        mLayers->airBubble().start();
+    else if (!boiling && mBoiling && iEffect != "BB")
+        mLayers->airBubble().stop();
+    mBoiling = boiling;
 }
 
 void iDevice::explode(bool gas)

@@ -550,4 +550,31 @@ TEST_F(BurnTest, PortionBurningOutTakesItsFlameAlong)
     EXPECT_EQ(w->iEffect, "");
 }
 
+TEST_F(EffectTest, BoilingWaterShowsTheBoilingBubblesUntilItStops)
+{
+    iDevice* v = placeVessel("Beaker1", { 400, 640 });
+    add(v, "H2O", 40);
+    tick(3);
+    AirBubble& air = v->layers().airBubble();
+    ASSERT_FALSE(air.running());
+    auto water = [&] { return v->group()->cGetWater(); };
+    int t = 0;
+    for (; t < 6000 && !(water() && water()->cTemp >= 100 - 1e-9); ++t) {
+        v->device()->cHeat(980);
+        tick();
+    }
+    ASSERT_LT(t, 6000) << "the water never boiled";
+    for (int k = 0; k < 60; ++k) {
+        v->device()->cHeat(980);
+        tick();
+    }
+    EXPECT_TRUE(air.running()) << "boiling water without bubbles";
+    EXPECT_GT(air.bubbles(), 0);
+    // Off the flame it stops boiling, and no new bubbles rise.
+    for (int k = 0; k < 600 && water() && water()->cTemp > 99; ++k)
+        tick();
+    tick(2);
+    EXPECT_FALSE(air.running());
+}
+
 } // namespace
