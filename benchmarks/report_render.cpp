@@ -12,6 +12,7 @@
 #include "settings/iLoc.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include <benchmark/benchmark.h>
@@ -162,7 +163,8 @@ void BM_ConvertForQt(benchmark::State& state)
 }
 BENCHMARK(BM_ConvertForQt)->Unit(benchmark::kMillisecond);
 
-/// Opening the viewer on the report: conversion, Qt's parsing and the layout of what shows.
+/// Opening the viewer on the report: conversion, Qt's parsing and the layout of what shows (its
+/// newest lines; the whole follows from a thread of its own).
 void BM_ViewerShow(benchmark::State& state)
 {
     iLoc::LG = "en";
@@ -178,6 +180,29 @@ void BM_ViewerShow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ViewerShow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// Scrolling the opened viewer to its top until the whole report shows: the earlier lines come
+/// in a few hundred at a time.
+void BM_ViewerScrolledToTheStart(benchmark::State& state)
+{
+    iLoc::LG = "en";
+    cMemoryStore stores;
+    Lab lab(stores.open(iReport::kStoreName));
+    QWidget window;
+    window.resize(1024, 768);
+    iReporter viewer(&window);
+    window.show();
+    double steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        viewer.Report(lab.report);
+        state.ResumeTiming();
+        for (steps = 0; !viewer.complete(); ++steps)
+            viewer.MainTxt->verticalScrollBar()->setValue(0);
+    }
+    state.counters["steps"] = steps;
+}
+BENCHMARK(BM_ViewerScrolledToTheStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

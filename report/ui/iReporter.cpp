@@ -1,6 +1,7 @@
 #include "report/ui/iReporter.h"
 
 #include "chemdb/ui/cRichText.h"
+#include "chemdb/ui/cRingGlyph.h"
 #include "report/iReport.h"
 #include "settings/iLoc.h"
 
@@ -14,7 +15,11 @@
 #include <QScrollBar>
 #include <QScroller>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -35,6 +40,30 @@ QFont reportFont(double pt)
 QString tr2(const char* en, const char* zh)
 {
     return QString::fromUtf8(chinese() ? zh : en);
+}
+
+/// Where the last `lines` lines of the markup begin (0 when it has no more), and the colour tag
+/// in force there, so that they are coloured as in the whole.
+std::size_t openingStart(const std::string& markup, int lines, std::string& colour)
+{
+    std::size_t at = markup.size();
+    // The markup ends with a line break: the last line ends there.
+    if (at > 0 && markup[at - 1] == '\n')
+        --at;
+    for (int n = 0; n < lines; ++n) {
+        const std::size_t nl = at == 0 ? std::string::npos : markup.rfind('\n', at - 1);
+        if (nl == std::string::npos)
+            return 0;
+        at = nl;
+    }
+    ++at;
+    const std::size_t tag = markup.rfind("<font", at);
+    if (tag != std::string::npos) {
+        const std::size_t end = markup.find('>', tag);
+        if (end != std::string::npos && end < at)
+            colour = markup.substr(tag, end + 1 - tag);
+    }
+    return at;
 }
 
 const char* kButtonStyle
@@ -97,6 +126,11 @@ iReporter::iReporter(QWidget* parent)
     MainTxt->document()->setDocumentMargin(4);
     MainTxt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MainTxt->setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
+    // A long report opens on its newest lines; the earlier ones come in as it is scrolled to them.
+    connect(MainTxt->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (v == MainTxt->verticalScrollBar()->minimum())
+            showEarlier();
+    });
     // A finger drags the report up and down, with momentum.
     QScroller::grabGesture(MainTxt->viewport(), QScroller::LeftMouseButtonGesture);
 
@@ -195,8 +229,21 @@ void iReporter::showReport(const std::string& markup, const std::string& date)
     o.glyphScale = kGlyphScale;
     o.colour = QColor(0x66, 0x66, 0x66);
     o.dpr = std::max<qreal>(2, devicePixelRatioF());
-    MainTxt->document()->setDefaultFont(reportFont(kTextPt));
-    cRichText::setMarkup(*MainTxt->document(), markup, o);
+    mOptions = o;
+    std::string colour;
+    const std::size_t opening = openingStart(markup, kOpeningLines, colour);
+    mHead = markup.substr(0, opening);
+    auto* doc = new QTextDocument(MainTxt);
+    doc->setDefaultFont(reportFont(kTextPt));
+    doc->setDocumentMargin(4);
+    cRichText::setMarkup(*doc, opening == 0 ? markup : colour + markup.substr(opening), o);
+    // The viewer's first document is its text control's, which goes with setDocument; the
+    // ones made here are the viewer's own.
+    QTextDocument* old = MainTxt->document();
+    if (old && old->parent() != MainTxt)
+        old = nullptr;
+    MainTxt->setDocument(doc);
+    delete old;
     datetxt->setText(QString::fromStdString(date));
     if (parentWidget())
         setGeometry(parentWidget()->rect());
@@ -204,6 +251,33 @@ void iReporter::showReport(const std::string& markup, const std::string& date)
     raise();
     // The newest lines are at the end: show them.
     MainTxt->verticalScrollBar()->setValue(MainTxt->verticalScrollBar()->maximum());
+}
+
+void iReporter::showEarlier()
+{
+    if (mHead.empty())
+        return;
+    std::string colour;
+    const std::size_t from = openingStart(mHead, kOpeningLines, colour);
+    std::vector<cRichText::Glyph> glyphs;
+    const QString html = cRichText::toQtHtml(colour + mHead.substr(from), mOptions, &glyphs);
+    mHead.resize(from);
+    QTextDocument* doc = MainTxt->document();
+    for (const cRichText::Glyph& g : glyphs)
+        if (doc->resource(QTextDocument::ImageResource, QUrl(g.name)).isNull())
+            doc->addResource(QTextDocument::ImageResource, QUrl(g.name),
+                cRingGlyph::image(g.cp, g.emPx, g.colour, mOptions.dpr));
+    // What shows stays where it is: the earlier lines come in above it.
+    // (The scroll bar learns the new height later: it is given the height that came in now.)
+    QScrollBar* bar = MainTxt->verticalScrollBar();
+    const int value = bar->value();
+    const qreal before = doc->size().height();
+    QTextCursor at(doc);
+    at.movePosition(QTextCursor::Start);
+    at.insertHtml(html);
+    const int grown = static_cast<int>(std::lround(doc->size().height() - before));
+    bar->setMaximum(bar->maximum() + grown);
+    bar->setValue(value + grown);
 }
 
 void iReporter::onBack()

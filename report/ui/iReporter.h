@@ -2,6 +2,8 @@
 // The report viewer: a screen above the lab with the rendered report (scrollable rich text), its
 // date, a back button and a share button. Hidden at start; the root's Report() shows it.
 
+#include "chemdb/ui/cRichText.h"
+
 #include <QWidget>
 
 #include <string>
@@ -10,6 +12,7 @@ class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
+
 class iReport;
 
 class iReporter : public QWidget {
@@ -20,8 +23,15 @@ public:
 
     /// Shows the viewer with the report's rendering and date.
     void Report(iReport& report);
-    /// Shows the viewer with a rendered report (the report markup) and a date text.
+    /// Shows the viewer with a rendered report (the report markup) and a date text. A long
+    /// report opens on its newest lines (the last kOpeningLines); scrolled to its top, the
+    /// kOpeningLines before come in above what shows (showEarlier()).
     void showReport(const std::string& markup, const std::string& date);
+    /// Puts the lines before the first one shown above it, where the view stays.
+    void showEarlier();
+    /// Whether the whole report shows.
+    bool complete() const { return mHead.empty(); }
+    static constexpr int kOpeningLines = 300;
     /// Once per tick: fades the share pane in, 0.1 of its opacity per tick.
     void tick();
     /// Puts the real share pane in place of the placeholder (the viewer takes it as a child).
@@ -64,4 +74,7 @@ private:
     QWidget* mCard = nullptr;
     QGraphicsOpacityEffect* mShareFade = nullptr;
     bool mFading = false;
+    // The markup of the lines before the first one shown, and how it is converted.
+    std::string mHead;
+    cRichText::Options mOptions;
 };

@@ -1,6 +1,7 @@
 #include "ReportTestSupport.h"
 #include "chemdb/cDb.h"
 #include "chemdb/iSubscriptor.h"
+#include "chemdb/ui/cRichText.h"
 #include "platform/cMemoryFileReader.h"
 #include "platform/iRandom.h"
 #include "report/iReport.h"
@@ -13,7 +14,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,52 @@ TEST_F(ReporterFixture, ShowsTheReportGoesBackAndFadesTheSharePaneIn)
     QTest::mouseClick(viewer.btnBack, Qt::LeftButton);
     EXPECT_FALSE(viewer.isVisible());
     EXPECT_FALSE(viewer.SharePane->isVisible());
+}
+
+TEST_F(ReporterFixture, ALongReportOpensOnItsNewestLinesAndTheEarlierOnesComeInAbove)
+{
+    iLoc::LG = "en";
+    QWidget window;
+    window.resize(1024, 768);
+    iReporter viewer(&window);
+    window.show();
+    iReport r(store, clock, settings);
+    r.load();
+    // Rings, colours and equations all through: more than two openings' worth of lines.
+    while (r.dlist().size() < 3 * iReporter::kOpeningLines)
+        record(r, false);
+    QTextDocument whole;
+    cRichText::Options o;
+    o.colour = QColor(0x66, 0x66, 0x66);
+    cRichText::setMarkup(whole, r.DoReport(), o);
+    const QString all = whole.toPlainText();
+
+    viewer.Report(r);
+    EXPECT_FALSE(viewer.complete());
+    const QString opening = viewer.MainTxt->toPlainText();
+    EXPECT_TRUE(all.endsWith(opening)) << "the newest lines, as in the whole";
+    EXPECT_FALSE(opening.startsWith("1. Set lab"));
+    QScrollBar* bar = viewer.MainTxt->verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    // Scrolled to the top again and again: each time the earlier lines come in above the line
+    // at the top, which stays where it was, until the whole report shows.
+    QTextBrowser& text = *viewer.MainTxt;
+    for (int step = 0; !viewer.complete() && step < 10; ++step) {
+        // One pixel down, so that the top can still be reached; the line in view is measured
+        // a pixel lower after, where the view stands for the top.
+        bar->setValue(bar->minimum() + 1);
+        const QString top = text.cursorForPosition(QPoint(2, 20)).block().text();
+        const int before = text.document()->blockCount();
+        bar->setValue(bar->minimum());
+        EXPECT_GT(text.document()->blockCount(), before);
+        EXPECT_EQ(text.cursorForPosition(QPoint(2, 21)).block().text(), top) << step;
+    }
+    ASSERT_TRUE(viewer.complete());
+    EXPECT_EQ(text.toPlainText(), all);
+    // Opened again, it starts over from the newest lines.
+    viewer.Report(r);
+    EXPECT_EQ(viewer.MainTxt->toPlainText(), opening);
 }
 
 /// A window over the bench that counts the presses reaching it.
