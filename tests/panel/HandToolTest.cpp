@@ -525,4 +525,87 @@ TEST_F(ToolFixture, ASecondExplosionDuringTheSweepIsSweptTooAndClearAllPutsTheBr
     EXPECT_DOUBLE_EQ(brush.x(), iClean::kHomeX);
 }
 
+// --- bad input ---------------------------------------------------------------------------------
+
+/// What goes wrong while a tool is held, then the finger lets go: whatever happened, no flag
+/// stays set, no picture stays on the screen and no looping sound runs on.
+struct MishapRow {
+    const char* name;
+    const char* button;
+    /// Done with the tool held over the beaker `v` at `at` (moved on by the mishap).
+    void (*mishap)(ToolHarness& h, iDevice* v, QPointF& at);
+};
+
+class ToolMishap : public ToolFixture, public ::testing::WithParamInterface<MishapRow> { };
+
+TEST_P(ToolMishap, LeavesNothingBehind)
+{
+    const MishapRow& r = GetParam();
+    pan().pCreateDropper();
+    iDevice* v = placeVessel("Beaker1", { 480, 640 });
+    cTransfer::add(*v->device(), "H2O", 60, 25);
+    tick(3);
+    take(r.button);
+    QPointF at = over(v);
+    moveTo(buttonCentre(r.button), at, 1, 4);
+    tick(10);
+    r.mishap(*this, v, at);
+    lift(at);
+    tick(2);
+    EXPECT_EQ(lab().tool(), cTool::None);
+    for (Clip* c : { static_cast<Clip*>(pan().iWand), static_cast<Clip*>(pan().iCan),
+             static_cast<Clip*>(pan().ipH), static_cast<Clip*>(pan().iGr),
+             static_cast<Clip*>(pan().iDt), static_cast<Clip*>(pan().iDr.data()) })
+        EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(pan().iFlame->page(), iToolFlame::Hidden);
+    EXPECT_TRUE(sound.running.empty());
+    if (auto* d = qobject_cast<iDropper*>(pan().iDr.data())) {
+        EXPECT_EQ(d->touchId(), -1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mishaps, ToolMishap,
+    ::testing::Values(MishapRow { "ReleasedOverThePanel", "btnTh",
+                          [](ToolHarness& h, iDevice*, QPointF& at) {
+                              h.moveTo(at, { 672, 30 }, 1, 3);
+                              at = { 672, 30 };
+                          } },
+        MishapRow { "TheVesselBurstsUnderTheIgniter", "btnMa",
+            [](ToolHarness& h, iDevice* v, QPointF&) {
+                v->group()->cIsExp = true;
+                h.tick(3);
+                EXPECT_EQ(h.pan().igniter->IgnObj, nullptr);
+                EXPECT_EQ(h.pan().iFlame->page(), iToolFlame::Lit) << "the flame burns on";
+            } },
+        MishapRow { "TheVesselBurstsUnderTheRod", "btnGl",
+            [](ToolHarness& h, iDevice* v, QPointF& at) {
+                h.moveTo(at, at - QPointF(0, iGlassRod::kReach), 1, 1);
+                at -= QPointF(0, iGlassRod::kReach);
+                h.touchMove(1, at + QPointF(20, 0));
+                v->group()->cIsExp = true;
+                h.tick(iGlassRod::kHold + 2);
+                EXPECT_FALSE(h.pan().iGr->iGring);
+            } },
+        MishapRow { "TheDropperIsTakenAgainMidSqueeze", "btnBu",
+            [](ToolHarness& h, iDevice* v, QPointF& at) {
+                auto* d = qobject_cast<iDropper*>(h.pan().iDr.data());
+                ASSERT_NE(d, nullptr);
+                const QPointF parked = ToolHarness::overBody(v) - QPointF(0, iDropperTool::kReach);
+                h.moveTo(at, parked, 1, 2);
+                ASSERT_NE(d->leakToObj, nullptr);
+                at = parked - QPointF(0, 80);
+                h.touchMove(1, at);
+                ASSERT_TRUE(d->iAction->isPlaying()) << "the suck plays";
+                // The mouse takes the dropper while the suck still plays: the finger's hold ends.
+                h.openDrawer(4, true);
+                h.press(h.buttonCentre("btnBu"), 0);
+                EXPECT_EQ(d->leakToObj, nullptr);
+                h.tick(20);
+                EXPECT_FALSE(d->iAction->isPlaying());
+                h.moveTo(h.buttonCentre("btnBu"), { 300, 400 }, 0, 2);
+                EXPECT_EQ(d->pos(), QPointF(300, 400)) << "it follows the mouse now";
+                h.lift({ 300, 400 }, 0);
+            } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -280,8 +280,9 @@ def icons():
     parts = [
         ("btnMa", lighter(65, (-36, -6), 0.42)),
         ("btnFr", spray_can((0, -2), 0.38, 90)),
-        ("btnpH", strip((-24, 0), 0.36, 90, "#3062F4")
-         + "".join(f'<rect x="{f(8 + i * 4)}" y="-4" width="4" height="8" fill="{c}"/>'
+        # The strip lying across with its pad at the left, the colour scale under it.
+        ("btnpH", strip((16, -5), 0.36, 90, "#3062F4")
+         + "".join(f'<rect x="{f(-14 + i * 4)}" y="2" width="4" height="6" fill="{c}"/>'
                    for i, c in enumerate(PH_BANDS[::2]))),
         ("btnGl", rod((-8, 0), 0.34, 75)),
         ("btnTh", thermometer_glass((2, 0), 0.3, 80)),
