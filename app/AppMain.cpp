@@ -353,6 +353,8 @@ void AppMain::tablesLoaded()
     if (!myLab)
         return;
     myLab->iLoad();
+    if (myDocs)
+        myDocs->tablesIn();
     // A file asked for at start replaces the lab just restored; one that cannot be read leaves
     // it, and says why.
     if (!openAtStart.isEmpty() && myDocs)

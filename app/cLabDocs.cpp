@@ -274,6 +274,10 @@ bool cLabDocs::openBytes(const QByteArray& bytes, const QString& name, bool conf
 
 void cLabDocs::open(const cLabFile& file, const cLabFileReading& reading, const QString& title)
 {
+    if (!mRoot.myLab->iLoaded()) {
+        mWaiting = std::make_unique<Waiting>(Waiting { reading, title });
+        return;
+    }
     mRoot.myLab->iNote->hide(kNotice);
     // As the reset page does: the notebook, the readout and the bench are cleared, the desk
     // sweeps; then the lab comes onto the bench.
@@ -296,6 +300,18 @@ void cLabDocs::open(const cLabFile& file, const cLabFileReading& reading, const 
                         : QStringLiteral(" (%1)").arg(parts.join(QStringLiteral(", "))));
         },
         false);
+}
+
+void cLabDocs::tablesIn()
+{
+    if (!mWaiting || !mRoot.myLab->iLoaded())
+        return;
+    auto w = std::shared_ptr<Waiting>(std::move(mWaiting));
+    // The stored lab just came back: it is not replaced without asking.
+    if (mRoot.myLab->iDvNum > 0)
+        mPage->showConfirm(w->title, [this, w] { open(w->reading.file, w->reading, w->title); });
+    else
+        open(w->reading.file, w->reading, w->title);
 }
 
 bool cLabDocs::saveTo(const QString& path)

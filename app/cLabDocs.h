@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,11 @@ public:
     /// lab…"; returns "" when cancelled. The app's dialog unless a test sets its own.
     std::function<QString(bool save, const QString& proposed)> askPath;
 
+    /// The tables are in and the stored lab is back: a file opened before (dropped on the window
+    /// while the tables loaded) opens now, after the confirmation page when the stored lab has
+    /// apparatus. The root calls it.
+    void tablesIn();
+
     /// The per-tick step: the page and the notices that go by themselves.
     void iProg();
     iLabPage& page() { return *mPage; }
@@ -92,4 +98,11 @@ private:
     AppMain& mRoot;
     iLabPage* mPage = nullptr; ///< owned by the scene
     int mNoticeLeft = 0; ///< ticks until a passing notice goes; 0 for one that stays
+    /// A file opened before the tables were in: read whole, it waits for them (opened then, its
+    /// chemicals would be left out, and the stored lab overwritten before it came back).
+    struct Waiting {
+        cLabFileReading reading;
+        QString title;
+    };
+    std::unique_ptr<Waiting> mWaiting;
 };

@@ -202,6 +202,39 @@ TEST_F(LabDocs, TheFileGivenAtStartOpensInsteadOfTheStoredLab)
         << docs(gone).notice().toStdString();
 }
 
+TEST_F(LabDocs, AFileOpenedWhileTheTablesLoadWaitsForThemAndTheStoredLab)
+{
+    cMemoryStore store;
+    {
+        LabRun before(store);
+        before.place("Beaker1", { 500, 600 });
+        before.tick(31);
+    }
+    LabRun run(store, false);
+    cLabFile f;
+    f.code = "id7_300_600_iDevice_TT_cDevice_false_NaCl~1~25~0^_TT1*$$0$25$1$1$1";
+    ASSERT_TRUE(docs(run).openBytes(f.json(), QStringLiteral("early.kolbrin"), true));
+    run.tick(40);
+    EXPECT_EQ(run.lab().liveCount(), 0) << "nothing built without the tables";
+    EXPECT_EQ(
+        store.open("Kolbrin_Lab50").get("main")->toText().find("iDevice_TT"), std::string::npos)
+        << "and the stored lab not overwritten";
+    run.files.deliverAll();
+    run.tick();
+    // The stored beaker came back first; the file asks before it replaces it.
+    iLabPage& page = docs(run).page();
+    ASSERT_EQ(page.kind(), iLabPage::Kind::Confirm);
+    EXPECT_NE(run.lab().iCode().find("Beaker1"), std::string::npos);
+    const QPointF at = page.btnOpen->mapToScene(page.btnOpen->rect().center());
+    run.lab().pointer().feed({ PointerEvent::Begin, 1, at, false });
+    run.lab().pointer().feed({ PointerEvent::End, 1, at, false });
+    run.tick(12);
+    ASSERT_EQ(run.lab().liveCount(), 1);
+    auto* tube = qobject_cast<iDevice*>(run.lab().iBox("id7"));
+    ASSERT_NE(tube, nullptr);
+    EXPECT_NE(run.lab().iCode().find("NaCl~1~25"), std::string::npos) << "with its salt";
+}
+
 TEST_F(LabDocs, OpeningOverApparatusAsksFirstAndCancelKeepsTheBench)
 {
     cMemoryStore store;
