@@ -3,6 +3,7 @@
 // a worksheet.
 
 #include "settings/ui/SettingsFixture.h"
+#include "support/Lab.h"
 
 #include "app/cLabDocs.h"
 #include "panel/iLabPage.h"
@@ -14,6 +15,16 @@ namespace {
 
 class LabEntries : public SettingsFixture {
 protected:
+    // The small tables come in, so that the stored lab has come back and files open at once.
+    void SetUp() override
+    {
+        files.add("/CSV/cdb.csv", labdata::chemicals());
+        files.add("/CSV/odb.csv", labdata::kChemHeader);
+        files.add("/CSV/rdb.csv", std::string(labdata::kRctHeader) + labdata::kReactions);
+        files.add("/CSV/ordb.csv", labdata::kRctHeader);
+        files.deliverAll();
+        ASSERT_TRUE(app->myLab->iLoaded());
+    }
     cLabDocs& docs() { return *app->myDocs; }
     QTemporaryDir dir;
 };
