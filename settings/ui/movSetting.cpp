@@ -64,8 +64,7 @@ void closeIcon(QPainter& p, const QRectF& r, QColor ink)
 
 } // namespace
 
-// Tall enough for the six rows and three lines of entries under them.
-const QRectF movSetting::kCard(-330, -262, 660, 556);
+const QRectF movSetting::kCard(-330, -262, 660, 524);
 
 movSetting::movSetting(iSettingsHost& host, QGraphicsItem* parent)
     : Clip(parent)
