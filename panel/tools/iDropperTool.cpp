@@ -21,7 +21,7 @@ void iDropperTool::d_dr(const PointerEvent& e)
     if (!d)
         return;
     // Taken again (by another finger, or while it still squeezes): it lets go of its vessel
-    // first; a squeeze that runs plays to its end.
+    // first, its bulb at rest as the dose it holds.
     unpark();
     mLab.iDr = true;
     take(e);
@@ -44,14 +44,10 @@ void iDropperTool::unpark()
     if (!d)
         return;
     d->iStop();
-    // A held dose shows in the squeezed bulb; an empty dropper shows none.
-    if (d->isSucked) {
-        d->iAction->gotoAndStop(iDropper::kHolding);
-        d->iAction->setVisible(true);
-    } else {
-        d->iAction->gotoAndStop(1);
-        d->iAction->setVisible(false);
-    }
+    // A held dose shows in the bulb at rest after its suck; an empty dropper's bulb is round.
+    // (The bulb is drawn by the squeeze frames: it stays shown either way.)
+    d->iAction->gotoAndStop(d->isSucked ? iDropper::kHolding : 1);
+    d->iAction->setVisible(true);
 }
 
 void iDropperTool::onMove(const PointerEvent& e)

@@ -407,7 +407,7 @@ TEST_F(ToolFixture, TheDropperToolCarriesADoseFromOneVesselToAnother)
     EXPECT_FALSE(pan().dropperTool->iDring);
     EXPECT_EQ(d->leakToObj, nullptr);
     EXPECT_EQ(d->iAction->currentFrame(), iDropper::kHolding) << "carried full";
-    EXPECT_TRUE(d->iAction->isVisible());
+    EXPECT_TRUE(d->iAction->isVisible()) << "the bulb shows";
     EXPECT_EQ(d->pos(), away);
     const QPointF overB = overBody(b) - QPointF(0, iDropperTool::kReach);
     moveTo(away, overB, 1, 3);

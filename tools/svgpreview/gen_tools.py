@@ -278,15 +278,15 @@ def brush():
 def icons():
     """The tool page's buttons: each picture centred on (0, 0), about 90 x 40."""
     parts = [
-        ("btnMa", lighter(65, (-36, -6), 0.42)),
-        ("btnFr", spray_can((0, -2), 0.38, 90)),
+        ("btnMa", lighter(65, (-36, -15), 0.46)),
+        ("btnFr", spray_can((-4, -2), 0.46, 90)),
         # The strip lying across with its pad at the left, the colour scale under it.
         ("btnpH", strip((16, -5), 0.36, 90, "#3062F4")
          + "".join(f'<rect x="{f(-14 + i * 4)}" y="2" width="4" height="6" fill="{c}"/>'
                    for i, c in enumerate(PH_BANDS[::2]))),
-        ("btnGl", rod((-8, 0), 0.34, 75)),
-        ("btnTh", thermometer_glass((2, 0), 0.3, 80)),
-        ("btnBu", dropper_icon((2, 0), 0.6, 80)),
+        ("btnGl", rod((22, -6), 0.46, 75)),
+        ("btnTh", thermometer_glass((9, -2), 0.42, 80)),
+        ("btnBu", dropper_icon((4, 0), 0.75, 80)),
     ]
     body = "\n".join(f'<g id="{n}">{d}</g>' for n, d in parts)
     return svg_doc((-50, -24, 100, 48), body, defs(), "Tool page buttons")
