@@ -9,6 +9,7 @@
 
 #include "FrameBench.h"
 #include "bench/iLab.h"
+#include "bench/vessel/cContentsMask.h"
 #include "bench/vessel/cLayerLayout.h"
 #include "chemdb/cDb.h"
 #include "core/cTransfer.h"
@@ -63,6 +64,14 @@ void runReacting(benchmark::State& state)
         for (const auto& [key, share] : reactinglab::classic(i).adds)
             cTransfer::addFromShelf(dev, *h.app->myDb, key, share * dev.cVol);
     }
+    auto cuts = [&] {
+        int n = 0;
+        for (iDevice* v : vessels)
+            if (auto* m = qobject_cast<cContentsMask*>(v->iCtn->graphicsEffect()))
+                n += m->composes();
+        return n;
+    };
+    const int cutBefore = cuts();
     framebench::Times frames, ticks;
     for (auto _ : state) {
         const auto t0 = framebench::Times::Clock::now();
@@ -77,6 +86,9 @@ void runReacting(benchmark::State& state)
     state.counters["layers"] = layerCount(h);
     state.counters["bubbles"] = h.lab().bubblesInLab();
     state.counters["pixmaps"] = h.app->art().pieceCount();
+    // Vessels whose contents were cut again, per frame.
+    state.counters["cuts_per_frame"]
+        = static_cast<double>(cuts() - cutBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(runReacting)
     ->Name("BM_FrameReacting")
