@@ -210,12 +210,14 @@ int cTransfer::dose(cGroup& from, cGroup& to, double volume)
 void cTransfer::handOver(const std::vector<cGroup::cTaken>& taken, cGroup& to, double share)
 {
     cDomain& dm = *to.cFather;
+    bool passed = false;
     for (const auto& t : taken) {
         if (!t.portion || t.portion->cState != 3)
             continue;
         const double m2 = t.mass * share;
         if (!(m2 > 0))
             continue;
+        passed = true;
         cMatter* have = nullptr;
         for (const auto& p : to.cStack)
             if (p->cLife && p->cName == t.portion->cName) {
@@ -231,6 +233,12 @@ void cTransfer::handOver(const std::vector<cGroup::cTaken>& taken, cGroup& to, d
             to.cAddSub(p, 1);
         }
     }
+    // The tube's end dips into what the vessel holds: the gas bubbles up through its liquids,
+    // as carbon dioxide through limewater.
+    if (passed)
+        for (const auto& p : to.cStack)
+            if (p->cLife && p->cState == 2 && p->cMass > 0)
+                p->cDoBubble(true);
 }
 
 cTransfer::cFlame cTransfer::ignite(cDevice& vessel)

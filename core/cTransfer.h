@@ -77,7 +77,8 @@ public:
     static int dose(cGroup& from, cGroup& to, double volume = kDose);
 
     // --- through tubes --------------------------------------------------------------------------
-    /// Hands `share` (0 ... 1) of every gas in `taken` (taken out of another vessel) into `to`.
+    /// Hands `share` (0 ... 1) of every gas in `taken` (taken out of another vessel) into `to`;
+    /// the liquids of `to` bubble with it.
     static void handOver(const std::vector<cGroup::cTaken>& taken, cGroup& to, double share);
 
     // --- heat from the tools --------------------------------------------------------------------

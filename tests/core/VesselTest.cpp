@@ -204,6 +204,7 @@ TEST_F(VesselFixture, SteamThroughATubeJoinsTheWaterWithTheMassThatLeft)
     const double moved = steam - massOf(*a, "H2O");
     EXPECT_GT(moved, 0);
     EXPECT_NEAR(find(*b, "H2O", 2)->cMass, water + moved, 1e-12);
+    EXPECT_TRUE(find(*b, "H2O", 2)->cBubbleD) << "what comes through the tube bubbles up";
 }
 
 TEST_F(VesselFixture, TwoTubesNeverCreateMatter)
