@@ -20,11 +20,13 @@ protected:
     {
         return item->mapToScene(item->shape()).boundingRect().center();
     }
-    /// A tap on the item (a finger, or the mouse), then the ticks its answer takes.
-    void tap(const QGraphicsItem* item, bool mouse = false, int ticks = 10)
+    /// The helpers' pointer: a finger, or the mouse when set.
+    bool useMouse = false;
+    /// A tap on the item, then the ticks its answer takes.
+    void tap(const QGraphicsItem* item, int ticks = 10)
     {
         const QPointF c = centre(item);
-        drag(c, c, 1, mouse);
+        drag(c, c, 1, useMouse);
         tick(ticks);
     }
     /// The settings screen, opened from the corner bar.

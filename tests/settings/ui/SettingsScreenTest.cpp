@@ -67,29 +67,35 @@ void PrintTo(const Control& c, std::ostream* os)
     *os << c.name;
 }
 
-class ControlTest : public SettingsFixture, public testing::WithParamInterface<Control> {
+class ControlTest : public SettingsFixture,
+                    public testing::WithParamInterface<std::tuple<Control, bool>> {
 public:
     using SettingsFixture::drag;
     using SettingsFixture::tap;
     using SettingsFixture::tick;
-    void upBy(iDrawn* button, double dy) { drag(centre(button), centre(button) + QPointF(0, -dy)); }
+    void upBy(iDrawn* button, double dy)
+    {
+        drag(centre(button), centre(button) + QPointF(0, -dy), 8, useMouse);
+    }
+    const Control& control() const { return std::get<0>(GetParam()); }
     iReport& report() { return *lab().myReport; }
 };
 
 TEST_P(ControlTest, ChangesTheLabAndKeepsIt)
 {
+    useMouse = std::get<1>(GetParam());
     movSetting& s = openSettings();
-    if (GetParam().sub)
-        openSub(GetParam().sub(s));
+    if (control().sub)
+        openSub(control().sub(s));
     const int before = flushes(*this);
     const std::size_t lines = lab().myReport->DoReport().size();
-    GetParam().work(*this, s);
+    control().work(*this, s);
     tick(12);
-    GetParam().check(*this, s);
-    EXPECT_EQ(flushes(*this) - before, GetParam().flushes);
+    control().check(*this, s);
+    EXPECT_EQ(flushes(*this) - before, control().flushes);
     const std::string& text = lab().myReport->DoReport();
     EXPECT_EQ(
-        text.size() > lines && text.find("Set lab", lines) != std::string::npos, GetParam().setLab);
+        text.size() > lines && text.find("Set lab", lines) != std::string::npos, control().setLab);
 }
 
 QGraphicsItem* tempRow(movSetting& s)
@@ -110,100 +116,107 @@ QGraphicsItem* languageRow(movSetting& s)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ControlTest,
-    testing::Values(Control { "TemperatureStepsUp", tempRow,
-                        [](SettingsFixture& f, movSetting& s) {
-                            static_cast<ControlTest&>(f).tap(s.iNTemp->btnUp);
-                        },
-                        [](SettingsFixture& f, movSetting& s) {
-                            EXPECT_EQ(f.domain().sTemp, 26);
-                            EXPECT_EQ(s.txtK->text(), QStringLiteral("299 K"));
-                            EXPECT_EQ(stored(f, "sTemp")->toNumber(), 26);
-                        },
-                        1, true },
-        Control { "TemperatureDraggedUp", tempRow,
-            [](SettingsFixture& f, movSetting& s) {
-                static_cast<ControlTest&>(f).upBy(s.iNTemp->btnUp, 150);
-            },
-            [](SettingsFixture& f, movSetting& s) {
-                EXPECT_EQ(f.domain().sTemp, 170) << "150 of 300 units: half the range";
-                EXPECT_EQ(s.txtK->text(), QStringLiteral("443 K"));
-                EXPECT_EQ(stored(f, "sTemp")->toNumber(), 170);
-            },
-            8, true },
-        Control { "TemperatureToTheBottom", tempRow,
-            [](SettingsFixture& f, movSetting& s) {
-                static_cast<ControlTest&>(f).upBy(s.iNTemp->btnDown, -10000);
-            },
-            [](SettingsFixture& f, movSetting& s) {
-                EXPECT_EQ(f.domain().sTemp, -90);
-                EXPECT_EQ(s.txtK->text(), QStringLiteral("183 K"));
-                EXPECT_EQ(s.iNTemp->txtN->text(), QStringLiteral("-90"));
-            },
-            1, true },
-        Control { "NaturalAir", gasRow,
-            [](SettingsFixture& f, movSetting& s) {
-                static_cast<ControlTest&>(f).tap(s.gasButtons[4]);
-            },
-            [](SettingsFixture& f, movSetting& s) {
-                EXPECT_EQ(f.domain().sAtmN, 4);
-                EXPECT_EQ(f.domain().sAtm.size(), 6u);
-                EXPECT_EQ(s.gasMarker(), 4);
-                EXPECT_TRUE(s.gasButtons[4]->checked());
-                EXPECT_FALSE(s.gasButtons[1]->checked());
-                EXPECT_EQ(stored(f, "sAtmN")->toNumber(), 4);
-                EXPECT_EQ(stored(f, "sAtm")->list().size(), 6u);
-            },
-            1, true },
-        Control { "SpeedStopped", speedRow,
-            [](SettingsFixture& f, movSetting& s) {
-                static_cast<ControlTest&>(f).tap(s.speedButtons[0]);
-            },
-            [](SettingsFixture& f, movSetting& s) {
-                EXPECT_EQ(f.domain().cSpeed, 0);
-                EXPECT_EQ(s.speedMarker(), 1);
-                EXPECT_EQ(s.txtSpeed->color(), QColor(0xFF0000));
-                EXPECT_EQ(stored(f, "cSpeed")->toNumber(), 0);
-            },
-            1, true },
-        Control { "SpeedFour", speedRow,
-            [](SettingsFixture& f, movSetting& s) {
-                static_cast<ControlTest&>(f).tap(s.speedButtons[4]);
-            },
-            [](SettingsFixture& f, movSetting& s) {
-                EXPECT_EQ(f.domain().cSpeed, 4);
-                EXPECT_EQ(s.speedMarker(), 5);
-            },
-            1, true },
-        Control { "SoundOff", nullptr,
-            [](SettingsFixture& f, movSetting& s) { static_cast<ControlTest&>(f).tap(s.sSound); },
-            [](SettingsFixture& f, movSetting& s) {
-                EXPECT_FALSE(s.sSound->selected());
-                EXPECT_FALSE(f.domain().sSound);
-                EXPECT_EQ(f.sound.masterVolume(), 0) << "every sound at once";
-                EXPECT_EQ(stored(f, "sSound")->toBool(true), false);
-            },
-            1, false },
-        Control { "ExplosionsOff", nullptr,
-            [](SettingsFixture& f, movSetting& s) { static_cast<ControlTest&>(f).tap(s.sExp); },
-            [](SettingsFixture& f, movSetting&) {
-                EXPECT_FALSE(f.domain().sExp);
-                EXPECT_TRUE(f.domain().sSound);
-                EXPECT_EQ(stored(f, "sExp")->toBool(true), false);
-            },
-            1, false },
-        Control { "Japanese", languageRow,
-            [](SettingsFixture& f, movSetting& s) {
-                static_cast<ControlTest&>(f).tap(s.languageButtons["jp"]);
-            },
-            [](SettingsFixture& f, movSetting& s) {
-                EXPECT_EQ(iLoc::LG, "jp");
-                EXPECT_EQ(static_cast<ControlTest&>(f).app->pPan->menuPage(), "")
-                    << "the language closes the menu";
-                EXPECT_EQ(s.txtLanguage->text(), QStringLiteral("日本語"));
-                iLoc::LG = "en";
-            },
-            0, false }),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Combine(
+        testing::Values(Control { "TemperatureStepsUp", tempRow,
+                            [](SettingsFixture& f, movSetting& s) {
+                                static_cast<ControlTest&>(f).tap(s.iNTemp->btnUp);
+                            },
+                            [](SettingsFixture& f, movSetting& s) {
+                                EXPECT_EQ(f.domain().sTemp, 26);
+                                EXPECT_EQ(s.txtK->text(), QStringLiteral("299 K"));
+                                EXPECT_EQ(stored(f, "sTemp")->toNumber(), 26);
+                            },
+                            1, true },
+            Control { "TemperatureDraggedUp", tempRow,
+                [](SettingsFixture& f, movSetting& s) {
+                    static_cast<ControlTest&>(f).upBy(s.iNTemp->btnUp, 150);
+                },
+                [](SettingsFixture& f, movSetting& s) {
+                    EXPECT_EQ(f.domain().sTemp, 170) << "150 of 300 units: half the range";
+                    EXPECT_EQ(s.txtK->text(), QStringLiteral("443 K"));
+                    EXPECT_EQ(stored(f, "sTemp")->toNumber(), 170);
+                },
+                8, true },
+            Control { "TemperatureToTheBottom", tempRow,
+                [](SettingsFixture& f, movSetting& s) {
+                    static_cast<ControlTest&>(f).upBy(s.iNTemp->btnDown, -10000);
+                },
+                [](SettingsFixture& f, movSetting& s) {
+                    EXPECT_EQ(f.domain().sTemp, -90);
+                    EXPECT_EQ(s.txtK->text(), QStringLiteral("183 K"));
+                    EXPECT_EQ(s.iNTemp->txtN->text(), QStringLiteral("-90"));
+                },
+                1, true },
+            Control { "NaturalAir", gasRow,
+                [](SettingsFixture& f, movSetting& s) {
+                    static_cast<ControlTest&>(f).tap(s.gasButtons[4]);
+                },
+                [](SettingsFixture& f, movSetting& s) {
+                    EXPECT_EQ(f.domain().sAtmN, 4);
+                    EXPECT_EQ(f.domain().sAtm.size(), 6u);
+                    EXPECT_EQ(s.gasMarker(), 4);
+                    EXPECT_TRUE(s.gasButtons[4]->checked());
+                    EXPECT_FALSE(s.gasButtons[1]->checked());
+                    EXPECT_EQ(stored(f, "sAtmN")->toNumber(), 4);
+                    EXPECT_EQ(stored(f, "sAtm")->list().size(), 6u);
+                },
+                1, true },
+            Control { "SpeedStopped", speedRow,
+                [](SettingsFixture& f, movSetting& s) {
+                    static_cast<ControlTest&>(f).tap(s.speedButtons[0]);
+                },
+                [](SettingsFixture& f, movSetting& s) {
+                    EXPECT_EQ(f.domain().cSpeed, 0);
+                    EXPECT_EQ(s.speedMarker(), 1);
+                    EXPECT_EQ(s.txtSpeed->color(), QColor(0xFF0000));
+                    EXPECT_EQ(stored(f, "cSpeed")->toNumber(), 0);
+                },
+                1, true },
+            Control { "SpeedFour", speedRow,
+                [](SettingsFixture& f, movSetting& s) {
+                    static_cast<ControlTest&>(f).tap(s.speedButtons[4]);
+                },
+                [](SettingsFixture& f, movSetting& s) {
+                    EXPECT_EQ(f.domain().cSpeed, 4);
+                    EXPECT_EQ(s.speedMarker(), 5);
+                },
+                1, true },
+            Control { "SoundOff", nullptr,
+                [](SettingsFixture& f, movSetting& s) {
+                    static_cast<ControlTest&>(f).tap(s.sSound);
+                },
+                [](SettingsFixture& f, movSetting& s) {
+                    EXPECT_FALSE(s.sSound->selected());
+                    EXPECT_FALSE(f.domain().sSound);
+                    EXPECT_EQ(f.sound.masterVolume(), 0) << "every sound at once";
+                    EXPECT_EQ(stored(f, "sSound")->toBool(true), false);
+                },
+                1, false },
+            Control { "ExplosionsOff", nullptr,
+                [](SettingsFixture& f, movSetting& s) { static_cast<ControlTest&>(f).tap(s.sExp); },
+                [](SettingsFixture& f, movSetting&) {
+                    EXPECT_FALSE(f.domain().sExp);
+                    EXPECT_TRUE(f.domain().sSound);
+                    EXPECT_EQ(stored(f, "sExp")->toBool(true), false);
+                },
+                1, false },
+            Control { "Japanese", languageRow,
+                [](SettingsFixture& f, movSetting& s) {
+                    static_cast<ControlTest&>(f).tap(s.languageButtons["jp"]);
+                },
+                [](SettingsFixture& f, movSetting& s) {
+                    EXPECT_EQ(iLoc::LG, "jp");
+                    EXPECT_EQ(static_cast<ControlTest&>(f).app->pPan->menuPage(), "")
+                        << "the language closes the menu";
+                    EXPECT_EQ(s.txtLanguage->text(), QStringLiteral("日本語"));
+                    iLoc::LG = "en";
+                },
+                0, false }),
+        testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name)
+            + (std::get<1>(info.param) ? "_Mouse" : "_Touch");
+    });
 
 /// The switch: a tap always toggles; a drag settles by the midpoint (x 29) wherever it started.
 struct SwitchCase {
@@ -396,7 +409,7 @@ TEST_F(SettingsFixture, ATapWhileTheMenuFadesChangesNothing)
     openSub(s.btnGas);
     pan().d_quit();
     tick(2);
-    tap(s.gasButtons[6], false, 1);
+    tap(s.gasButtons[6], 1);
     EXPECT_EQ(domain().sAtmN, 1);
     tick(12);
     EXPECT_EQ(pan().menuPage(), "");
