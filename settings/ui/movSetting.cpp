@@ -187,7 +187,8 @@ Clip* movSetting::makeSub(const std::string& name, T::Key title)
     sub->setVisible(false);
     addPart(QString::fromStdString(name), sub);
     mSubs[name] = sub;
-    auto* t = new iText(QRectF(-200, kCard.top() + 14, 400, 44), sub);
+    // Clear of the back and close buttons: a long title shrinks to fit.
+    auto* t = new iText(QRectF(-168, kCard.top() + 14, 336, 44), sub);
     t->setAlignment(Qt::AlignCenter);
     mTexts.push_back({ t, title, 22, true });
     auto* b = new iBtnCo(mHost.pointer(), QRectF(0, 0, 130, 44), sub);
