@@ -3,7 +3,7 @@
 // sways over one of them, a move before every frame. Each frame is the move, the tick (the panel
 // steps its tools, the bench and the model step) and the paint of the whole window through the
 // view's own paint path. One run per tool: igniter, freezer, pH strip, glass rod, thermometer,
-// dropper.
+// dropper, and one of the finger alone (on the bench, it moves nothing).
 
 #include "FrameBench.h"
 #include "bench/iLab.h"
@@ -39,7 +39,9 @@ struct Tool {
 };
 const Tool kTools[] = { { "igniter", &iPan::d_ign, -20 }, { "freezer", &iPan::d_frz, 0 },
     { "pH strip", &iPan::d_ph, 0 }, { "glass rod", &iPan::d_gr, 50 },
-    { "thermometer", &iPan::d_dt, 0 }, { "dropper", &iPan::d_dr, 100 } };
+    { "thermometer", &iPan::d_dt, 0 }, { "dropper", &iPan::d_dr, 100 },
+    // The same finger on the bench holding no tool: the frame the tools are compared with.
+    { "no tool", nullptr, 0 } };
 
 void runTool(benchmark::State& state)
 {
@@ -74,7 +76,8 @@ void runTool(benchmark::State& state)
     e.pos = mouth;
     PointerRouter& r = h.lab().pointer();
     r.feed(e);
-    (pan.*tool.start)(e);
+    if (tool.start)
+        (pan.*tool.start)(e);
     window.paint();
     framebench::Times frames;
     int step = 0;
@@ -96,7 +99,7 @@ void runTool(benchmark::State& state)
 BENCHMARK(runTool)
     ->Name("BM_FrameToolOverBusyVessel")
     ->ArgName("tool")
-    ->DenseRange(0, 5)
+    ->DenseRange(0, 6)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(300);
 
