@@ -97,7 +97,11 @@ bool cLogger::start(const std::shared_ptr<cDevice>& vessel)
     }
     s->logging = true;
     mLogged.push_back(cEntry { vessel, s });
-    sample(mLogged.back());
+    // Contents still waiting to join (a lab restored a moment ago) are read once they are in.
+    if (vessel->cMt->cAddSubList.empty())
+        sample(mLogged.back());
+    else
+        mLogged.back().waiting = true;
     return true;
 }
 
@@ -135,6 +139,12 @@ void cLogger::step(double speed)
     // Each vessel counts the lab time since its last sample, so its samples lie `every` ticks
     // apart from its start, at any speed (at speed 4 two thirds of the ticks take one).
     for (cEntry& e : mLogged) {
+        if (e.waiting) {
+            e.waiting = false;
+            e.due = 0;
+            sample(e);
+            continue;
+        }
         e.due += speed;
         if (e.due + 1e-9 < every)
             continue;

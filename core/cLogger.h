@@ -68,8 +68,9 @@ public:
         cSample at(std::size_t i) const;
     };
 
-    /// Starts logging the vessel (again): a live vessel gets a sample at once. A vessel whose
-    /// earlier series ended starts a new one. False for a null or dead vessel.
+    /// Starts logging the vessel (again): it gets a sample at once, or at the next tick while
+    /// contents are still waiting to join it. A vessel whose earlier series ended starts a new
+    /// one. False for a null or dead vessel.
     bool start(const std::shared_ptr<cDevice>& vessel);
     /// Stops logging the vessel of that model name; its series stays.
     void stop(const std::string& vessel);
@@ -99,6 +100,7 @@ private:
         std::weak_ptr<cDevice> vessel;
         cSeries* series = nullptr;
         double due = 0; ///< ticks of lab time since the last sample
+        bool waiting = false; ///< the first sample waits for the next tick
     };
     void sample(cEntry& e);
     cSeries* latest(const std::string& vessel) const;

@@ -293,7 +293,10 @@ TEST(SaveCodeRestart, LoggedVesselsLogAgainWithNewSeries)
     const cLogger& log = run.domain().cLog;
     EXPECT_EQ(log.loggedNames(), std::vector<std::string> { a->device()->cName });
     ASSERT_NE(log.find(a->device()->cName), nullptr);
-    EXPECT_EQ(log.find(a->device()->cName)->size(), 1u) << "the curves are not kept";
+    EXPECT_EQ(log.find(a->device()->cName)->size(), 0u) << "the curves are not kept";
+    run.tick(1);
+    EXPECT_EQ(log.find(a->device()->cName)->size(), 1u) << "a sample once the contents are in";
+    EXPECT_GT(log.find(a->device()->cName)->columns.size(), 0u);
     EXPECT_FALSE(log.logging(qobject_cast<iDevice*>(run.lab().iBox(quiet))->device()->cName));
 
     // A code naming no vessel of its own logs nothing and says so.

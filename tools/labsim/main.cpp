@@ -3,15 +3,20 @@
 // --ticks N (default 600) with a fixed seed, and prints JSON: the resulting save code, every
 // vessel with its display name, type, mean temperature, pH, whether it exploded and its portions,
 // the reaction ids noted in order, and the report's plain lines. --png FILE writes the last frame;
-// --ignite N holds the igniter to every vessel for the first N ticks.
+// --ignite N holds the igniter to every vessel for the first N ticks. --log VESSEL (a record name
+// such as id1 or a display name, repeatable) logs that vessel from the start, and --csv DIR writes
+// the CSV of each logged vessel into DIR, as the graph panel's export does (every vessel when no
+// --log is given); the files written are listed under "csv".
 //
 //   labsim lab.txt --ticks 1200 --png end.png
 //   labsim share/kolbrin/labs/unknown-salt.kolbrin
 //   echo '$$0$25$1$1$1' | labsim --ticks 60
+//   labsim titration.txt --log id1 --log id2 --csv out/
 
 #include "app/AppMain.h"
 #include "bench/cLabFile.h"
 #include "bench/iLab.h"
+#include "bench/iLogExport.h"
 #include "bench/vessel/iDevice.h"
 #include "core/cDevice.h"
 #include "core/cDomain.h"
@@ -33,6 +38,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -47,10 +53,13 @@ int usage()
 {
     std::fprintf(stderr,
         "usage: labsim [FILE|-] [--ticks N] [--seed S] [--png FILE] [--ignite N]\n"
+        "              [--log VESSEL]... [--csv DIR]\n"
         "  reads a lab save code or a .kolbrin lab file (standard input without FILE or\n"
         "  with -), runs it\n"
         "  offscreen for N ticks (default 600) and prints the result as JSON;\n"
-        "  --ignite N holds the igniter to every vessel for the first N ticks\n");
+        "  --ignite N holds the igniter to every vessel for the first N ticks;\n"
+        "  --log VESSEL logs a vessel (record or display name) and --csv DIR writes each\n"
+        "  logged vessel's readings as CSV into DIR (every vessel without --log)\n");
     return 2;
 }
 
@@ -132,7 +141,8 @@ bool readTable(cMemoryFileReader& files, const QString& dir, const char* path)
 
 int main(int argc, char** argv)
 {
-    std::string input = "-", png;
+    std::string input = "-", png, csvDir;
+    std::vector<std::string> logNames;
     long ticks = 600;
     long igniteTicks = 0;
     std::uint64_t seed = 1;
@@ -157,6 +167,16 @@ int main(int argc, char** argv)
             seed = v ? std::strtoull(v, &end, 10) : 0;
             if (!v || *end)
                 return usage();
+        } else if (a == "--log") {
+            const char* v = value();
+            if (!v || !*v)
+                return usage();
+            logNames.emplace_back(v);
+        } else if (a == "--csv") {
+            const char* v = value();
+            if (!v || !*v)
+                return usage();
+            csvDir = v;
         } else if (a == "--png") {
             const char* v = value();
             if (!v)
@@ -232,6 +252,32 @@ int main(int argc, char** argv)
         skipped = lab.iLoadMain(code);
     }
 
+    // The vessels to log, by record name or display name; with --csv alone, every vessel.
+    std::vector<std::string> logged; // model names, in the order asked
+    auto logVessel = [&](iDevice* v) {
+        const auto dev = v ? v->device() : nullptr;
+        if (!dev || !dm.cLog.start(dev))
+            return false;
+        if (std::find(logged.begin(), logged.end(), dev->cName) == logged.end())
+            logged.push_back(dev->cName);
+        return true;
+    };
+    for (const std::string& name : logNames) {
+        iDevice* found = nullptr;
+        for (const auto& e : lab.entries())
+            if (auto* v = qobject_cast<iDevice*>(e.data());
+                v && v->iLife && (v->iName == name || v->iUID() == name))
+                found = v;
+        if (!logVessel(found)) {
+            std::fprintf(stderr, "labsim: no vessel %s on the bench\n", name.c_str());
+            return 1;
+        }
+    }
+    if (logNames.empty() && !csvDir.empty())
+        for (const auto& e : lab.entries())
+            if (auto* v = qobject_cast<iDevice*>(e.data()); v && v->iLife)
+                logVessel(v);
+
     std::vector<std::string> noted;
     for (long t = 0; t < ticks; ++t) {
         if (t < igniteTicks)
@@ -246,6 +292,19 @@ int main(int argc, char** argv)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QStringList csvFiles;
+    if (!csvDir.empty()) {
+        std::vector<const cLogger::cSeries*> series;
+        for (const std::string& name : logged)
+            series.push_back(dm.cLog.find(name));
+        const iLogExport written = iLogExport::csv(series, QString::fromStdString(csvDir));
+        if (!written.ok()) {
+            std::fprintf(stderr, "labsim: %s\n", qPrintable(written.message));
+            return 1;
+        }
+        csvFiles = written.written;
+    }
 
     std::string out = "{\n  \"ticks\": " + std::to_string(ticks) + ",\n  \"seed\": "
         + std::to_string(seed) + ",\n  \"skipped\": " + std::to_string(skipped) + ",\n  \"title\": "
@@ -281,6 +340,9 @@ int main(int argc, char** argv)
     out += "  \"reactions\": [";
     for (std::size_t i = 0; i < noted.size(); ++i)
         out += (i ? ", " : "") + jsonText(noted[i]);
+    out += "],\n  \"csv\": [";
+    for (qsizetype i = 0; i < csvFiles.size(); ++i)
+        out += (i ? ", " : "") + jsonText(csvFiles[i].toStdString());
     out += "],\n  \"report\": [";
     const auto lines = plainLines(lab.myReport->DoReport());
     for (std::size_t i = 0; i < lines.size(); ++i)
