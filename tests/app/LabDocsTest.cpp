@@ -244,7 +244,8 @@ TEST_F(LabDocs, OpeningOverApparatusAsksFirstAndCancelKeepsTheBench)
     f.code = "id1_300_600_iDevice_TT_cDevice_false__TT1*$$0$25$1$1$1";
     f.title = "Tubes";
     ASSERT_TRUE(cDocumentFile::write(file, f.json()).ok());
-    iDevice* mine = run.place("Beaker1", { 500, 600 });
+    // Held the way views are held: a vessel taken off goes with the next step.
+    QPointer<iDevice> mine = run.place("Beaker1", { 500, 600 });
     ASSERT_TRUE(docs(run).openPath(file));
     iLabPage& page = docs(run).page();
     EXPECT_EQ(page.kind(), iLabPage::Kind::Confirm);
@@ -261,7 +262,7 @@ TEST_F(LabDocs, OpeningOverApparatusAsksFirstAndCancelKeepsTheBench)
     run.lab().pointer().feed({ PointerEvent::Begin, 1, at, false });
     run.lab().pointer().feed({ PointerEvent::End, 1, at, false });
     run.tick(12);
-    EXPECT_FALSE(mine->iLife);
+    EXPECT_TRUE(!mine || !mine->iLife);
     ASSERT_EQ(run.lab().liveCount(), 1);
     EXPECT_EQ(run.lab().iBox("id1")->iType, "TT");
 }
