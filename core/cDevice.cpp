@@ -8,6 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+constexpr double kNoPoint = 9000; // °C: transition points at or above mean "none"
+constexpr double kAbsZeroC = -273; // °C
+
+} // namespace
+
 std::shared_ptr<cDevice> cDevice::make(
     cDomain& domain, const std::shared_ptr<cGroup>& group, const std::string& type)
 {
@@ -53,7 +60,8 @@ void cDevice::cExist()
         return;
     if (cAtm != cFather->sAtm || cAtmPct != cFather->sAtmPct)
         copyAtmosphere();
-    exchange();
+    const double evaporated = evaporate();
+    exchange(evaporated);
     // Every layer but the one resting on the bench or the flame gives heat to the room through
     // the glass; a vessel of nothing but gas touches the glass all over, so its gas does too.
     const int deepest = cMt->cGetMaxDepth();
@@ -65,11 +73,11 @@ void cDevice::cExist()
         cMt->cIsExp = true;
 }
 
-void cDevice::exchange()
+void cDevice::exchange(double evaporated)
 {
     // What waits in the queue joins before anything else happens; counting it keeps a new or
-    // just-filled vessel from taking in air twice.
-    const double v = cMt->cTotalVol + cMt->queuedVol();
+    // just-filled vessel from taking in air twice. What evaporated this tick is gone already.
+    const double v = cMt->cTotalVol + cMt->queuedVol() - evaporated;
     const double extra = extraSpace();
     const bool linked = !cLinkTo.empty();
     const bool open = !cLid && cType != "Dropper" && !linked && !cIsLeak;
@@ -99,6 +107,13 @@ bool cDevice::onlyGasAt(int depth) const
     return any;
 }
 
+double cDevice::surfaceArea() const
+{
+    // cm²: a beaker's mouth grows with the two-thirds power of its capacity (250 mL: 34 cm²);
+    // a watch glass or a dish spreads its contents three times as wide.
+    return kMouth * std::cbrt(cVol * cVol) * (mOpenDish ? 3 : 1);
+}
+
 void cDevice::coolGasWithGlass(int depth)
 {
     // The gas and the glass around it are one body: the glass outweighs the gas by hundreds of
@@ -119,6 +134,55 @@ void cDevice::coolGasWithGlass(int depth)
             p->cTemp += k * (cTemp - p->cTemp);
             p->cEva = (p->cTemp - before) * std::max(p->cMass, 0.0) * p->heatCapacity() / 1000;
         }
+}
+
+double cDevice::evaporate()
+{
+    // Below its boiling point a liquid warmer than the room loses vapour from its surface at a
+    // rate that follows its vapour pressure (Clausius-Clapeyron from the boiling point and the
+    // heat of vaporisation), and pays for it with its latent heat. The vapour leaves with the
+    // room's air. A 250 mL beaker of water at 90 °C loses about 25 g an hour; at the boiling
+    // point the heat that keeps it there boils it (cMatter's phase change).
+    if (cLid || cType == "Dropper" || !cLinkTo.empty() || !(cVol > 0))
+        return 0;
+    cMatter* surface = nullptr;
+    for (const auto& p : cMt->cStack)
+        if (p->cLife && p->cIsSurf) {
+            surface = p.get();
+            break;
+        }
+    if (!surface || surface->cState != 2 || !(surface->cMass > 0) || !(surface->cMm > 0)
+        || !(surface->cBp < kNoPoint) || surface->cTemp >= surface->cBp
+        || !(surface->cTemp > cTemp))
+        return 0;
+    constexpr double kGas = 8.314; // J/(mol K)
+    const double latent = surface->latentHeat(2, 3); // J/g
+    const double t = surface->cTemp + 273.15;
+    const double tb = surface->cBp + 273.15;
+    if (!(t > 0) || !(tb > 0))
+        return 0;
+    const double room = cTemp + 273.15;
+    const auto pressure = [&](double kelvin) { // atm, at most the boiling point's
+        return std::exp(-latent * surface->cMm / kGas * (1 / std::min(kelvin, tb) - 1 / tb));
+    };
+    // The room's air holds the vapour of what stands open in it at the room's temperature, so a
+    // liquid at rest keeps its mass and a warmer one loses what its vapour pressure exceeds it by.
+    const double excess = room > 0 ? pressure(t) - pressure(room) : 0;
+    if (!(excess > 0))
+        return 0;
+    const double perTick = kFlux * surfaceArea() * excess * cFather->cSpeed / 60;
+    const double a = std::min(perTick, surface->cMass);
+    if (!(a > 0) || !std::isfinite(a))
+        return 0;
+    const double before = surface->cMass;
+    const double volBefore = surface->cVol;
+    surface->cMass -= a;
+    surface->flowVol(0);
+    // The latent heat comes out of what stays, worked out on the mass it had.
+    surface->cTemp -= a * latent * 1000 / (std::max(before, 0.001) * surface->heatCapacity());
+    if (surface->cTemp < kAbsZeroC)
+        surface->cTemp = kAbsZeroC;
+    return volBefore - surface->cVol;
 }
 
 void cDevice::pushAir(double freeSpace)

@@ -59,11 +59,21 @@ public:
 
     /// Room for air beyond the capacity in mL: 20 for the open dishes, else 0.
     double extraSpace() const;
+    /// cm² of the contents' surface open to the air.
+    double surfaceArea() const;
+    /// cm² of surface per mL^(2/3) of capacity: a 250 mL beaker's mouth of 34 cm².
+    static constexpr double kMouth = 0.85;
+    /// g per cm² and second that a liquid at its boiling point's vapour pressure loses into still
+    /// air below boiling; scaled by its vapour pressure in atm at its temperature.
+    static constexpr double kFlux = 3.3e-4;
 
 private:
     bool mOpenDish = false; ///< a watch glass or a dish: air above the brim
     void copyAtmosphere();
-    void exchange();
+    /// Air in, gas out or over to linked vessels; `evaporated` mL left the liquid this tick.
+    void exchange(double evaporated);
+    /// The surface liquid of an open vessel loses vapour into the room; returns the mL it lost.
+    double evaporate();
     /// Whether every portion at `depth` is a gas (and there is one).
     bool onlyGasAt(int depth) const;
     /// Cools the gas at `depth` toward the room together with the glass.

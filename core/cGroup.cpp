@@ -723,6 +723,14 @@ bool cGroup::heatSolution(double target)
         return true;
     const double r = 1000 * e / capacity;
     const bool overshoot = e > 0 ? temp + r > target : temp + r < target;
+    if (overshoot && e > 0 && water->cTemp <= water->cBp && target > water->cBp) {
+        // On the way to the target the water boils: the heat beyond its boiling point goes into
+        // steam at the latent heat (its phase change), instead of setting it past the point.
+        const double need = (target - temp) * capacity / 1000
+            + std::max(water->cMass, 0.0) * water->latentHeat(2, 3);
+        water->flowEnergy(std::min(e, need));
+        return true;
+    }
     for (const auto& p : cStack)
         if (p->cLife && (p.get() == water || p->cState == 4) && p->cMass > 0) {
             const double share = e * p->heatedMass() * p->heatCapacity() / capacity;
@@ -758,9 +766,14 @@ void cGroup::equaliseSolution()
     const double temp = weighted / capacity;
     if (!std::isfinite(temp))
         return;
+    // A solution boils at its water's boiling point: heat that would take it past the point
+    // boils water instead, so the last of the water does not leave its solutes far above it.
+    const double point = std::min(temp, water->cBp);
     for (const auto& p : cStack)
         if (p->cLife && (p.get() == water || p->cState == 4) && p->cMass > 0)
-            p->cTemp = temp;
+            p->cTemp = point;
+    if (temp > point)
+        water->flowEnergy((temp - point) * capacity / 1000, water->cMass);
 }
 
 std::vector<cGroup::cTaken> cGroup::cPopSubAtPct(int depth, double fraction)

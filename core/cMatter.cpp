@@ -17,6 +17,9 @@ constexpr double kHottest = 1e6; // °C, ceiling of every temperature
 constexpr double kFallbackHeat = 1000; // J/(kg °C) for a chemical without a specific heat
 constexpr double kGasGone = 1e-12; // g at or below which a gas portion dies
 constexpr double kNoPoint = 9000; // °C: melting or boiling points at or above mean "none"
+// °C: what boils below this boils over a burner, at its latent heat; a metal or an oxide that
+// boils above it does so only inside its own fire (burning magnesium, thermite).
+constexpr double kBurnerReach = 1000;
 // g: the least mass a temperature change is worked out on. A wisp of gas or the last crumb of a
 // reactant would otherwise be thrown to millions of degrees by the joules of one tick.
 constexpr double kLeastHeatedMass = 0.001;
@@ -379,35 +382,54 @@ void cMatter::flowEnergy(double e)
 
 void cMatter::flowEnergy(double e, double m)
 {
+    // Heat warms or cools; it does not carry mass off by itself. What boils away is what heat
+    // beyond the boiling point pays for (phaseChange), and what evaporates below it leaves at the
+    // surface of an open vessel (cDevice), each at its latent heat.
     if (cLife && std::isfinite(e) && m > 0) {
         cPower = e;
-        std::shared_ptr<cGroup> g;
-        if (cState == 2 && cPower > 0.1 && cBp < kNoPoint && cMass > 0 && (g = cG.lock())) {
-            // cPower already carries the time speed; the amount is not scaled again.
-            const double a = std::min(cPower / 1000, cMass);
-            cMass -= a;
-            cMatter* gas = nullptr;
-            for (const auto& p : g->cStack)
-                if (p->cLife && p->cState == 3 && p->sameChemical(*this)) {
-                    gas = p.get();
-                    break;
-                }
-            if (gas) {
-                // The vapour joins the gas with the energy it carries.
-                const double total = gas->cMass + a;
-                if (total > 0)
-                    gas->cTemp = (gas->cTemp * gas->cMass + (cBp + 1) * a) / total;
-                gas->cMass = total;
-            } else {
-                auto key = cFather->cCreatMatter(cName, a, cBp + 1);
-                g->cAddSub(cFather->matter(key), cNumber);
-            }
-        }
+        if (!boilsAtTheLatentHeat())
+            evaporateAsOfOld();
         cTemp += 1000 * e / (m * heatCapacity());
+        if (cState == 2 && mGroupRaw && cTemp > cBp && boilsAtTheLatentHeat()) {
+            // A liquid is never hotter than its boiling point: what heat takes it past the point
+            // is kept for boiling at its next step, so a flow that cools it in between (the
+            // room, through the glass) works on a liquid at the point, not on a thimbleful
+            // thrown hundreds of degrees past it.
+            mBeyond += (cTemp - cBp) * m * heatCapacity() / 1000;
+            cTemp = cBp;
+        }
         keepFinite();
     }
     // The state, and with it density and colour, does not change here.
     cVol = cMass / cDensity;
+}
+
+void cMatter::evaporateAsOfOld()
+{
+    // A melt that boils beyond any burner's reach (inside its own fire) sheds vapour with every
+    // joule it takes, as the lab always had it.
+    std::shared_ptr<cGroup> g;
+    if (cState == 2 && cPower > 0.1 && cBp < kNoPoint && cMass > 0 && (g = cG.lock())) {
+        // cPower already carries the time speed; the amount is not scaled again.
+        const double a = std::min(cPower / 1000, cMass);
+        cMass -= a;
+        cMatter* gas = nullptr;
+        for (const auto& p : g->cStack)
+            if (p->cLife && p->cState == 3 && p->sameChemical(*this)) {
+                gas = p.get();
+                break;
+            }
+        if (gas) {
+            // The vapour joins the gas with the energy it carries.
+            const double total = gas->cMass + a;
+            if (total > 0)
+                gas->cTemp = (gas->cTemp * gas->cMass + (cBp + 1) * a) / total;
+            gas->cMass = total;
+        } else {
+            auto key = cFather->cCreatMatter(cName, a, cBp + 1);
+            g->cAddSub(cFather->matter(key), cNumber);
+        }
+    }
 }
 
 void cMatter::warmWithin(double e)
@@ -448,9 +470,26 @@ void cMatter::cPreFlowHeat(double x, double target)
     // No energy (time speed 0, or already there) changes nothing, not even by the snap below.
     if (e == 0 || !std::isfinite(target))
         return;
-    const double r = 1000 * e2 / (heatedMass() * heatCapacity());
-    if (e > 0 ? cTemp + r > target : cTemp + r < target) {
-        cTemp = std::clamp(target, kAbsZero, kHottest);
+    // The heat that brings the portion to the target, with the latent heat of a transition point
+    // on the way: steam cooled toward the room condenses by the heat taken from it, instead of
+    // being set to the room's temperature and condensing by whatever that left.
+    const double m = std::max(cMass, 0.0);
+    double need = (target - cTemp) * heatedMass() * heatCapacity() / 1000;
+    double latent = 0;
+    if (cLife && cState != 4 && !(cIsAir && cState == 3)) {
+        if (target > cTemp && cStateInit == 2 && cTemp <= cBp && target > cBp
+            && boilsAtTheLatentHeat())
+            latent += m * latentHeat(2, 3);
+    }
+    need += latent;
+    if (e > 0 ? e2 >= need : e2 <= need) {
+        if (latent == 0) {
+            // The heat the step moved: a vapour cooled to the room condenses by it.
+            if (boilsAtTheLatentHeat())
+                cPower = need;
+            cTemp = std::clamp(target, kAbsZero, kHottest);
+        } else
+            flowEnergy(need);
         return;
     }
     flowEnergy(e2);
@@ -495,51 +534,169 @@ void cMatter::keepFinite()
         cPower = 0;
     if (!std::isfinite(cEva))
         cEva = 0;
+    if (!std::isfinite(mBeyond))
+        mBeyond = 0;
 }
 
 void cMatter::phaseChange(cGroup& group)
 {
     // The room's air stays the gas that fills the headspace, even in a room colder than its
     // boiling point; left to condense, it came in again and again as tonnes of solid oxygen.
+    if (mBeyond > 0) {
+        // The heat kept past the boiling point comes back as degrees beyond it, to boil with.
+        cTemp += 1000 * mBeyond / (heatedMass() * heatCapacity());
+        mBeyond = 0;
+        keepFinite();
+    }
+    if (!boilsAtTheLatentHeat()) {
+        phaseChangeAsOfOld(group);
+        return;
+    }
     if (!cLife || cIsSolu || cState == 4 || (cIsAir && cState == 3))
         return;
     const double t = cTemp;
     const int above = std::max(0, cNumber - 1); // top-most portion: queued at the top, not lost
-    // What melts or boils leaves at the melting or boiling point: the vapour of a trace that a
-    // tick drove far past its boiling point is not born at that overshoot.
+    // A portion driven past a transition point holds, in the degrees beyond it, the heat that
+    // moves mass into the new state at the latent heat; it is left at the point. What changes
+    // state is born at the point, and only what that heat pays for changes, so boiling over a
+    // flame goes as fast as the flame supplies heat and no phase change makes or loses energy.
     if (t > cBp && cStateInit != 3) {
-        moveToState(group, 3, above, cBp);
-        cTemp = cBp;
+        moveToState(group, 3, above, t - cBp, cBp);
     } else if (cMp < t && t < cBp && cStateInit == 3) {
-        moveToState(group, 2, cNumber, t);
-        cTemp = cBp;
+        moveToState(group, 2, cNumber, cBp - t, cBp);
     } else if (cMp < t && t < cBp && cStateInit == 1) {
-        moveToState(group, 2, above, cMp);
-        cTemp = cMp;
+        moveToState(group, 2, above, t - cMp, cMp);
     } else if (t < cMp && cStateInit != 1) {
-        moveToState(group, 1, above, t);
-        cTemp = cMp;
+        moveToState(group, 1, above, cMp - t, cMp);
     }
 }
 
-void cMatter::moveToState(cGroup& group, int state, int position, double bornAt)
+bool cMatter::boilsAtTheLatentHeat() const
 {
-    // The energy of the last flow already carries the time speed; each joule moves 0.02 g once.
-    const double a = std::min(std::abs(cPower) * 0.02, std::max(cMass, 0.0));
+    return cBp < kBurnerReach;
+}
+
+double cMatter::latentHeat(int from, int to) const
+{
+    if (mFusion < 0) // most portions never change state: read on first need
+        readLatentHeats();
+    const int lo = std::min(from, to);
+    const int hi = std::max(from, to);
+    double l = 0;
+    if (lo <= 1 && hi >= 2)
+        l += mFusion;
+    if (lo <= 2 && hi >= 3)
+        l += mVaporisation;
+    // Never so small that a degree past the point moves more than the portion holds at once.
+    return std::max(l, 1.0);
+}
+
+void cMatter::readLatentHeats() const
+{
+    // J/g. Handbook values where the lab's demonstrations need them (CRC: enthalpies of fusion
+    // and of vaporisation at the normal transition points); other chemicals by Trouton's rule,
+    // 88 J/(mol K) at the boiling point, and for melting a mean entropy of fusion of 22 J/(mol K).
+    struct Known {
+        std::string_view name;
+        double fusion;
+        double vaporisation;
+    };
+    static constexpr Known known[] = {
+        { "H2O", 333.6, 2257 },
+        { "C2H5OH", 108, 838 },
+        { "CH3OH", 99.2, 1100 },
+        { "NH3", 332, 1370 },
+        { "Hg", 11.4, 295 },
+        { "Br2", 66.1, 187 },
+        { "I2", 61.2, 164 },
+        { "Fe", 247, 6090 },
+        { "Al", 397, 10900 },
+        { "Mg", 349, 5250 },
+        { "NaCl", 482, 2900 },
+    };
+    double fusion = 0;
+    double vaporisation = 0;
+    for (const Known& k : known)
+        if (k.name == cName) {
+            fusion = k.fusion;
+            vaporisation = k.vaporisation;
+        }
+    if (!(vaporisation > 0)) {
+        const double mm = cMm > 0 ? cMm : 100;
+        fusion = 22 * std::max(cMp - kAbsZero, 1.0) / mm;
+        vaporisation = 88 * std::max(cBp - kAbsZero, 1.0) / mm;
+    }
+    mFusion = fusion;
+    mVaporisation = vaporisation;
+}
+
+void cMatter::moveToState(cGroup& group, int state, int position, double degrees, double point)
+{
+    // The heat in the degrees beyond the point, on the mass the flows warmed, pays for what
+    // changes state; the portion is left at the point.
+    const int from = cStateInit == 0 ? cState : cStateInit;
+    const double heat = degrees * heatedMass() * heatCapacity() / 1000;
+    const double latent = latentHeat(from, state);
+    const double held = std::max(cMass, 0.0);
+    double a = std::isfinite(heat) ? std::min(heat / latent, held) : held;
+    if (std::max(from, state) < 3 || !boilsAtTheLatentHeat()) {
+        // Melting and freezing keep the lab's old pace, 0.02 g for every joule of the last flow,
+        // and so does the boiling of what boils beyond any burner's reach, inside its own fire:
+        // a burning ribbon or thermite melts and boils its metal and oxide as it always did.
+        a = std::min(std::abs(cPower) * 0.02, held);
+    } else if (from == 3 && state < 3) {
+        // A gas condenses by the energy of its last flow at the latent heat: the headspace is
+        // heated toward the flame and cooled toward the room by whole steps each tick, and a
+        // condensate paid by the degrees those steps leave would not follow the time speed.
+        a = std::min(std::max(-cPower, 0.0) / latent, held); // only the heat taken from it
+    }
+    // What changes state joins the portion of the new state (in the stack or on its way in); a
+    // new one smaller than the lab's smallest amount would die at its first step and take its
+    // mass along, so the heat waits in the degrees beyond the point until it pays for more.
+    cMatter* into = nullptr;
+    for (const auto& p : group.cStack)
+        if (p->cLife && p.get() != this && p->cState == state && p->sameChemical(*this)) {
+            into = p.get();
+            break;
+        }
+    for (std::size_t i = 0; !into && i < group.cAddSubList.size(); ++i) {
+        cMatter* q = group.cAddSubList[i].second.get();
+        if (q->cLife && q != this && q->cState == state && q->sameChemical(*this))
+            into = q;
+    }
+    if (!into && state != 3 && a < held && a <= cFather->sFilter)
+        return;
     cPower = 0;
+    cTemp = point;
+    // What changes state is born at the point: heat beyond what the whole portion needed is
+    // left behind rather than thrown into the last drop of it, which the reaction heat of a
+    // tick, worked out on at least a milligram, would send to thousands of degrees.
+    const double bornAt = point;
     if (!(a > 0))
         return;
     cMass -= a;
-    for (const auto& p : group.cStack)
-        if (p->cLife && p.get() != this && p->cState == state && p->sameChemical(*this)) {
-            const double total = p->cMass + a;
-            if (total > 0)
-                p->cTemp = (p->cTemp * p->cMass + bornAt * a) / total;
-            p->cMass = total;
-            return;
-        }
+    if (into) {
+        const double total = into->cMass + a;
+        if (total > 0)
+            into->cTemp = (into->cTemp * into->cMass + bornAt * a) / total;
+        into->cMass = total;
+        into->flowVol(0);
+        return;
+    }
     auto key = cFather->cCreatMatter(cName, a, bornAt);
-    group.cAddSub(cFather->matter(key), position);
+    auto born = cFather->matter(key);
+    // Born at the point itself, it would otherwise take the state above it.
+    born->takeState(state);
+    group.cAddSub(born, position);
+}
+
+void cMatter::takeState(int state)
+{
+    if (!cLife || state < 1 || state > 3 || cIsSolu)
+        return;
+    cState = state;
+    cStateInit = state;
+    readStateLook();
 }
 
 double cMatter::sharedCapacity(double c1, double c2)
@@ -575,4 +732,49 @@ double cMatter::exchange(cMatter& a, cMatter& b, double joules)
     a.keepFinite();
     b.keepFinite();
     return passed;
+}
+
+void cMatter::phaseChangeAsOfOld(cGroup& group)
+{
+    // The room's air stays the gas that fills the headspace, even in a room colder than its
+    // boiling point; left to condense, it came in again and again as tonnes of solid oxygen.
+    if (!cLife || cIsSolu || cState == 4 || (cIsAir && cState == 3))
+        return;
+    const double t = cTemp;
+    const int above = std::max(0, cNumber - 1); // top-most portion: queued at the top, not lost
+    // What melts or boils leaves at the melting or boiling point: the vapour of a trace that a
+    // tick drove far past its boiling point is not born at that overshoot.
+    if (t > cBp && cStateInit != 3) {
+        moveToStateAsOfOld(group, 3, above, cBp);
+        cTemp = cBp;
+    } else if (cMp < t && t < cBp && cStateInit == 3) {
+        moveToStateAsOfOld(group, 2, cNumber, t);
+        cTemp = cBp;
+    } else if (cMp < t && t < cBp && cStateInit == 1) {
+        moveToStateAsOfOld(group, 2, above, cMp);
+        cTemp = cMp;
+    } else if (t < cMp && cStateInit != 1) {
+        moveToStateAsOfOld(group, 1, above, t);
+        cTemp = cMp;
+    }
+}
+
+void cMatter::moveToStateAsOfOld(cGroup& group, int state, int position, double bornAt)
+{
+    // The energy of the last flow already carries the time speed; each joule moves 0.02 g once.
+    const double a = std::min(std::abs(cPower) * 0.02, std::max(cMass, 0.0));
+    cPower = 0;
+    if (!(a > 0))
+        return;
+    cMass -= a;
+    for (const auto& p : group.cStack)
+        if (p->cLife && p.get() != this && p->cState == state && p->sameChemical(*this)) {
+            const double total = p->cMass + a;
+            if (total > 0)
+                p->cTemp = (p->cTemp * p->cMass + bornAt * a) / total;
+            p->cMass = total;
+            return;
+        }
+    auto key = cFather->cCreatMatter(cName, a, bornAt);
+    group.cAddSub(cFather->matter(key), position);
 }

@@ -128,6 +128,10 @@ public:
     void warmWithin(double joules);
     void flowSolu(bool dissolved);
 
+    /// Whether it boils by the latent heat of what boils (a liquid a burner can boil).
+    bool boilsAtTheLatentHeat() const;
+    /// Latent heat in J/g of going from state `from` to state `to` (1 solid, 2 liquid, 3 gas).
+    double latentHeat(int from, int to) const;
     /// Moves up to `joules` of heat into `a` from `b` (negative: out of `a`), never past their
     /// common temperature; returns what passed, which `b` gave and `a` took.
     static double exchange(cMatter& a, cMatter& b, double joules);
@@ -155,10 +159,25 @@ private:
     void decideState();
     void readStateLook();
     void phaseChange(cGroup& group);
-    /// Moves the mass the last energy flow can move into `state`, born at `bornAt` °C.
-    void moveToState(cGroup& group, int state, int position, double bornAt);
+    /// Moves into `state` the mass that the heat of `degrees` beyond the transition `point`
+    /// pays for at the latent heat (a gas condensing: the heat its last flow took from it); the
+    /// portion is left at the point.
+    void moveToState(cGroup& group, int state, int position, double degrees, double point);
+    /// Takes `state` (1 solid, 2 liquid, 3 gas) as born by a phase change at its point.
+    void takeState(int state);
+    /// Melting, boiling and their reverse at 0.02 g a joule, for what boils beyond a burner's
+    /// reach: metals and oxides inside their own fire.
+    void phaseChangeAsOfOld(cGroup& group);
+    void moveToStateAsOfOld(cGroup& group, int state, int position, double bornAt);
+    /// Vapour shed with the joules of the last flow, for the same.
+    void evaporateAsOfOld();
     void keepFinite();
     const cGroup* mGroupRaw = nullptr;
+    double mBeyond = 0; ///< J that took the liquid past its boiling point, boiled at its step
+    mutable double mFusion = -1; ///< latent heat of melting in J/g; -1 until first needed
+    mutable double mVaporisation = 0; ///< latent heat of boiling in J/g
+    /// Takes the latent heats from the handbook's table or the rules of thumb, once.
+    void readLatentHeats() const;
     const cChem* mChem = nullptr; ///< rows of SDb stay where they are for the run
     bool mIsH2O
         = false; ///< identifier "H2O"  ///< identity of cG, to refresh it only when it changes

@@ -222,8 +222,8 @@ TEST_F(DropperFixture, ADoseThatBoilsInTheDropperStaysThere)
     suck(a);
     const double dose = inDropper("H2O");
     // Heated in the dropper until the water is steam (its contents react and heat like any
-    // vessel's).
-    for (int i = 0; i < 400 && inDropper("H2O", 2) > 0; ++i) {
+    // vessel's); boiling takes the water's latent heat.
+    for (int i = 0; i < 20000 && inDropper("H2O", 2) > 0; ++i) {
         dropper()->device()->cHeat(400);
         tick();
     }

@@ -147,7 +147,8 @@ TEST_F(ContentsFixture, BoilingASolutionDryBringsTheSaltBackAsSolid)
     simulate(2);
     ASSERT_NEAR(dissolved(*v, "NaCl"), 8, 1e-9);
     bool solidWhileWet = false;
-    for (int t = 0; t < 3000 && v->cMt->cGetWater(); ++t) {
+    // Boiling takes the latent heat of what boils: 30 g need a few minutes over the flame.
+    for (int t = 0; t < 60000 && v->cMt->cGetWater(); ++t) {
         const double waterBefore = v->cMt->cGetWater()->cMass;
         v->cHeat(800);
         simulate(1);

@@ -79,27 +79,32 @@ TEST_F(PortionFixture, IceMeltsCompletelyInWarmWaterAndLeavesRegistryAndStack)
     EXPECT_NEAR(massOf(*v, "H2O"), 110, 1e-6);
 }
 
-TEST_F(PortionFixture, BoilingMovesPointZeroTwoGramsPerJouleAndEvaporationCreatesSteamAt101)
+TEST_F(PortionFixture, BoilingTakesTheLatentHeatAndTheSteamIsBornAtTheBoilingPoint)
 {
     auto v = emptyVessel();
     auto water = add(*v, "H2O", 100, 99.99);
     simulate(1);
-    water->flowEnergy(50); // past 100 °C; 50 / 1000 g evaporates at once
-    auto vapour = find(*v, "H2O", 3);
-    EXPECT_FALSE(vapour); // queued, joins at the next step
-    ASSERT_EQ(v->cMt->cAddSubList.size(), 1u);
-    EXPECT_DOUBLE_EQ(v->cMt->cAddSubList[0].second->cTemp, 101);
+    water->flowEnergy(500); // 1.21 °C on 100 g: 0.01 to reach 100, the rest beyond it
+    EXPECT_TRUE(v->cMt->cAddSubList.empty()); // a flow of heat carries no mass off by itself
     simulate(1);
-    auto steam = find(*v, "H2O", 3);
-    ASSERT_TRUE(steam);
-    EXPECT_NEAR(steam->cMass, 50 * 0.02 + 50 / 1000.0, 1e-9);
+    ASSERT_EQ(v->cMt->cAddSubList.size(), 1u); // the steam joins at the next step
+    const auto& steam = v->cMt->cAddSubList[0].second;
+    const double beyond = 500 - 0.01 * 100 * 4.12; // J past the boiling point
+    EXPECT_NEAR(water->latentHeat(2, 3), 2257, 1e-9);
+    EXPECT_NEAR(steam->cMass, beyond / 2257, 1e-6);
+    EXPECT_EQ(steam->cState, 3);
+    EXPECT_DOUBLE_EQ(steam->cTemp, 100); // born at the boiling point, not a degree above it
     EXPECT_DOUBLE_EQ(water->cTemp, 100);
+    simulate(1);
+    EXPECT_NEAR(massOf(*v, "H2O"), 100, 1e-9);
 }
 
 struct EvaporationCase {
     const char* name;
-    double joules;
-    double evaporated; ///< g
+    double temp; ///< °C of 100 g of water in a beaker in a room at 25 °C
+    bool lid;
+    double least; ///< g lost in a minute, at least
+    double most; ///< ... at most
 };
 
 void PrintTo(const EvaporationCase& c, std::ostream* os)
@@ -110,23 +115,42 @@ void PrintTo(const EvaporationCase& c, std::ostream* os)
 class Evaporation : public PortionFixture,
                     public ::testing::WithParamInterface<EvaporationCase> { };
 
-TEST_P(Evaporation, OnlyAboveATenthOfAJoule)
+TEST_P(Evaporation, IsSlowBelowTheBoilingPointAndOnlyFromAnOpenVessel)
 {
-    auto v = emptyVessel();
-    auto water = add(*v, "H2O", 100, 25);
-    simulate(1);
-    water->flowEnergy(GetParam().joules);
-    double queued = 0;
-    for (const auto& [pos, p] : v->cMt->cAddSubList)
-        queued += p->cMass;
-    EXPECT_NEAR(queued, GetParam().evaporated, 1e-12);
-    EXPECT_NEAR(water->cMass + queued, 100, 1e-12);
+    // A beaker of hot water once lost 3 g a second: every joule it took carried a milligram off.
+    const EvaporationCase& c = GetParam();
+    auto v = makeVessel("Beaker1");
+    v->cLid = c.lid;
+    auto water = add(*v, "H2O", 100, c.temp);
+    simulate(3600);
+    EXPECT_GE(100 - massOf(*v, "H2O"), c.least);
+    EXPECT_LE(100 - massOf(*v, "H2O"), c.most);
+    EXPECT_LT(water->cTemp, c.temp + 1e-9); // what evaporates takes its latent heat along
 }
 
-INSTANTIATE_TEST_SUITE_P(Threshold, Evaporation,
-    ::testing::Values(EvaporationCase { "TenthOfAJoule", 0.1, 0 },
-        EvaporationCase { "HalfAJoule", 0.5, 0.0005 }, EvaporationCase { "Cooling", -5, 0 }),
+INSTANTIATE_TEST_SUITE_P(Water, Evaporation,
+    ::testing::Values(EvaporationCase { "AtTheRoomsTemperature", 25, false, 0, 1e-9 },
+        EvaporationCase { "Hot", 90, false, 0.05, 1 },
+        EvaporationCase { "HotUnderALid", 90, true, 0, 1e-9 }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PortionFixture, BoilingGoesNoFasterThanTheFlameSuppliesHeat)
+{
+    auto v = makeVessel("Beaker1");
+    add(*v, "H2O", 100, 99.9); // at 100 °C itself it would be steam
+    simulate(2);
+    const double before = massOf(*v, "H2O");
+    const double flame = v->cTemp + cDevice::kFlameReach * (400 - v->cTemp);
+    const double perTick = 0.1 * (flame - 100); // J, what the flame gives the water at 100 °C
+    const int ticks = 600;
+    for (int t = 0; t < ticks; ++t) {
+        v->cHeat(400);
+        simulate(1);
+    }
+    const double boiled = before - massOf(*v, "H2O");
+    EXPECT_LE(boiled, perTick * ticks / 2257 * 1.01);
+    EXPECT_GT(boiled, perTick * ticks / 2257 * 0.3); // most of the steam leaves the beaker
+}
 
 TEST_F(PortionFixture, NoEvaporationBeforeThePortionHasStepped)
 {

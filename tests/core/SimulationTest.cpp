@@ -129,7 +129,7 @@ TEST(Determinism, ScriptedExperimentWithAFixedSeedEndsInThePinnedState)
     Lab second(7);
     script(second);
     EXPECT_EQ(hashOfPortions(first.domain), hashOfPortions(second.domain));
-    EXPECT_EQ(hashOfPortions(first.domain), 16701022332511204952ull);
+    EXPECT_EQ(hashOfPortions(first.domain), 8484408699455805833ull);
 }
 
 TEST(Memory, DeadPortionsLeaveTheRegistrySoABusyLabStaysFlat)

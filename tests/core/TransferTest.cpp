@@ -166,7 +166,7 @@ TEST_F(TransferFixture, PouringColdIntoHotCoolsIt)
     cTransfer::pour(*cold->cMt, *hot->cMt, 50, cTransfer::cPass::NonGas);
     auto water = find(*hot, "H2O", 2);
     ASSERT_NE(water, nullptr);
-    EXPECT_NEAR(water->cMass, 100, 1e-9);
+    EXPECT_NEAR(water->cMass, 100, 1e-4); // less what one tick evaporates at 80 °C
     EXPECT_NEAR(water->cTemp, 50, 0.5); // one tick of cooling toward the room has passed
 }
 
