@@ -241,6 +241,18 @@ void cTransfer::handOver(const std::vector<cGroup::cTaken>& taken, cGroup& to, d
                 p->cDoBubble(true);
 }
 
+namespace {
+
+bool roomHasOxygen(const cDomain& dm)
+{
+    for (std::size_t i = 0; i < dm.sAtm.size(); ++i)
+        if (dm.sAtm[i] == "O2" && (i >= dm.sAtmPct.size() || dm.sAtmPct[i] > 0))
+            return true;
+    return false;
+}
+
+} // namespace
+
 cTransfer::cFlame cTransfer::ignite(cDevice& vessel)
 {
     cGroup* g = vessel.cMt.get();
@@ -254,6 +266,14 @@ cTransfer::cFlame cTransfer::ignite(cDevice& vessel)
             burnable = true;
             break;
         }
+    // Hydrogen that has pushed the air out of an open vessel still burns where it meets the
+    // room's air at the mouth: the squeaky pop of a tube of hydrogen held to a flame.
+    if (!burnable && !vessel.cLid && roomHasOxygen(dm))
+        for (const auto& p : g->cStackShow)
+            if (p && p->cName == "H2" && p->cState == 3 && p->cMass > 0) {
+                burnable = true;
+                break;
+            }
     if (!burnable)
         return cFlame::None;
     for (int d = 0; d <= g->cGetMaxDepth(); ++d)

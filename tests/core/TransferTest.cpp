@@ -299,6 +299,8 @@ struct FlameRow {
     int atmosphere; ///< preset: 1 pure oxygen, 2 protective gas, 3 basic air, 7 carbon dioxide
     const char* extra; ///< a chemical added before, or ""
     cTransfer::cFlame flame;
+    int roomAfter = 0; ///< the room's preset once the vessel is filled (0: unchanged)
+    bool lid = false;
 };
 
 void PrintTo(const FlameRow& r, std::ostream* os)
@@ -316,6 +318,9 @@ TEST_P(Ignite, OxygenOrAnOpenDishBurnsAndTheGasesSayHow)
     if (*r.extra)
         cTransfer::add(*v, r.extra, r.extra == std::string("H2") ? 0.01 : 2, 25);
     simulate(2);
+    if (r.roomAfter)
+        domain.setAtmosphere(r.roomAfter);
+    v->cLid = r.lid;
     const double before = v->cGetTemp();
     EXPECT_EQ(cTransfer::ignite(*v), r.flame);
     const bool burns = r.flame != cTransfer::cFlame::None;
@@ -329,7 +334,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, Ignite,
         FlameRow { "HydrogenInOxygen", "Beaker1", 1, "H2", cTransfer::cFlame::Hydrogen },
         FlameRow { "ProtectiveGas", "Beaker1", 2, "", cTransfer::cFlame::None },
         FlameRow { "DishWithoutOxygen", "Watch", 7, "NaCl", cTransfer::cFlame::OtherGas },
-        FlameRow { "DishInProtectiveGas", "Watch", 2, "NaCl", cTransfer::cFlame::None }),
+        FlameRow { "DishInProtectiveGas", "Watch", 2, "NaCl", cTransfer::cFlame::None },
+        // Hydrogen with no oxygen inside pops where it meets the room's air at the mouth.
+        FlameRow { "HydrogenAtAnOpenMouthInAir", "TT", 2, "H2", cTransfer::cFlame::Hydrogen, 3 },
+        FlameRow { "HydrogenUnderALid", "TT", 2, "H2", cTransfer::cFlame::None, 3, true },
+        FlameRow { "HydrogenInAProtectiveRoom", "TT", 2, "H2", cTransfer::cFlame::None }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransferFixture, TheFreezerCoolsEveryLayer)
