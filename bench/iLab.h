@@ -223,6 +223,11 @@ public:
     /// through iLoadMain, the file's settings over the code's, the vessel labels. Returns how
     /// many parts of the code were left out.
     int iOpenLab(const cLabFile& file, const std::string& name = {});
+    /// Starts or stops logging a vessel (the domain's cLog), with its report line; false when
+    /// nothing changed (already so, not a live vessel).
+    bool iSetLogged(iBase* vessel, bool on);
+    /// Whether the vessel is being logged.
+    bool iLogged(const iBase* vessel) const;
     /// Gives a vessel a label ("" takes it off); `unknown` makes it an unknown sample.
     void iMarkSample(iBase* vessel, const std::string& label, bool unknown);
     /// The title and worksheet of the lab last opened (a file without its code); kept in the

@@ -3,6 +3,7 @@
 
 #include "bench/iLab.h"
 #include "bench/iNotice.h"
+#include "core/cDevice.h"
 #include "core/cDomain.h"
 #include "core/cLabCode.h"
 #include "platform/iStore.h"
@@ -77,6 +78,29 @@ void iLab::applyLabels(const cLabFile& file)
         if (v && v->iLife && v->isVessel())
             iMarkSample(v, l.text, l.unknown);
     }
+}
+
+bool iLab::iSetLogged(iBase* vessel, bool on)
+{
+    if (!vessel || !vessel->iLife || !vessel->isVessel())
+        return false;
+    const auto dev = std::dynamic_pointer_cast<cDevice>(vessel->cDv);
+    if (!dev || cDm.cLog.logging(dev->cName) == on)
+        return false;
+    if (on) {
+        if (!cDm.cLog.start(dev))
+            return false;
+    } else {
+        cDm.cLog.stop(dev->cName);
+    }
+    record(on ? ActionType::LOGSTART : ActionType::LOGSTOP, vessel->iUID);
+    return true;
+}
+
+bool iLab::iLogged(const iBase* vessel) const
+{
+    const auto dev = vessel ? std::dynamic_pointer_cast<cDevice>(vessel->cDv) : nullptr;
+    return dev && cDm.cLog.logging(dev->cName);
 }
 
 void iLab::iMarkSample(iBase* vessel, const std::string& label, bool unknown)

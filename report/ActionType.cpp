@@ -28,6 +28,8 @@ constexpr std::array<std::string_view, ActionType::kCount> kTexts = {
     ActionType::LEAK,
     ActionType::TRACE,
     ActionType::OPENLAB,
+    ActionType::LOGSTART,
+    ActionType::LOGSTOP,
 };
 
 } // namespace

@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view LEAK = "Leak";
     static constexpr std::string_view TRACE = "Trace";
     static constexpr std::string_view OPENLAB = "Open lab";
+    static constexpr std::string_view LOGSTART = "Log start";
+    static constexpr std::string_view LOGSTOP = "Log stop";
 
     /// The kinds, in the order of the texts above; Unknown for any other text.
     enum class Id {
@@ -54,6 +56,8 @@ public:
         LEAK,
         TRACE,
         OPENLAB,
+        LOGSTART,
+        LOGSTOP,
         Unknown
     };
     static constexpr int kCount = static_cast<int>(Id::Unknown);

@@ -43,6 +43,8 @@ constexpr std::array<std::string_view, ActionType::kCount> kEnglish = {
     "Dispense substances to <font color= '#000000'>{a}<font color= '#666666'> from Pipette.",
     /* TRACE */ "{a}",
     /* OPENLAB */ "Open the lab <font color= '#000000'>{a}<font color= '#666666'>.",
+    /* LOGSTART */ "Start logging <font color= '#000000'>{a}<font color= '#666666'>.",
+    /* LOGSTOP */ "Stop logging <font color= '#000000'>{a}<font color= '#666666'>.",
 };
 
 constexpr std::array<std::string_view, ActionType::kCount> kChinese = {
@@ -77,6 +79,8 @@ constexpr std::array<std::string_view, ActionType::kCount> kChinese = {
     /* LEAK */ "用滴管向 <font color= '#000000'>{a}<font color= '#666666'> 添加药剂。",
     /* TRACE */ "{a}",
     /* OPENLAB */ "打开实验 <font color= '#000000'>{a}<font color= '#666666'>。",
+    /* LOGSTART */ "开始记录 <font color= '#000000'>{a}<font color= '#666666'> 的数据。",
+    /* LOGSTOP */ "停止记录 <font color= '#000000'>{a}<font color= '#666666'> 的数据。",
 };
 
 constexpr std::array<std::string_view, 7> kAtmEnglish = { "Pure Oxygen", "Protective Gas",

@@ -4,6 +4,7 @@
 // pouring and stirring in iDevicePour.cpp.
 
 #include "bench/vessel/iDevice.h"
+#include "bench/vessel/iLogBadge.h"
 
 #include "bench/ArtFile.h"
 #include "bench/cDepthLook.h"
@@ -243,6 +244,21 @@ double iDevice::lift() const
 
 // --- per-frame step ---------------------------------------------------------------------------
 
+void iDevice::showLogBadge(bool logged)
+{
+    if (!logged) {
+        if (mLogBadge)
+            mLogBadge->setVisible(false);
+        return;
+    }
+    if (!mLogBadge) {
+        mLogBadge = new iLogBadge(iD);
+        const QRectF hit = mTouch->boundingRect();
+        mLogBadge->setPos(hit.right() - iLogBadge::kSize * 0.6, hit.top() - iLogBadge::kSize * 0.4);
+    }
+    mLogBadge->setVisible(true);
+}
+
 void iDevice::iProg()
 {
     auto model = mModel.lock();
@@ -257,6 +273,7 @@ void iDevice::iProg()
         splashNew();
         mLayers->step();
         mLayers->label().iProg();
+        showLogBadge(iLabs->iLogged(this));
         checkExplosion();
         if (iLife)
             stepPouring();

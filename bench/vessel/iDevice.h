@@ -253,6 +253,9 @@ private:
     QRectF mSlot;
     QPointF mTubeEnd; ///< a tube's end in body units (the stopper's glass)
     Clip* mHitObj = nullptr;
+    /// The badge of a logged vessel, made the first time it is logged.
+    QGraphicsItem* mLogBadge = nullptr;
+    void showLogBadge(bool logged);
     Clip* mHitObj2 = nullptr;
     Clip* mTouch = nullptr;
     Clip* mRef = nullptr;

@@ -227,6 +227,26 @@ void sampleIcon(QPainter& p, const QRectF& r, QColor ink)
     p.restore();
 }
 
+void logIcon(QPainter& p, const QRectF& r, QColor ink)
+{
+    const double u = r.width() / 24;
+    const QPointF o = r.center();
+    p.save();
+    p.setPen(QPen(ink, 1.6 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    // Axes and a curve that falls and recovers.
+    p.drawPolyline(QPolygonF(
+        { o + QPointF(-8 * u, -8 * u), o + QPointF(-8 * u, 8 * u), o + QPointF(8 * u, 8 * u) }));
+    QPainterPath curve;
+    curve.moveTo(o + QPointF(-6 * u, -4 * u));
+    curve.cubicTo(
+        o + QPointF(-2 * u, -4 * u), o + QPointF(-2 * u, 5 * u), o + QPointF(1 * u, 5 * u));
+    curve.cubicTo(
+        o + QPointF(4 * u, 5 * u), o + QPointF(4 * u, -6 * u), o + QPointF(8 * u, -6 * u));
+    p.drawPath(curve);
+    p.restore();
+}
+
 void emptyIcon(QPainter& p, const QRectF& r, QColor ink)
 {
     const QPointF c = r.center();
@@ -340,11 +360,11 @@ const std::vector<std::pair<std::string_view, iControl::Page>>& iControl::pages(
         { "SteelStand", { "SteelStand", { Close } } },
         { "Tripod", { "Tripod", { Close } } },
         { "SteelRing", { "SteelRing", {} } },
-        { "Funnel", { "Funnel", { Clear, Sample, Close } } },
-        { "Watch", { "Funnel", { Clear, Sample, Close } } },
-        { "Bowl", { "Funnel", { Clear, Sample, Close } } },
+        { "Funnel", { "Funnel", { Clear, Sample, Log, Close } } },
+        { "Watch", { "Funnel", { Clear, Sample, Log, Close } } },
+        { "Bowl", { "Funnel", { Clear, Sample, Log, Close } } },
         { "Dropper", { "Dropper", { Close } } },
-        { "TT", { "TT", { Clear, Tube, Sample, Close } } },
+        { "TT", { "TT", { Clear, Tube, Sample, Log, Close } } },
     };
     return kPages;
 }
@@ -462,6 +482,7 @@ void iControl::buildButtons()
     btnClear = make("btnClear", emptyIcon, [this] { onClear(); });
     btnTube = make("btnTube", tubeIcon, [this] { onTube(); });
     btnSample = make("btnSample", sampleIcon, [this] { onSample(); });
+    btnLog = make("btnLog", logIcon, [this] { onLog(); });
     btnClose = make("btnClose", removeIcon, [this] { iDelete(); });
     btnClose->setStyle(iBtnCo::Style::Danger);
 }
@@ -492,12 +513,12 @@ void iControl::showPage(const Page* page)
         gotoAndStop(QString::fromUtf8(page->name.data(), static_cast<int>(page->name.size())));
     }
     // A page shows its own buttons in its own order; the rest are let go and hidden.
-    for (iBtnCo* b : { btnLit, btnClear, btnTube, btnSample, btnClose }) {
+    for (iBtnCo* b : { btnLit, btnClear, btnTube, btnSample, btnLog, btnClose }) {
         b->cancel();
         b->setVisible(false);
     }
     mShown.clear();
-    iBtnCo* byButton[] = { btnLit, btnClear, btnTube, btnStore, btnSample, btnClose };
+    iBtnCo* byButton[] = { btnLit, btnClear, btnTube, btnStore, btnSample, btnLog, btnClose };
     if (page)
         for (Button which : page->buttons)
             if (iBtnCo* b = byButton[which])
@@ -519,8 +540,12 @@ void iControl::texts()
     btnClose->setText(QString::fromUtf8(iControlTexts::text(iControlTexts::Remove, lg).data()));
     btnSample->setText(QString::fromUtf8(iControlTexts::text(iControlTexts::Unknown, lg).data()));
     btnSample->setChecked(iDv && iDv->iUnknown);
+    const bool logged = mLab.iLogged(iDv.data());
+    btnLog->setText(QString::fromUtf8(
+        iControlTexts::text(logged ? iControlTexts::StopLog : iControlTexts::Log, lg).data()));
+    btnLog->setChecked(logged);
     const QFont face = iBtnCo::face(13, lg);
-    for (iBtnCo* b : { btnLit, btnClear, btnTube, btnSample, btnClose })
+    for (iBtnCo* b : { btnLit, btnClear, btnTube, btnSample, btnLog, btnClose })
         b->setFont(face);
 }
 
@@ -617,7 +642,7 @@ void iControl::iProg()
         setOpacity(left / 10.0);
         if (left == 0) {
             setVisible(false);
-            for (iBtnCo* b : { btnLit, btnClear, btnTube, btnSample, btnClose })
+            for (iBtnCo* b : { btnLit, btnClear, btnTube, btnSample, btnLog, btnClose })
                 b->cancel();
             mStepping = false;
         }
@@ -662,6 +687,15 @@ void iControl::onSample()
         }
         mLab.iMarkSample(vessel, label.empty() ? stem + "?" : label, true);
     }
+    texts();
+}
+
+void iControl::onLog()
+{
+    iBase* vessel = iDv.data();
+    if (!acting() || !vessel || !vessel->isVessel())
+        return;
+    mLab.iSetLogged(vessel, !mLab.iLogged(vessel));
     texts();
 }
 

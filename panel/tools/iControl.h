@@ -28,7 +28,7 @@ class iControl : public Clip {
     Q_OBJECT
 public:
     /// The buttons a page can show, top to bottom in this order.
-    enum Button { Lit, Clear, Tube, Store, Sample, Close };
+    enum Button { Lit, Clear, Tube, Store, Sample, Log, Close };
     /// A page of the popup: its label and its buttons, top to bottom.
     struct Page {
         std::string_view name;
@@ -70,6 +70,8 @@ public:
     /// Marks the vessel as an unknown sample ("Sample A", the next free letter) or takes the
     /// mark off again; checked while it is one.
     iBtnCo* btnSample = nullptr;
+    /// Starts or stops the data logger on the vessel; checked while it is logged.
+    iBtnCo* btnLog = nullptr;
     Clip* movLit = nullptr; ///< the lamp on btnLit: page 1 out, 2 lit
     Clip* txtNum = nullptr; ///< the ring's temperature readout
 
@@ -117,6 +119,7 @@ private:
     void onClear();
     void onTube();
     void onSample();
+    void onLog();
     void texts();
 
     iLab& mLab;

@@ -116,7 +116,11 @@ void iDTMeter::onFrame()
     if (!iDting || v != dtObj) {
         mLab.record(ActionType::TESTDT, v->iBase::iUID);
         dipSound(v);
+        mStay = 0;
     }
+    // Left in the vessel for a while, the thermometer starts the logger on it.
+    if (++mStay == kLogAfter)
+        mLab.iSetLogged(v, true);
     iDting = true;
     dtObj = v;
     const double t = v->iGetTemp();

@@ -30,6 +30,7 @@ public:
 
     bool iDting = false; ///< over a vessel
     QPointer<iBase> dtObj; ///< the vessel read last
+    int mStay = 0; ///< frames in dtObj
     Clip* Value = nullptr;
     QGraphicsSimpleTextItem* txtVal = nullptr;
     QGraphicsRectItem* Column = nullptr; ///< the red column over the bulb

@@ -10,6 +10,9 @@ class iLab;
 
 class iHandTool {
 public:
+    /// Frames (2 s) a reading tool (the thermometer, the pH strip) stays in one vessel before the
+    /// vessel is logged.
+    static constexpr int kLogAfter = 120;
     explicit iHandTool(iLab& lab);
     virtual ~iHandTool();
     iHandTool(const iHandTool&) = delete;

@@ -141,7 +141,11 @@ void ipHPanel::onFrame()
         if (iPhing && currentFrame() != Dry)
             gotoAndStop(Dry);
         mLab.record(ActionType::TESTPH, v->iUID);
+        mStay = 0;
     }
+    // Left in the vessel for a while, the strip starts the logger on it.
+    if (++mStay == kLogAfter)
+        mLab.iSetLogged(v, true);
     iPhing = true;
     phObj = v;
     read(v);

@@ -42,6 +42,7 @@ public:
 
     bool iPhing = false; ///< the strip is over a vessel
     QPointer<iBase> phObj; ///< the vessel read last
+    int mStay = 0; ///< frames in phObj
     Clip* movColor = nullptr;
     Clip* movColorPad = nullptr; ///< movColor.movColor, the tinted pad
     Clip* movPointer = nullptr;

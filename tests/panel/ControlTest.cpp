@@ -5,6 +5,9 @@
 
 #include "apparatus/HeatFixture.h"
 #include "apparatus/iTube.h"
+#include "bench/vessel/iLogBadge.h"
+#include "core/cDomain.h"
+#include "core/cLogger.h"
 #include "panel/tools/iControl.h"
 #include "panel/tools/iControlTexts.h"
 #include "platform/qt/iBtnCo.h"
@@ -49,9 +52,10 @@ protected:
 
     std::string shown()
     {
-        const std::pair<iBtnCo*, const char*> names[] = { { popup().btnLit, "Lit" },
-            { popup().btnClear, "Clear" }, { popup().btnTube, "Tube" },
-            { popup().btnSample, "Sample" }, { popup().btnClose, "Close" } };
+        const std::pair<iBtnCo*, const char*> names[]
+            = { { popup().btnLit, "Lit" }, { popup().btnClear, "Clear" },
+                  { popup().btnTube, "Tube" }, { popup().btnSample, "Sample" },
+                  { popup().btnLog, "Log" }, { popup().btnClose, "Close" } };
         std::string out;
         for (iBtnCo* b : popup().shownButtons())
             for (const auto& [btn, name] : names)
@@ -123,12 +127,12 @@ TEST_P(ControlPages, ATapOpensThePageOfItsTypeKey)
 
 INSTANTIATE_TEST_SUITE_P(Types, ControlPages,
     ::testing::Values(
-        PageRow { "Beaker", Make::Vessel, "Beaker1", "TT", "Clear,Tube,Sample,Close" },
-        PageRow { "TestTube", Make::Vessel, "TT", "TT", "Clear,Tube,Sample,Close" },
-        PageRow { "Flask", Make::Vessel, "Boiler", "TT", "Clear,Tube,Sample,Close" },
-        PageRow { "Funnel", Make::Vessel, "Funnel", "Funnel", "Clear,Sample,Close" },
-        PageRow { "WatchGlass", Make::Vessel, "Watch", "Funnel", "Clear,Sample,Close" },
-        PageRow { "Dish", Make::Vessel, "Bowl", "Funnel", "Clear,Sample,Close" },
+        PageRow { "Beaker", Make::Vessel, "Beaker1", "TT", "Clear,Tube,Sample,Log,Close" },
+        PageRow { "TestTube", Make::Vessel, "TT", "TT", "Clear,Tube,Sample,Log,Close" },
+        PageRow { "Flask", Make::Vessel, "Boiler", "TT", "Clear,Tube,Sample,Log,Close" },
+        PageRow { "Funnel", Make::Vessel, "Funnel", "Funnel", "Clear,Sample,Log,Close" },
+        PageRow { "WatchGlass", Make::Vessel, "Watch", "Funnel", "Clear,Sample,Log,Close" },
+        PageRow { "Dish", Make::Vessel, "Bowl", "Funnel", "Clear,Sample,Log,Close" },
         PageRow { "AlcoholLamp", Make::Lamp, "", "Heater", "Lit,Close" },
         PageRow { "BunsenBurner", Make::Burner, "", "Heater", "Lit,Close" },
         PageRow { "Stand", Make::Stand, "", "SteelStand", "Close" },
@@ -234,6 +238,43 @@ TEST_F(ControlFixture, EmptyButtonEmptiesTheVesselWithItsLine)
     EXPECT_EQ(countAction(ActionType::CLEARSUB), 1);
     EXPECT_TRUE(v->iLife);
     EXPECT_FALSE(popup().iVisible);
+}
+
+TEST_F(ControlFixture, LogButtonStartsAndStopsTheLoggerWithItsLinesAndBadge)
+{
+    iDevice* v = vessel("Beaker1", { 600, 700 });
+    water(v, 50);
+    tap(v);
+    EXPECT_EQ(popup().btnLog->text(), QStringLiteral("Log"));
+    press(popup().btnLog);
+    tick(7);
+    const cLogger& log = app->myDomain->cLog;
+    ASSERT_TRUE(lab().iLogged(v));
+    EXPECT_GE(log.find(v->device()->cName)->size(), 2u);
+    EXPECT_TRUE(popup().btnLog->checked());
+    EXPECT_EQ(popup().btnLog->text(), QStringLiteral("Stop log"));
+    EXPECT_EQ(countAction(ActionType::LOGSTART), 1);
+    auto badge = [&] {
+        for (QGraphicsItem* i : v->iD->childItems())
+            if (dynamic_cast<iLogBadge*>(i))
+                return i->isVisible();
+        return false;
+    };
+    EXPECT_TRUE(badge());
+
+    press(popup().btnLog);
+    tick();
+    EXPECT_FALSE(lab().iLogged(v));
+    EXPECT_EQ(countAction(ActionType::LOGSTOP), 1);
+    EXPECT_FALSE(badge());
+    EXPECT_FALSE(popup().btnLog->checked());
+    // The words of the button in every panel language.
+    for (const std::string_view lg : iLoc::kCodes) {
+        EXPECT_FALSE(iControlTexts::text(iControlTexts::Log, lg).empty()) << lg;
+        EXPECT_NE(iControlTexts::text(iControlTexts::Log, lg),
+            iControlTexts::text(iControlTexts::StopLog, lg))
+            << lg;
+    }
 }
 
 TEST_F(ControlFixture, SampleButtonMarksTheNextFreeLetterAndTakesTheMarkOff)

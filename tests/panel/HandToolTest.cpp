@@ -369,6 +369,12 @@ TEST_F(ToolFixture, TheThermometerShowsTheMeanTemperatureOverAVesselOnly)
     tick();
     EXPECT_EQ(t.shown(), iDTMeter::text(v->iGetTemp()));
     EXPECT_EQ(count(ActionType::TESTDT, from), 1);
+    // Left in the vessel for two seconds, it starts the logger on it, once.
+    EXPECT_FALSE(lab().iLogged(v));
+    tick(iHandTool::kLogAfter);
+    EXPECT_TRUE(lab().iLogged(v));
+    tick(200);
+    EXPECT_EQ(count(ActionType::LOGSTART, from), 1);
     // The vessel goes while the thermometer is over it: the box goes with it.
     const QPointF at = over(v);
     v->iDelete(true);
