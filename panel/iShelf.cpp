@@ -406,10 +406,26 @@ void iShelf::pCD(int)
                 ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
             return o;
         };
+        // A search lists what the text names exactly first, then what begins with it, then the
+        // rest ("H2O" before the hydrates that contain it), each alphabetically.
+        auto match = [&text](const cChem* c) {
+            if (text.isEmpty())
+                return '0';
+            const QLocale loc;
+            char best = '2';
+            for (const std::string* s : { &c->nm, &c->aname, &c->htmlnm }) {
+                const QString u = loc.toUpper(QString::fromStdString(*s));
+                if (u == text)
+                    return '0';
+                if (u.startsWith(text))
+                    best = '1';
+            }
+            return best;
+        };
         std::vector<std::pair<std::string, const cChem*>> keyed;
         keyed.reserve(rows.size());
         for (const cChem* c : rows)
-            keyed.emplace_back(lower(c->nm), c);
+            keyed.emplace_back(match(c) + lower(c->nm), c);
         std::stable_sort(keyed.begin(), keyed.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < keyed.size(); ++i)

@@ -179,6 +179,28 @@ TEST_F(PanelFixture, SearchCapitalisesCapsAtFifteenAndMatchesNamesAndFormulas)
     EXPECT_EQ(f->text(), f->text().toUpper());
 }
 
+TEST_F(PanelFixture, SearchListsTheExactMatchFirstThenWhatBeginsWithTheText)
+{
+    openDrawer(3);
+    shelfTab("goSearch");
+    QLineEdit* f = shelf().myTextField;
+    struct Row {
+        const char* typed;
+        const char* first;
+    };
+    for (const Row& r : { Row { "h2o", "H2O" }, Row { "nacl", "NaCl" } }) {
+        f->clear();
+        QTest::keyClicks(f, QString::fromLatin1(r.typed));
+        const auto k = keys(shelf());
+        ASSERT_FALSE(k.empty()) << r.typed;
+        EXPECT_EQ(k.front(), r.first) << r.typed;
+    }
+    // "H2O" is also in the hydrates' formulas, listed after it.
+    f->clear();
+    QTest::keyClicks(f, "h2o");
+    EXPECT_GT(keys(shelf()).size(), 2u);
+}
+
 TEST_F(PanelFixture, TheSearchFieldShowsOnItsTabAndTakesKeysAgainAfterTheShelfReopens)
 {
     openDrawer(3);
