@@ -15,10 +15,12 @@
 #include "platform/iStore.h"
 #include "platform/qt/ArtCache.h"
 #include "platform/qt/cAppPaths.h"
+#include "platform/qt/cQtPictureSaver.h"
 #include "platform/qt/cQtSound.h"
 #include "platform/qt/cQtUrlOpener.h"
 #include "report/iReport.h"
 #include "report/ui/iReporter.h"
+#include "report/ui/iSharePane.h"
 #include "settings/Window.h"
 #include "settings/iLoc.h"
 #include "settings/ui/iLabelPage.h"
@@ -175,16 +177,22 @@ void AppMain::startUp()
 
     // The report viewer and the periodic table's place, hidden; then the control panel over
     // the bench.
-    myReporter = new iReporter;
-    myReporter->hide();
-    myPT = new iPTHolder(mPointer);
-    myPT->setZValue(200);
-    mScene.addItem(myPT);
-    mStartLog.emplace_back("myReporter");
     if (!Urls) {
         mOwnUrls = std::make_unique<cQtUrlOpener>();
         Urls = mOwnUrls.get();
     }
+    if (!Pictures) {
+        // Pictures of the report are named by the date and time they were saved.
+        mOwnPictures = std::make_unique<cQtPictureSaver>(QString(), true);
+        Pictures = mOwnPictures.get();
+    }
+    myReporter = new iReporter;
+    myReporter->hide();
+    new iSharePane(*myReporter, Pictures, Urls);
+    myPT = new iPTHolder(mPointer);
+    myPT->setZValue(200);
+    mScene.addItem(myPT);
+    mStartLog.emplace_back("myReporter");
     pPan = new iPan(*myDomain, *myLab, *myDb, Sounder, mPlatform.stores);
     pPan->setZValue(100);
     mScene.addItem(pPan);

@@ -33,6 +33,7 @@ class iLabelQuick;
 class iPTHolder;
 class iReporter;
 class iUrlOpener;
+class iPictureSaver;
 class movSetting;
 class QWidget;
 
@@ -100,6 +101,9 @@ public:
     iLabelQuick* labelQuick = nullptr; ///< the quick label selector of the menu
     /// The URL service; set before start() to replace the desktop's (tests record instead).
     iUrlOpener* Urls = nullptr;
+    /// The picture service of the report's share pane; set before start() to replace the
+    /// desktop's Pictures folder (tests record instead).
+    iPictureSaver* Pictures = nullptr;
     /// Called after every tick; only test instrumentation sets it (the kill test's tick log).
     std::function<void()> onTick;
 
@@ -141,6 +145,7 @@ private:
     cFrameStepper mStepper;
     std::unique_ptr<iSound> mOwnSound;
     std::unique_ptr<iUrlOpener> mOwnUrls;
+    std::unique_ptr<iPictureSaver> mOwnPictures;
     std::unique_ptr<SettingsHost> mSettingsHost;
 
     std::vector<std::string> mStartLog;

@@ -1,6 +1,7 @@
 #include "platform/qt/cQtPictureSaver.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -45,8 +46,9 @@ bool writeNew(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-cQtPictureSaver::cQtPictureSaver(QString dir)
+cQtPictureSaver::cQtPictureSaver(QString dir, bool dated)
     : mDir(std::move(dir))
+    , mDated(dated)
 {
     if (mDir.isEmpty())
         mDir = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -67,8 +69,14 @@ bool cQtPictureSaver::save(const QImage& picture)
         return false;
     // Never overwrite an earlier picture, nor write through a link someone left under the name:
     // take the first number that is free.
+    const QString stem = mDated ? QStringLiteral("Kolbrin report ")
+            + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"))
+                                : QString();
     for (int n = 1; n < 100000; ++n) {
-        const QString path = QDir(mDir).filePath(QString("Kolbrin report %1.png").arg(n));
+        const QString name = !mDated ? QString("Kolbrin report %1.png").arg(n)
+            : n == 1                 ? stem + QStringLiteral(".png")
+                                     : QString("%1 %2.png").arg(stem).arg(n);
+        const QString path = QDir(mDir).filePath(name);
         if (writeNew(path, png)) {
             mLast = path;
             return true;

@@ -1,6 +1,8 @@
 #pragma once
-// Pictures saved as PNG into the user's pictures folder ("Kolbrin report <n>.png"), each in a
-// file made new: never over an earlier picture, never through a link left under its name.
+// Pictures saved as PNG into the user's pictures folder ("Kolbrin report <n>.png", or with the
+// date and time: "Kolbrin report 2027-01-04 09.31.06.png", then " 2", " 3" in the same second),
+// each in a file made new: never over an earlier picture, never through a link left under its
+// name.
 
 #include "platform/qt/iPictureSaver.h"
 
@@ -9,7 +11,8 @@
 class cQtPictureSaver final : public iPictureSaver {
 public:
     /// `dir` empty: the desktop's pictures location.
-    explicit cQtPictureSaver(QString dir = {});
+    /// `dated`: names carry the local date and time of the save.
+    explicit cQtPictureSaver(QString dir = {}, bool dated = false);
     bool allowed() const override;
     bool save(const QImage& picture) override;
     /// The file written by the last successful save.
@@ -18,4 +21,5 @@ public:
 private:
     QString mDir;
     QString mLast;
+    bool mDated = false;
 };

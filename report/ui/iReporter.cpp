@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -224,6 +225,8 @@ void iReporter::Report(iReport& report)
 void iReporter::showReport(const std::string& markup, const std::string& date)
 {
     retranslate();
+    mPlainHead = "Lab Report\n" + date + "\n\n";
+    mPlainMarkup = markup;
     cRichText::Options o;
     o.basePt = kTextPt;
     o.glyphScale = kGlyphScale;
@@ -280,12 +283,62 @@ void iReporter::showEarlier()
     bar->setValue(value + grown);
 }
 
-void iReporter::onBack()
+void iReporter::hideSharePane()
 {
     if (SharePane) {
         SharePane->hide();
         mFading = false;
+        if (mShareFade)
+            mShareFade->setOpacity(0);
     }
+}
+
+QImage iReporter::picture()
+{
+    // The whole report is in the viewer and shows from its start.
+    while (!complete())
+        showEarlier();
+    QScrollBar* bar = MainTxt->verticalScrollBar();
+    const int at = bar->value();
+    bar->setValue(bar->minimum());
+    const bool pane = SharePane && !SharePane->isHidden();
+    btnBack->hide();
+    btnShare->hide();
+    if (SharePane)
+        SharePane->hide();
+    mDrawingPicture = true;
+    QImage image(2048, 1536, QImage::Format_RGB32);
+    image.fill(QColor(0xFF, 0xFF, 0xFF));
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(2, 2);
+        render(&p, QPoint(), QRegion(rect()), QWidget::DrawChildren);
+    }
+    mDrawingPicture = false;
+    btnBack->show();
+    btnShare->show();
+    if (pane)
+        SharePane->show();
+    bar->setValue(at);
+    return image;
+}
+
+std::string iReporter::plainText() const
+{
+    QTextDocument doc;
+    cRichText::setMarkup(doc, mPlainMarkup, cRichText::Options {});
+    QString text = QString::fromStdString(mPlainHead) + doc.toPlainText();
+    // Ring drawings are pictures in the text: a mail takes only the words around them.
+    text.remove(QChar::ObjectReplacementCharacter);
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text.toStdString();
+}
+
+void iReporter::onBack()
+{
+    hideSharePane();
     hide();
     emit backPressed();
 }
@@ -364,6 +417,9 @@ bool iReporter::event(QEvent* e)
 
 void iReporter::paintEvent(QPaintEvent*)
 {
+    // The picture of the report is on white: the lab behind is not dimmed in it.
+    if (mDrawingPicture)
+        return;
     QPainter p(this);
     p.fillRect(rect(), QColor(16, 24, 32, 170));
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 class QGraphicsOpacityEffect;
+class QImage;
 class QLabel;
 class QPushButton;
 class QTextBrowser;
@@ -52,6 +53,19 @@ public:
 
     /// Opacity the share pane is at (0 hidden ... 1 shown).
     double shareOpacity() const;
+    /// Hides the share pane and sets its opacity to 0.
+    void hideSharePane();
+    /// Centres the share pane (after it changed its size).
+    void placeSharePane();
+    /// Hides the viewer, back to the lab.
+    void back() { onBack(); }
+
+    /// The report as a picture: 2048 × 1536 on white, the viewer at double size from its top,
+    /// scrolled to the report's start, without its buttons, the share pane or the dimming.
+    QImage picture();
+    /// The report as plain text, for e-mail: "Lab Report", the date, a blank line, then one line
+    /// per action (no markup; ring drawings left out).
+    std::string plainText() const;
 
 signals:
     void backPressed();
@@ -68,7 +82,6 @@ private:
     void onBack();
     void onShare();
     void retranslate();
-    void placeSharePane();
     QWidget* makePlaceholder();
 
     QWidget* mCard = nullptr;
@@ -77,4 +90,8 @@ private:
     // The markup of the lines before the first one shown, and how it is converted.
     std::string mHead;
     cRichText::Options mOptions;
+    // The whole report as the e-mail takes it: its title and date, and the report's markup.
+    std::string mPlainHead;
+    std::string mPlainMarkup;
+    bool mDrawingPicture = false;
 };

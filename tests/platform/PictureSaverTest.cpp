@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,31 @@ TEST(PictureSaver, NeverWritesThroughALinkNorOverAnEarlierPicture)
     QFile earlier(pictures + QStringLiteral("/Kolbrin report 3.png"));
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "earlier");
+}
+
+} // namespace
+
+namespace {
+
+TEST(PictureSaver, DatedNamesCarryTheTimeAndTwoInOneSecondBothStay)
+{
+    QTemporaryDir root;
+    cQtPictureSaver saver(root.path(), true);
+    ASSERT_TRUE(saver.save(picture()));
+    const QString first = saver.lastPath();
+    ASSERT_TRUE(saver.save(picture()));
+    EXPECT_NE(saver.lastPath(), first);
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_TRUE(QFileInfo(first).fileName().contains(QRegularExpression(
+        QStringLiteral("^Kolbrin report \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\\.png$"))))
+        << first.toStdString();
+    // A folder that cannot be made: nothing is saved, and the saver says so.
+    cQtPictureSaver nowhere(root.filePath(QStringLiteral("file/Pictures")), true);
+    QFile blocker(root.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(nowhere.allowed());
+    EXPECT_FALSE(nowhere.save(picture()));
 }
 
 } // namespace
