@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -338,6 +339,21 @@ void cDb::InstallReaction(const std::vector<CsvRecord>& records)
 void cDb::findTwins()
 {
     mTwins.clear();
+    // Only reactions of the same reactants can be one equation written twice: group them by
+    // their sorted reactants first, and compare whole equations within a group.
+    std::unordered_map<std::string, std::vector<const std::string*>> byReactants;
+    byReactants.reserve(RDb.size());
+    std::vector<std::string_view> ids;
+    for (const auto& [id, r] : RDb) {
+        ids.assign(r.cA.begin(), r.cA.end());
+        std::sort(ids.begin(), ids.end());
+        std::string key;
+        for (std::string_view x : ids) {
+            key += x;
+            key += '+';
+        }
+        byReactants[key].push_back(&id);
+    }
     auto side = [](const cRct& r, const std::vector<std::string>& ids) {
         std::vector<std::string> terms;
         for (const std::string& id : ids)
@@ -348,12 +364,20 @@ void cDb::findTwins()
             out += t + "+";
         return out;
     };
-    std::map<std::string, std::string> first;
-    for (const auto& [id, r] : RDb) {
-        const std::string eq = side(r, r.cA) + "=" + side(r, r.cP) + "|" + r.cata;
-        auto [it, fresh] = first.emplace(eq, id);
-        if (!fresh)
-            mTwins.emplace(id, it->second);
+    for (auto& [key, group] : byReactants) {
+        if (group.size() < 2)
+            continue;
+        // The first of an equation in the table's order of ids keeps it.
+        std::sort(group.begin(), group.end(),
+            [](const std::string* a, const std::string* b) { return *a < *b; });
+        std::map<std::string, std::string> first;
+        for (const std::string* id : group) {
+            const cRct& r = RDb.at(*id);
+            const std::string eq = side(r, r.cA) + "=" + side(r, r.cP) + "|" + r.cata;
+            auto [it, fresh] = first.emplace(eq, *id);
+            if (!fresh)
+                mTwins.emplace(*id, it->second);
+        }
     }
 }
 
