@@ -1,4 +1,5 @@
 #include "app/AppMain.h"
+#include "panel/graph/iGraph.h"
 
 #include "app/cDesk.h"
 #include "app/cLabDocs.h"
@@ -107,6 +108,8 @@ AppMain::~AppMain()
         myLab->iStore();
     // The panel works on the bench, and the bench's views read the domain: they go first.
     myDocs.reset();
+    delete myGraph;
+    myGraph = nullptr;
     delete pPan;
     pPan = nullptr;
     delete myLab;
@@ -196,6 +199,9 @@ void AppMain::startUp()
     pPan = new iPan(*myDomain, *myLab, *myDb, Sounder, mPlatform.stores);
     pPan->setZValue(100);
     mScene.addItem(pPan);
+    // Over the bench, under the panel: the drawer opens over the graph.
+    myGraph = new iGraph(*myLab, myDomain->cLog);
+    mScene.addItem(myGraph);
     // The lab save code carries the panel's running number, so that new names never repeat.
     myLab->codeHooks.getNum = [this] { return pPan->num; };
     myLab->codeHooks.setNum = [this](int n) { pPan->setNum(n); };
@@ -244,6 +250,7 @@ void AppMain::tick()
     // and lives.
     pPan->iProg();
     myLab->iProg();
+    myGraph->iProg();
     myDocs->iProg();
     myDomain->cExist();
     if (myReporter)

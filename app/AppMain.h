@@ -26,6 +26,7 @@ class cDomain;
 class iKeyStore;
 class iLab;
 class iPan;
+class iGraph;
 class iSound;
 class iLoc;
 class iLabelPage;
@@ -84,6 +85,8 @@ public:
     std::unique_ptr<cDb> myDb; ///< the chemical database
     iLab* myLab = nullptr; ///< the bench, owned by the scene
     iPan* pPan = nullptr; ///< the control panel, owned by the scene
+    /// The data logger's graph beside the bench, under the panel; owned by the scene.
+    iGraph* myGraph = nullptr;
     /// Prepared labs as files: saving, opening, the clipboard, the worksheet card.
     std::unique_ptr<cLabDocs> myDocs;
     /// A lab file to open once the tables are in, instead of the stored lab (the command line,

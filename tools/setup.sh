@@ -21,7 +21,7 @@ export ROOT BUILD_DIR SANITIZE_DIR
 
 PACKAGES=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-thai-tlwg
   xvfb xdotool imagemagick sqlite3 clang clang-format libclang-rt-14-dev
