@@ -26,7 +26,7 @@
 #include "settings/iLoc.h"
 #include "settings/ui/iLabelPage.h"
 #include "settings/ui/iLabelQuick.h"
-#include "settings/ui/iPTHolder.h"
+#include "settings/ui/iPT.h"
 #include "settings/ui/iSettingsHost.h"
 #include "settings/ui/movSetting.h"
 
@@ -192,7 +192,8 @@ void AppMain::startUp()
     myReporter = new iReporter;
     myReporter->hide();
     new iSharePane(*myReporter, Pictures, Urls);
-    myPT = new iPTHolder(mPointer);
+    myPT = new iPT(mPointer);
+    myPT->setDb(myDb.get());
     myPT->setZValue(200);
     mScene.addItem(myPT);
     mStartLog.emplace_back("myReporter");

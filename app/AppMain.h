@@ -31,7 +31,7 @@ class iSound;
 class iLoc;
 class iLabelPage;
 class iLabelQuick;
-class iPTHolder;
+class iPT;
 class iReporter;
 class iUrlOpener;
 class iPictureSaver;
@@ -98,7 +98,7 @@ public:
     iKeyStore* wso = nullptr; ///< first-run flag store "KolbrinWelcome3"
     /// The report viewer, hidden until Report(); the window owns it once it is set.
     QPointer<iReporter> myReporter;
-    iPTHolder* myPT = nullptr; ///< the periodic table's place, owned by the scene
+    iPT* myPT = nullptr; ///< the periodic table view, owned by the scene
     movSetting* movSet = nullptr; ///< the settings screen, a page of the panel's menu
     iLabelPage* labelPage = nullptr; ///< the label page of the menu
     iLabelQuick* labelQuick = nullptr; ///< the quick label selector of the menu

@@ -9,6 +9,7 @@
 #include "platform/qt/iBtnCo.h"
 #include "settings/ui/SettingsArt.h"
 #include "settings/ui/iNumberSlider.h"
+#include "settings/ui/iPT.h"
 #include "settings/ui/movSetting.h"
 
 #include <benchmark/benchmark.h>
@@ -102,6 +103,36 @@ void BM_OpenLabels(benchmark::State& state)
     framebench::report(state, frames);
 }
 
+/// The periodic table: from the tap on the settings screen's entry to its first painted frame,
+/// all 118 cells drawn afresh.
+void BM_OpenPeriodicTable(benchmark::State& state)
+{
+    AppHarness h;
+    framebench::Window window(h);
+    h.tick(10);
+    movSetting& s = *h.app->movSet;
+    framebench::Times frames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tap(h, h.app->pPan->pMenu);
+        h.tick(12);
+        window.paint();
+        state.ResumeTiming();
+        const auto t0 = framebench::Times::Clock::now();
+        tap(h, s.entryButtons["btnShare"]);
+        h.app->tick();
+        window.paint();
+        frames.add(framebench::Times::msSince(t0));
+        state.PauseTiming();
+        if (!h.app->myPT->isVisible())
+            state.SkipWithError("the periodic table never opened");
+        h.app->myPT->close();
+        h.tick(12);
+        state.ResumeTiming();
+    }
+    framebench::report(state, frames);
+}
+
 /// A frame of a drag on the temperature slider: one pointer move, the value shown, the record
 /// written and the report's line, one tick and the paint.
 void BM_FrameTemperatureDrag(benchmark::State& state)
@@ -138,5 +169,6 @@ BENCHMARK(BM_OpenSpeed)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_OpenLanguage)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_OpenAbout)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_OpenLabels)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_OpenPeriodicTable)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_FrameTemperatureDrag)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK_MAIN();

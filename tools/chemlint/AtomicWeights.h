@@ -1,5 +1,6 @@
 #pragma once
-// IUPAC standard atomic weights, for checking the molar masses of the tables.
+// IUPAC standard atomic weights, for checking the molar masses of the tables: the element
+// table of chemdb/cElements.h, which the periodic table view shows too.
 
 #include <optional>
 #include <string_view>

@@ -9,7 +9,7 @@
 #include "settings/iLoc.h"
 #include "settings/ui/SettingsArt.h"
 #include "settings/ui/SettingsTexts.h"
-#include "settings/ui/iPTHolder.h"
+#include "settings/ui/iPT.h"
 
 #include <QGlyphRun>
 #include <QTextLayout>
@@ -378,7 +378,7 @@ TEST_F(SettingsFixture, TheEntriesLeadOutOfTheLab)
     openSettings();
     tap(s.entryButtons["btnShare"]);
     EXPECT_TRUE(app->myPT->isVisible());
-    tap(app->myPT->pClose);
+    tap(app->myPT->btnBack);
     EXPECT_FALSE(app->myPT->isVisible());
     openSettings();
     tap(s.entryButtons["btnUserguide"]);
