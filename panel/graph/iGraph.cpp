@@ -77,7 +77,8 @@ iGraph::iGraph(iLab& lab, cLogger& log)
     mChart = new QChart(this);
     mChart->setAnimationOptions(QChart::NoAnimation);
     mChart->setBackgroundRoundness(0);
-    mChart->setMargins(QMargins(4, 4, 4, 4));
+    // Room beside the plot for the axes' labels, which the chart measures short at this size.
+    mChart->setMargins(QMargins(22, 4, 18, 4));
     mChart->setGeometry(QRectF(4, 4, kW - 8, kH - kButtonsH - 4));
     mChart->legend()->setAlignment(Qt::AlignBottom);
     QFont small = iBtnCo::face(7, iLoc::LG, false);
@@ -92,11 +93,14 @@ iGraph::iGraph(iLab& lab, cLogger& log)
     for (QValueAxis* a : { mTime, mTemp, mPh }) {
         a->setLabelsFont(small);
         a->setTitleFont(small);
+        a->setTruncateLabels(false);
     }
-    // The units stand in the labels: axis titles would crowd the small panel.
+    // Short titles: the units alone.
     mTime->setLabelFormat(QStringLiteral("%.4g"));
-    mTemp->setLabelFormat(QStringLiteral("%.0f \u00B0C"));
-    mPh->setLabelFormat(QStringLiteral("pH %.0f"));
+    mTemp->setLabelFormat(QStringLiteral("%.0f"));
+    mPh->setLabelFormat(QStringLiteral("%.0f"));
+    mTemp->setTitleText(QStringLiteral("\u00B0C"));
+    mPh->setTitleText(QStringLiteral("pH"));
     mTemp->setTickCount(6);
     mChart->addAxis(mTime, Qt::AlignBottom);
     mChart->addAxis(mTemp, Qt::AlignLeft);

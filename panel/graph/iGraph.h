@@ -26,7 +26,7 @@ class iLab;
 class iGraph : public QGraphicsObject {
     Q_OBJECT
 public:
-    static constexpr double kW = 430, kH = 330; ///< the panel's size in bench units
+    static constexpr double kW = 480, kH = 340; ///< the panel's size in bench units
     static constexpr double kTop = 64; ///< its top, under the panel's tabs
     static constexpr int kMaxSeries = 4;
     static constexpr int kRefreshEvery = 6; ///< ticks between two redraws while shown
