@@ -3,6 +3,7 @@
 #include "bench/ArtFile.h"
 #include "chemdb/cVesselType.h"
 
+#include "panel/PanelTexts.h"
 #include "panel/iPanelPart.h"
 #include "platform/qt/ArtCache.h"
 #include "platform/qt/Clip.h"
@@ -248,10 +249,15 @@ void PanelArt::tip(QPainter& p, const QRectF& r, const iPanelPart&)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 230));
     p.drawPath(head);
-    p.setFont(font(15));
+    const QString hint = QString::fromStdString(PanelTexts::benchHint(iLoc::LG));
+    QFont f = font(15);
+    // A longer translation shrinks to the width rather than running past the card.
+    const qreal w = QFontMetricsF(f).horizontalAdvance(hint);
+    if (w > r.width() - 8)
+        f.setPointSizeF(f.pointSizeF() * (r.width() - 8) / w);
+    p.setFont(f);
     p.setPen(QColor(255, 255, 255, 240));
-    p.drawText(QRectF(r.left(), r.top() + 92, r.width(), 34), Qt::AlignCenter,
-        QStringLiteral("Drag a vessel down onto the bench"));
+    p.drawText(QRectF(r.left(), r.top() + 92, r.width(), 34), Qt::AlignCenter, hint);
 }
 
 void PanelArt::startHint(QPainter& p, const QRectF& r, const iPanelPart&)

@@ -41,6 +41,15 @@ constexpr std::array<Row, 8> kTags = { {
             "Glucide", "Glúcido", "Carboidrato", "Glucidi", "Koolhydraat", "", "Kolhydrat" } },
 } };
 
+constexpr std::array<std::string_view, 14> kBenchHint = { "把容器向下拖到实验台上",
+    "把容器向下拖到實驗台上", "容器を下の実験台へドラッグしてください",
+    "용기를 아래 실험대로 끌어 놓으세요", "ลากภาชนะลงมาวางบนโต๊ะทดลอง",
+    "Перетащите сосуд вниз на стол", "Ziehen Sie ein Gefäß nach unten auf den Tisch",
+    "Faites glisser un récipient sur la paillasse", "Arrastre un recipiente hasta la mesa",
+    "Arraste um recipiente até a bancada", "Trascina un recipiente giù sul banco",
+    "Sleep een vat omlaag naar de werkbank", "Dra et kar ned på benken",
+    "Dra ned ett kärl till bänken" };
+
 } // namespace
 
 std::string PanelTexts::localTag(std::string_view tag, std::string_view lang)
@@ -59,4 +68,12 @@ std::string PanelTexts::localTag(std::string_view tag, std::string_view lang)
 bool PanelTexts::usesSecondHeading(std::string_view lang)
 {
     return lang == "zh" || lang == "tw" || lang == "jp" || lang == "ko";
+}
+
+std::string PanelTexts::benchHint(std::string_view lang)
+{
+    for (std::size_t i = 0; i < kLangs.size(); ++i)
+        if (kLangs[i] == lang)
+            return std::string(kBenchHint[i]);
+    return "Drag a vessel down onto the bench";
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The panel's one table of translated texts: the headings of the organic groups on the shelf.
+// The panel's translated texts: the headings of the organic groups on the shelf and the bench hint.
 
 #include <string>
 #include <string_view>
@@ -11,4 +11,7 @@ public:
     static std::string localTag(std::string_view tag, std::string_view lang);
     /// Whether headings in `lang` go to the second heading field (the CJK faces sit lower).
     static bool usesSecondHeading(std::string_view lang);
+    /// The hint under the open drawer on an empty bench, in language `lang` (English for a
+    /// language without an entry).
+    static std::string benchHint(std::string_view lang);
 };

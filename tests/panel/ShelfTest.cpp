@@ -501,9 +501,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, NoteLanguageTest,
         NoteLanguage { "zh", "摩尔质量", " (点燃)" }, NoteLanguage { "th", "มวลโมลาร์", " (จุดไฟ)" }),
     [](const auto& info) { return std::string(info.param.lang); });
 
-/// Every text of the note and of the group headings, in every panel language, drawn in the
-/// panel's font: no glyph is missing (index 0, the empty box), and the CJK languages get their
-/// own face (a Chinese text in the Japanese one would show the wrong forms).
+/// Every text of the note, of the group headings and the bench hint, in every panel language, drawn
+/// in the panel's font: no glyph is missing (index 0, the empty box), and the CJK languages get
+/// their own face (a Chinese text in the Japanese one would show the wrong forms).
 TEST(PanelFonts, EveryLanguageHasEveryGlyphInItsOwnFace)
 {
     testApp();
@@ -520,6 +520,7 @@ TEST(PanelFonts, EveryLanguageHasEveryGlyphInItsOwnFace)
             texts.push_back(NoteTexts::text(static_cast<NoteTexts::Key>(k), lang));
         for (const char* t : tags)
             texts.push_back(PanelTexts::localTag(t, lang));
+        texts.push_back(PanelTexts::benchHint(lang));
         texts.emplace_back(NoteTexts::kSolubilityUnit);
         for (const std::string& t : texts) {
             const QString text = QString::fromStdString(t);

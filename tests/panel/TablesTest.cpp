@@ -61,6 +61,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, NoteTextTest,
         NoteText { "CountSwedish", NoteTexts::Key::ReactionCount, "sw", "%1 reaktioner" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(BenchHint, EveryPanelLanguageHasItsOwnText)
+{
+    const std::string english = PanelTexts::benchHint("en");
+    EXPECT_EQ(english, "Drag a vessel down onto the bench");
+    EXPECT_EQ(PanelTexts::benchHint("xx"), english);
+    EXPECT_EQ(PanelTexts::benchHint("ru"), "Перетащите сосуд вниз на стол");
+    for (const char* lang :
+        { "zh", "tw", "jp", "ko", "th", "ru", "ge", "fr", "sp", "po", "it", "du", "no", "sw" })
+        EXPECT_NE(PanelTexts::benchHint(lang), english) << lang;
+}
+
 struct Dial {
     const char* name;
     int n;
