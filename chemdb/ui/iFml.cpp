@@ -218,7 +218,7 @@ void iFml::iProg()
 {
     double p = panelY();
     if (mSliding) {
-        const bool panelThere = approach(p, kShown, 0.5, 0.1);
+        const bool panelThere = approach(p, shownY(), 0.5, 0.1);
         const bool textThere = approach(mTextY, lastLineY(), 0.7, 0.1);
         if (panelThere && textThere) {
             mSliding = false;
@@ -327,6 +327,12 @@ double iFml::lastLineY() const
 double iFml::lowest() const
 {
     return kRest + std::max(0.0, textHeight() - 6);
+}
+
+double iFml::shownY() const
+{
+    // The text's top sits at panelY + lastLineY(); keep it below kClearTop while the list fits.
+    return std::clamp(kClearTop - lastLineY(), kShown, kShown + kMaxGrow);
 }
 
 double iFml::panelY() const

@@ -37,6 +37,12 @@ public:
     /// Shown and rest positions of the panel, units in its own axis.
     static constexpr double kShown = -122.15;
     static constexpr double kRest = kShown - 48;
+    /// The top a shown list keeps clear, in the panel's axis: the drawer tabs reach 44 units
+    /// down the screen and the panel hangs 220 below its top.
+    static constexpr double kClearTop = 50 - 220;
+    /// How far a long list grows the shown position downward before its oldest lines scroll
+    /// away under the tabs (they are read by pulling the panel down).
+    static constexpr double kMaxGrow = 160;
     /// Ticks without news after which the panel slides back.
     static constexpr int kHideAfter = 360;
 
@@ -63,6 +69,9 @@ public:
 
     // --- what is shown (for the bench and for tests) ------------------------------------------
     double panelY() const;
+    /// Where the panel slides to show its text: kShown, or lower so that every line of a longer
+    /// list clears the drawer tabs.
+    double shownY() const;
     double textY() const;
     /// Height of the text field in units (its text's height + 5).
     double textHeight() const;

@@ -167,8 +167,9 @@ TEST_F(FmlTest, DragFollowsTheFingerAndFlings)
     fml().iLoad("HCl_NaOH,H2_O2,AgNO3_NaCl", 3);
     fml().iShowFml("Zn_HCl", "Beaker(250mL)1");
     settle();
+    const double shown = fml().panelY();
     const double lowest = iFml::kRest + fml().textHeight() - 6;
-    ASSERT_GT(lowest, iFml::kShown);
+    ASSERT_GT(lowest, shown);
     // The bar hangs below the board, under the newest line.
     QPointF p = fml().board()->mapToScene(QPointF(0, fml().textHeight() - 2));
     touchPress(1, p);
@@ -179,7 +180,7 @@ TEST_F(FmlTest, DragFollowsTheFingerAndFlings)
         touchMove(1, p);
         tick();
     }
-    EXPECT_NEAR(fml().panelY(), iFml::kShown + 18, 1e-9);
+    EXPECT_NEAR(fml().panelY(), shown + 18, 1e-9);
     // A slow lift-off: no fling.
     touchMove(1, p + QPointF(0, 1));
     touchRelease(1, p + QPointF(0, 1));
@@ -216,6 +217,34 @@ TEST_F(FmlTest, ScenarioTwoReactionsShown)
     settle();
     snapshot(QStringLiteral("formula_panel"));
     EXPECT_EQ(fml().iFmlN, 2);
+}
+
+/// Four equations: the shown panel grows downward so that its first line clears the drawer tabs
+/// (checked in the picture too: the rows under the tabs show no white equation ink).
+TEST_F(FmlTest, FourEquationsShowEveryLineBelowTheTabs)
+{
+    for (const char* id : { "HCl_NaOH", "H2_O2", "AgNO3_NaCl", "Zn_HCl" }) {
+        fml().iShowFml(id, "Beaker(250mL)1");
+        settle();
+    }
+    ASSERT_EQ(fml().iFmlN, 4);
+    const QRectF text = fml().pFml()->mapRectToScene(fml().pFml()->boundingRect());
+    EXPECT_GE(text.top(), 44);
+    EXPECT_LT(text.bottom(), 768);
+    snapshot(QStringLiteral("formula_panel_four"));
+    // The text is white on a dark board; the first line's ink is in the band below the tabs.
+    const QImage img = frame();
+    auto inkRows = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = int(text.left()); x < int(text.right()); ++x)
+                if (qGray(img.pixel(x * img.width() / 1024, y * img.height() / 768)) > 235) {
+                    ++n;
+                    break;
+                }
+        return n;
+    };
+    EXPECT_GT(inkRows(int(text.top()), int(text.top()) + 30), 5);
 }
 
 } // namespace
