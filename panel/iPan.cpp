@@ -4,6 +4,8 @@
 
 #include "panel/iPan.h"
 
+#include "core/cMixtureStore.h"
+
 #include "bench/iLab.h"
 #include "bench/vessel/iDevice.h"
 #include "chemdb/CGN.h"
@@ -58,6 +60,7 @@ iPan::iPan(cDomain& domain, iLab& lab, cDb& db, iSound* sound, iStoreService& st
     setArtCache(lab.artCache());
     setFlag(ItemHasNoContents, true);
     ConfigSo = &stores.open("Kolbrin_save40");
+    mMixtures = std::make_unique<cMixtureStore>(stores);
 
     iDeskReset = new Clip(this);
     iDeskReset->setFrameArt(QStringLiteral("effects/DeskReset.svg"), QStringLiteral("f"));
@@ -100,7 +103,11 @@ iPan::iPan(cDomain& domain, iLab& lab, cDb& db, iSound* sound, iStoreService& st
     myLab.setPanel(this);
     loadStoredLook();
     showReset(myLab.iDvNum != 0);
-    iCtrl = new iControl(myLab, { [this] { return cCreateTubeSuper(); } });
+    iControl::Hooks hooks;
+    hooks.newTube = [this] { return cCreateTubeSuper(); };
+    hooks.storeMixture = [this](iBase* vessel, const std::string& name) { cAddM(vessel, name); };
+    hooks.proposeName = [this](const iBase* vessel) { return iGetName(vessel); };
+    iCtrl = new iControl(myLab, std::move(hooks));
 }
 
 iPan::~iPan()
@@ -335,6 +342,25 @@ void iPan::iProg()
     stepTools();
     if (iCtrl)
         iCtrl->iProg();
+}
+
+bool iPan::cAddM(const iBase* vessel, const std::string& name)
+{
+    const auto* v = qobject_cast<const iDevice*>(vessel);
+    const cGroup* contents = v ? v->group() : nullptr;
+    std::string trimmed = name;
+    trimmed.erase(0, trimmed.find_first_not_of(" \t\r\n"));
+    trimmed.erase(trimmed.find_last_not_of(" \t\r\n") + 1);
+    if (!contents || trimmed.empty())
+        return false;
+    cMixture m;
+    m.nm = trimmed;
+    m.nm2 = iGetName(vessel);
+    m.ctn = vessel->iType;
+    for (const auto& p : contents->cG())
+        if (p && p->cMass > 0)
+            m.mix.push_back({ p->cName, p->cMass, p->cTemp, p->cState });
+    return !mMixtures->add(std::move(m)).empty();
 }
 
 std::string iPan::iGetName(const iBase* vessel) const

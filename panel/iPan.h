@@ -42,6 +42,7 @@ class iDropperTool;
 class iClean;
 class iSound;
 class iStoreService;
+class cMixtureStore;
 
 class iPan : public Clip, public iPanel, public iCarrierHost, public iShelfHost {
     Q_OBJECT
@@ -157,6 +158,12 @@ public:
     /// The name suggested for a vessel's contents (the naming page's field); "" for an empty
     /// vessel or anything else.
     std::string iGetName(const iBase* vessel) const;
+    /// Keeps the vessel's contents (each portion's chemical, mass, temperature and state) and
+    /// its container type as a saved mixture under `name`, trimmed; false when there is nothing
+    /// to keep (no name, an empty vessel).
+    bool cAddM(const iBase* vessel, const std::string& name);
+    /// The saved mixtures (store "Tubrax_mdbt11").
+    cMixtureStore& mixtures() { return *mMixtures; }
     void ReportDevice(const std::string& name);
     void ReportSub(const std::string& amount, const std::string& formula, int state,
         const std::string& vessel);
@@ -296,6 +303,7 @@ private:
     void endLabelPress();
 
     iSound* mSound;
+    std::unique_ptr<cMixtureStore> mMixtures;
     std::map<std::string, iPanelPart*> mTray; ///< tray buttons by name
     std::map<std::string, Clip*> mTrayPics; ///< tray pictures by "q" + tag
 

@@ -5,6 +5,8 @@
 #include "apparatus/iStructure.h"
 #include "bench/iLab.h"
 #include "bench/vessel/iDevice.h"
+#include "panel/tools/AnmSave.h"
+#include "panel/tools/MixtureTexts.h"
 #include "panel/tools/iControlTexts.h"
 #include "platform/qt/iBtnCo.h"
 #include "settings/Window.h"
@@ -247,6 +249,32 @@ void logIcon(QPainter& p, const QRectF& r, QColor ink)
     p.restore();
 }
 
+/// A stoppered bottle with a label: the contents kept.
+void storeIcon(QPainter& p, const QRectF& r, QColor ink)
+{
+    const QPointF c = r.center();
+    const double u = r.width() / 24;
+    p.save();
+    p.setPen(QPen(ink, 1.6 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath bottle;
+    bottle.moveTo(c + QPointF(-2.5 * u, -6 * u));
+    bottle.lineTo(c + QPointF(-2.5 * u, -3 * u));
+    bottle.quadTo(c + QPointF(-7 * u, -2 * u), c + QPointF(-7 * u, 2 * u));
+    bottle.lineTo(c + QPointF(-7 * u, 9 * u));
+    bottle.lineTo(c + QPointF(7 * u, 9 * u));
+    bottle.lineTo(c + QPointF(7 * u, 2 * u));
+    bottle.quadTo(c + QPointF(7 * u, -2 * u), c + QPointF(2.5 * u, -3 * u));
+    bottle.lineTo(c + QPointF(2.5 * u, -6 * u));
+    p.drawPath(bottle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xb0, 0x7a, 0x4a));
+    p.drawRoundedRect(QRectF(c.x() - 3.5 * u, c.y() - 10 * u, 7 * u, 4.5 * u), u, u);
+    p.setBrush(QColor(0x3d, 0x8f, 0xe0));
+    p.drawRect(QRectF(c.x() - 5 * u, c.y() + 2 * u, 10 * u, 4 * u));
+    p.restore();
+}
+
 void emptyIcon(QPainter& p, const QRectF& r, QColor ink)
 {
     const QPointF c = r.center();
@@ -360,11 +388,11 @@ const std::vector<std::pair<std::string_view, iControl::Page>>& iControl::pages(
         { "SteelStand", { "SteelStand", { Close } } },
         { "Tripod", { "Tripod", { Close } } },
         { "SteelRing", { "SteelRing", {} } },
-        { "Funnel", { "Funnel", { Clear, Sample, Log, Close } } },
-        { "Watch", { "Funnel", { Clear, Sample, Log, Close } } },
-        { "Bowl", { "Funnel", { Clear, Sample, Log, Close } } },
+        { "Funnel", { "Funnel", { Clear, Store, Sample, Log, Close } } },
+        { "Watch", { "Funnel", { Clear, Store, Sample, Log, Close } } },
+        { "Bowl", { "Funnel", { Clear, Store, Sample, Log, Close } } },
         { "Dropper", { "Dropper", { Close } } },
-        { "TT", { "TT", { Clear, Tube, Sample, Log, Close } } },
+        { "TT", { "TT", { Clear, Tube, Store, Sample, Log, Close } } },
     };
     return kPages;
 }
@@ -418,6 +446,8 @@ iControl::iControl(iLab& lab, Hooks hooks)
     for (const auto& [key, page] : pages())
         if (std::find(names.begin(), names.end(), page.name) == names.end())
             names.push_back(page.name);
+    // The naming page "Save" follows the object pages.
+    names.push_back("Save");
     setFrameCount(1 + static_cast<int>(names.size()));
     for (size_t i = 0; i < names.size(); ++i)
         addLabel(QString::fromUtf8(names[i].data(), static_cast<int>(names[i].size())),
@@ -483,6 +513,10 @@ void iControl::buildButtons()
     btnTube = make("btnTube", tubeIcon, [this] { onTube(); });
     btnSample = make("btnSample", sampleIcon, [this] { onSample(); });
     btnLog = make("btnLog", logIcon, [this] { onLog(); });
+    btnStore = make("btnStore", storeIcon, [this] { onStore(); });
+    anmSave = new AnmSave(router, kBoardW - 2 * kMargin, kRowH, Board);
+    anmSave->onSave = [this](const std::string& name) { onSaveName(name); };
+    anmSave->onCancel = [this] { onCancelName(); };
     btnClose = make("btnClose", removeIcon, [this] { iDelete(); });
     btnClose->setStyle(iBtnCo::Style::Danger);
 }
@@ -504,16 +538,20 @@ void iControl::iSet(iBase* object)
 
 void iControl::showPage(const Page* page)
 {
-    if (page == mPage && (page || currentFrame() == 1))
+    if (page == mPage && !mNaming && (page || currentFrame() == 1))
         return;
     mPage = page;
+    if (mNaming) {
+        mNaming = false;
+        anmSave->close();
+    }
     if (!page) {
         gotoAndStop(1);
     } else {
         gotoAndStop(QString::fromUtf8(page->name.data(), static_cast<int>(page->name.size())));
     }
     // A page shows its own buttons in its own order; the rest are let go and hidden.
-    for (iBtnCo* b : { btnLit, btnClear, btnTube, btnSample, btnLog, btnClose }) {
+    for (iBtnCo* b : { btnLit, btnClear, btnTube, btnStore, btnSample, btnLog, btnClose }) {
         b->cancel();
         b->setVisible(false);
     }
@@ -538,6 +576,7 @@ void iControl::texts()
     btnClear->setText(QString::fromUtf8(iControlTexts::text(iControlTexts::Empty, lg).data()));
     btnTube->setText(QString::fromUtf8(iControlTexts::text(iControlTexts::Tube, lg).data()));
     btnClose->setText(QString::fromUtf8(iControlTexts::text(iControlTexts::Remove, lg).data()));
+    btnStore->setText(QString::fromUtf8(MixtureTexts::text(MixtureTexts::Store, lg).data()));
     btnSample->setText(QString::fromUtf8(iControlTexts::text(iControlTexts::Unknown, lg).data()));
     btnSample->setChecked(iDv && iDv->iUnknown);
     const bool logged = mLab.iLogged(iDv.data());
@@ -545,7 +584,7 @@ void iControl::texts()
         iControlTexts::text(logged ? iControlTexts::StopLog : iControlTexts::Log, lg).data()));
     btnLog->setChecked(logged);
     const QFont face = iBtnCo::face(13, lg);
-    for (iBtnCo* b : { btnLit, btnClear, btnTube, btnSample, btnLog, btnClose })
+    for (iBtnCo* b : { btnLit, btnClear, btnTube, btnStore, btnSample, btnLog, btnClose })
         b->setFont(face);
 }
 
@@ -579,8 +618,10 @@ void iControl::pointAt(QPointF tip, bool right)
 {
     const double r = scale();
     setPos(tip + QPointF(right ? kFarTip * r : 0, 0));
-    const double h = mShown.empty() ? kReadoutH : 2 * kMargin + kRowH * mShown.size() - 8;
-    const double w = mShown.empty() ? kReadoutW : kBoardW;
+    // The naming page holds its field and its two buttons.
+    const std::size_t rows = mNaming ? 3 : mShown.size();
+    const double h = rows == 0 ? kReadoutH : 2 * kMargin + kRowH * rows - 8;
+    const double w = rows == 0 ? kReadoutW : kBoardW;
     auto* board = boardOf(Board);
     board->setLayout(right ? 2 : 1, w, h);
     // The card keeps inside the bench; its tail keeps pointing at the object.
@@ -597,6 +638,7 @@ void iControl::pointAt(QPointF tip, bool right)
         mShown[i]->setVisible(true);
     }
     txtNum->setPos(card.topLeft());
+    anmSave->setPos(card.left() + kMargin, card.top() + kMargin);
 }
 
 void iControl::followRing(iSteelRing& ring)
@@ -642,8 +684,14 @@ void iControl::iProg()
         setOpacity(left / 10.0);
         if (left == 0) {
             setVisible(false);
-            for (iBtnCo* b : { btnLit, btnClear, btnTube, btnSample, btnLog, btnClose })
+            for (iBtnCo* b : { btnLit, btnClear, btnTube, btnStore, btnSample, btnLog, btnClose })
                 b->cancel();
+            if (mNaming) {
+                mNaming = false;
+                anmSave->close();
+                mPage = nullptr;
+                gotoAndStop(1);
+            }
             mStepping = false;
         }
     }
@@ -697,6 +745,51 @@ void iControl::onLog()
         return;
     mLab.iSetLogged(vessel, !mLab.iLogged(vessel));
     texts();
+}
+
+void iControl::onStore()
+{
+    iBase* vessel = iDv.data();
+    if (!acting() || !vessel || !vessel->isVessel())
+        return;
+    for (iBtnCo* b : mShown) {
+        b->cancel();
+        b->setVisible(false);
+    }
+    mShown.clear();
+    mNaming = true;
+    gotoAndStop(QStringLiteral("Save"));
+    anmSave->open(mHooks.proposeName ? mHooks.proposeName(vessel) : std::string());
+    place();
+}
+
+void iControl::onSaveName(const std::string& name)
+{
+    iBase* vessel = iDv.data();
+    if (!mNaming || name.empty() || !vessel || !vessel->iLife)
+        return;
+    if (mHooks.storeMixture)
+        mHooks.storeMixture(vessel, name);
+    // The selection is let go (the vessel's page closes) and the popup goes to its empty page.
+    mNaming = false;
+    anmSave->close();
+    mPage = nullptr;
+    gotoAndStop(1);
+    Board->setVisible(false);
+    mLab.cancelAll();
+}
+
+void iControl::onCancelName()
+{
+    if (!mNaming)
+        return;
+    // Back to the vessel's own page.
+    const Page* page = mPage;
+    mNaming = false;
+    anmSave->close();
+    mPage = nullptr;
+    showPage(page);
+    display();
 }
 
 void iControl::onClear()

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+class AnmSave;
 class iBase;
 class iBtnCo;
 class iLab;
@@ -38,6 +39,10 @@ public:
     struct Hooks {
         /// Makes a new connecting tube (the panel's cCreateTubeSuper); null when it cannot.
         std::function<iBase*()> newTube;
+        /// Keeps the vessel's contents as a mixture under the name (the panel's cAddM).
+        std::function<void(iBase*, const std::string&)> storeMixture;
+        /// The name proposed for a vessel's contents (the panel's iGetName).
+        std::function<std::string(const iBase*)> proposeName;
     };
 
     /// Objects whose middle is left of this x open their board to the right (Board page 2).
@@ -64,8 +69,10 @@ public:
     iBtnCo* btnClear = nullptr; ///< empties the vessel
     iBtnCo* btnClose = nullptr; ///< removes the object
     iBtnCo* btnLit = nullptr; ///< lights or puts out the burner
-    /// Stores the vessel's contents under a name: absent until the mixture dialog exists.
+    /// Stores the vessel's contents under a name: opens the page "Save" with the naming dialog.
     iBtnCo* btnStore = nullptr;
+    /// The mixture-name dialog of the page "Save".
+    AnmSave* anmSave = nullptr;
     iBtnCo* btnTube = nullptr; ///< starts a connecting tube from the vessel
     /// Marks the vessel as an unknown sample ("Sample A", the next free letter) or takes the
     /// mark off again; checked while it is one.
@@ -120,11 +127,15 @@ private:
     void onTube();
     void onSample();
     void onLog();
+    void onStore();
+    void onSaveName(const std::string& name);
+    void onCancelName();
     void texts();
 
     iLab& mLab;
     Hooks mHooks;
     const Page* mPage = nullptr;
     bool mStepping = false;
+    bool mNaming = false; ///< the page "Save" shows
     std::vector<iBtnCo*> mShown;
 };

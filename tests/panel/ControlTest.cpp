@@ -8,6 +8,8 @@
 #include "bench/vessel/iLogBadge.h"
 #include "core/cDomain.h"
 #include "core/cLogger.h"
+#include "core/cMixtureStore.h"
+#include "panel/tools/AnmSave.h"
 #include "panel/tools/iControl.h"
 #include "panel/tools/iControlTexts.h"
 #include "platform/qt/iBtnCo.h"
@@ -15,6 +17,7 @@
 #include "settings/iLoc.h"
 
 #include <QFontMetricsF>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -52,10 +55,10 @@ protected:
 
     std::string shown()
     {
-        const std::pair<iBtnCo*, const char*> names[]
-            = { { popup().btnLit, "Lit" }, { popup().btnClear, "Clear" },
-                  { popup().btnTube, "Tube" }, { popup().btnSample, "Sample" },
-                  { popup().btnLog, "Log" }, { popup().btnClose, "Close" } };
+        const std::pair<iBtnCo*, const char*> names[] = { { popup().btnLit, "Lit" },
+            { popup().btnClear, "Clear" }, { popup().btnTube, "Tube" },
+            { popup().btnStore, "Store" }, { popup().btnSample, "Sample" },
+            { popup().btnLog, "Log" }, { popup().btnClose, "Close" } };
         std::string out;
         for (iBtnCo* b : popup().shownButtons())
             for (const auto& [btn, name] : names)
@@ -127,12 +130,12 @@ TEST_P(ControlPages, ATapOpensThePageOfItsTypeKey)
 
 INSTANTIATE_TEST_SUITE_P(Types, ControlPages,
     ::testing::Values(
-        PageRow { "Beaker", Make::Vessel, "Beaker1", "TT", "Clear,Tube,Sample,Log,Close" },
-        PageRow { "TestTube", Make::Vessel, "TT", "TT", "Clear,Tube,Sample,Log,Close" },
-        PageRow { "Flask", Make::Vessel, "Boiler", "TT", "Clear,Tube,Sample,Log,Close" },
-        PageRow { "Funnel", Make::Vessel, "Funnel", "Funnel", "Clear,Sample,Log,Close" },
-        PageRow { "WatchGlass", Make::Vessel, "Watch", "Funnel", "Clear,Sample,Log,Close" },
-        PageRow { "Dish", Make::Vessel, "Bowl", "Funnel", "Clear,Sample,Log,Close" },
+        PageRow { "Beaker", Make::Vessel, "Beaker1", "TT", "Clear,Tube,Store,Sample,Log,Close" },
+        PageRow { "TestTube", Make::Vessel, "TT", "TT", "Clear,Tube,Store,Sample,Log,Close" },
+        PageRow { "Flask", Make::Vessel, "Boiler", "TT", "Clear,Tube,Store,Sample,Log,Close" },
+        PageRow { "Funnel", Make::Vessel, "Funnel", "Funnel", "Clear,Store,Sample,Log,Close" },
+        PageRow { "WatchGlass", Make::Vessel, "Watch", "Funnel", "Clear,Store,Sample,Log,Close" },
+        PageRow { "Dish", Make::Vessel, "Bowl", "Funnel", "Clear,Store,Sample,Log,Close" },
         PageRow { "AlcoholLamp", Make::Lamp, "", "Heater", "Lit,Close" },
         PageRow { "BunsenBurner", Make::Burner, "", "Heater", "Lit,Close" },
         PageRow { "Stand", Make::Stand, "", "SteelStand", "Close" },
@@ -441,6 +444,64 @@ TEST_F(ControlFixture, PanelSuggestsTheNameOfAVesselsShownPortions)
     water(v, 20);
     EXPECT_EQ(pan().iGetName(v), "H2O");
     EXPECT_EQ(pan().iGetName(burner(1, { 300, 700 })), "");
+}
+
+TEST_F(ControlFixture, StoreButtonNamesTheContentsAndKeepsThemAsAMixture)
+{
+    iDevice* v = vessel("Beaker1", { 600, 700 });
+    water(v, 100, 30);
+    v->group()->cAddSub(domain().matter(domain().cCreatMatter("NaCl", 5, 30)), 1);
+    tick();
+    tap(v);
+    press(popup().btnStore);
+    AnmSave& dialog = *popup().anmSave;
+    EXPECT_EQ(popup().page(), "TT");
+    EXPECT_EQ(popup().currentFrame(), popup().frameOf(QStringLiteral("Save")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(popup().shownButtons().empty()) << "the vessel's buttons make room for it";
+    EXPECT_EQ(dialog.txtName->text(), "NaCl ") << "the proposed name";
+    EXPECT_EQ(dialog.txtName->cursorPosition(), 0);
+    EXPECT_TRUE(dialog.btnSave->active());
+
+    // The save button's rule: a name left after trimming.
+    struct Row {
+        const char* text;
+        bool save, placeholder;
+    };
+    for (const Row& row : { Row { "", false, true }, Row { "   ", false, false },
+             Row { "B", true, false }, Row { " <b>Brine</b> & ", true, false } }) {
+        dialog.txtName->setText(QString::fromUtf8(row.text));
+        EXPECT_EQ(dialog.btnSave->active(), row.save) << row.text;
+        EXPECT_EQ(dialog.titleShown(), row.placeholder) << row.text;
+    }
+    dialog.txtName->clear();
+    tap(at(dialog.btnSave));
+    EXPECT_TRUE(pan().mixtures().list().empty()) << "a disabled save keeps nothing";
+
+    // Cancel goes back to the vessel's page.
+    tap(at(dialog.btnCancel));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(shown(), "Clear,Tube,Store,Sample,Log,Close");
+    EXPECT_EQ(lab().iSelected(), v);
+
+    // Saved under the trimmed name, shown as text; the selection is let go.
+    press(popup().btnStore);
+    const QString name = QStringLiteral("<b>Brine</b> ") + QString(1000 - 13, QChar(u'x'));
+    dialog.txtName->setText(QStringLiteral("  ") + name + QStringLiteral("  "));
+    tap(at(dialog.btnSave));
+    EXPECT_EQ(lab().iSelected(), nullptr);
+    EXPECT_EQ(popup().page(), "");
+    tick(10);
+    EXPECT_FALSE(popup().isVisible());
+    const auto kept = pan().mixtures().list();
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(kept[0].nm, name.toStdString());
+    EXPECT_EQ(kept[0].nm2, "NaCl ");
+    EXPECT_EQ(kept[0].ctn, "Beaker1");
+    double mass = 0;
+    for (const auto& p : v->group()->cG())
+        mass += p->cMass;
+    EXPECT_NEAR(kept[0].totalMass(), mass, 1e-3) << "what it held (a little water goes off since)";
 }
 
 TEST(ControlTexts, EveryWordFitsItsButtonInEveryLanguage)
