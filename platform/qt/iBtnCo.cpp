@@ -215,6 +215,45 @@ QPainterPath iBtnCo::shape() const
     return path;
 }
 
+QRectF iBtnCo::textArea() const
+{
+    const double radius = std::min(mRect.height() / 2, 14.0);
+    QRectF area = mRect.adjusted(radius * 0.6 + 4, 0, -(radius * 0.6 + 4), 0);
+    if (mIcon && !mText.isEmpty())
+        area.setLeft(std::max(area.left(), mRect.left() + 4 + mRect.height()));
+    return area;
+}
+
+iBtnCo::Fit iBtnCo::fit(const QString& text, const QFont& font, const QRectF& area, int lines)
+{
+    // A long word in another language shrinks to fit before it is cut short.
+    Fit out { font, Qt::AlignCenter, false };
+    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    if (width <= area.width() + 0.5) {
+        out.fits = true;
+        return out;
+    }
+    if (lines >= 2) {
+        // Two lines at word breaks (or anywhere, for a script written without spaces), the face
+        // shrinking step by step until both lines fit the plate.
+        for (int wrap : { int(Qt::TextWordWrap), int(Qt::TextWrapAnywhere) }) {
+            for (double share = 1; share >= 0.6 - 1e-9; share -= 0.04) {
+                QFont f = font;
+                f.setPointSizeF(font.pointSizeF() * share);
+                const QFontMetricsF fm(f);
+                const QRectF need = fm.boundingRect(area, Qt::AlignCenter | wrap, text);
+                if (need.width() <= area.width() + 0.5 && need.height() <= area.height() + 0.5
+                    && need.height() <= 2 * fm.lineSpacing() + 0.5) {
+                    return { f, int(Qt::AlignCenter) | wrap, true };
+                }
+            }
+        }
+    }
+    out.font.setPointSizeF(font.pointSizeF() * std::max(0.72, area.width() / width));
+    out.fits = QFontMetricsF(out.font).horizontalAdvance(text) <= area.width() + 0.5;
+    return out;
+}
+
 void iBtnCo::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     QPainter& p = *painter;
@@ -260,29 +299,21 @@ void iBtnCo::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
     p.setPen(QPen(face.edge, 1.5));
     p.drawRoundedRect(plate, radius, radius);
 
-    QRectF textArea = plate.adjusted(radius * 0.6 + 4, 0, -(radius * 0.6 + 4), 0);
+    QRectF area = textArea().translated(0, 1.5 * down);
     if (mIcon) {
         const double side = std::min(plate.height(), plate.width());
         const QRectF icon = mText.isEmpty()
             ? QRectF(plate.center().x() - side / 2, plate.top(), side, side)
             : QRectF(plate.left() + 4, plate.top(), plate.height(), plate.height());
         mIcon(p, icon.adjusted(4, 4, -4, -4), face.ink);
-        textArea.setLeft(std::max(textArea.left(), icon.right()));
     }
     if (!mText.isEmpty()) {
-        // A long word in another language shrinks to fit before it is cut short.
-        QFont f = mFont;
-        QFontMetricsF fm(f);
-        const double width = fm.horizontalAdvance(mText);
-        if (width > textArea.width() && width > 0) {
-            const double size = f.pointSizeF() * std::max(0.72, textArea.width() / width);
-            f.setPointSizeF(size);
-            fm = QFontMetricsF(f);
-        }
-        p.setFont(f);
+        const Fit f = fit(mText, mFont, area, mLines);
+        p.setFont(f.font);
         p.setPen(face.ink);
-        p.drawText(textArea, Qt::AlignCenter,
-            fm.elidedText(mText, Qt::ElideRight, textArea.width() + 0.5));
+        p.drawText(area, f.flags,
+            f.fits ? mText
+                   : QFontMetricsF(f.font).elidedText(mText, Qt::ElideRight, area.width() + 0.5));
     }
     p.restore();
 }

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -49,6 +50,20 @@ public:
     /// The panel's face at that size for the script of language `lang` (an iLoc code): a CJK
     /// language leads with its own face, so that Chinese never takes the Japanese forms.
     static QFont face(double pointSize, std::string_view lang, bool medium = true);
+    /// Lines a text too wide for the plate may wrap to before it shrinks (1: it only shrinks).
+    void setLines(int lines) { mLines = std::max(1, lines); }
+    /// How a text is drawn in its area: the face, the drawText flags, and whether it fits whole
+    /// (when not, it is cut short with "…").
+    struct Fit {
+        QFont font;
+        int flags = 0;
+        bool fits = false;
+    };
+    /// The owner's face shrunk to 0.72 on one line; with `lines` 2 a text that does not fit on
+    /// one line at full size wraps to two, shrinking to 0.6 of the face if it must.
+    static Fit fit(const QString& text, const QFont& font, const QRectF& area, int lines);
+    /// The text's area beside the icon on the plate at rest.
+    QRectF textArea() const;
     void setIcon(Icon icon);
     void setStyle(Style style);
     Style style() const { return mStyle; }
@@ -85,6 +100,7 @@ private:
     QFont mFont;
     Icon mIcon;
     Style mStyle = Style::Plain;
+    int mLines = 1;
     bool mChecked = false;
     bool mActive = true;
     std::function<void()> mTap;

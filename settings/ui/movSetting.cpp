@@ -330,6 +330,7 @@ void movSetting::buildLanguage()
 void movSetting::addEntry(Entry entry)
 {
     auto* b = new iBtnCo(mHost.pointer(), QRectF(0, 0, kEntryW, kEntryH), mMain);
+    b->setLines(2); // a long text in another language wraps before it shrinks
     const std::string icon = entry.icon;
     b->setIcon(
         [icon](QPainter& p, const QRectF& r, QColor ink) { SettingsArt::icon(p, r, ink, icon); });

@@ -7,6 +7,9 @@
 
 #include "app/cLabDocs.h"
 #include "panel/iLabPage.h"
+#include "platform/qt/iBtnCo.h"
+#include "settings/iLoc.h"
+#include "settings/ui/SettingsArt.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -74,6 +77,25 @@ TEST_F(LabEntries, SaveAndOpenGoThroughTheDialogAndTheWorksheetComesBack)
     EXPECT_TRUE(s.entryButtons[cLabDocs::kWorksheetEntry]->active());
     tap(s.entryButtons[cLabDocs::kWorksheetEntry]);
     EXPECT_EQ(page.kind(), iLabPage::Kind::Sheet) << "shown again from the settings screen";
+}
+
+/// Every entry's text fits its button whole in every language (wrapped to two lines or shrunk,
+/// never cut short with "…"), in the face the screen gives it.
+TEST_F(LabEntries, EveryEntryTextFitsItsButtonInEveryLanguage)
+{
+    movSetting& s = openSettings();
+    for (std::string_view lang : iLoc::kCodes) {
+        iLoc::LG = std::string(lang);
+        for (const auto& [name, b] : s.entryButtons) {
+            s.refresh();
+            const QString text = b->text();
+            EXPECT_FALSE(text.isEmpty()) << name;
+            const iBtnCo::Fit fit = iBtnCo::fit(text, SettingsArt::font(14), b->textArea(), 2);
+            EXPECT_TRUE(fit.fits) << std::string(lang) << " " << name << ": " << text.toStdString();
+        }
+        snapshot(QStringLiteral("settings-entries-") + QString::fromUtf8(lang.data(), 2));
+    }
+    iLoc::LG = "en";
 }
 
 } // namespace
