@@ -75,6 +75,8 @@ void iDevice::iSetLid(bool flag)
 void iDevice::iRot(bool flag)
 {
     iD->setRotation(flag ? 30 : 0);
+    // What is added, poured or held to it meets the tilted glass at its mouth.
+    mHitObj2->setRotation(iD->rotation());
     // As in a pour: the sliding highlight is cut to the glass only while it stands upright, and
     // the layers find their level in the tilted glass.
     mRef->setVisible(!flag);

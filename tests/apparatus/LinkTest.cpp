@@ -96,6 +96,10 @@ TEST_P(Links, TakeTheirPlaceAndLetGo)
     if (v && v->iType == "TT") {
         EXPECT_DOUBLE_EQ(v->iD->rotation(), 30);
         EXPECT_TRUE(v->iStr && v->iStr->isVisible());
+        // Chemicals, pours and tools find the tilted tube at its mouth, where the glass is.
+        const QPointF mouth = v->iD->mapToScene(0, -170);
+        EXPECT_EQ(lab().iHitTool(mouth), v);
+        EXPECT_EQ(lab().iHitTool(v->mapToScene(0, -220)), nullptr) << "above the upright mouth";
     }
     if (v && v->iType == "Funnel") {
         EXPECT_EQ(v->leakToObj, onBaseVessel) << "drains into the vessel on the base";
