@@ -363,9 +363,13 @@ QImage iGraph::picture(double scale) const
         QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::white);
     if (QGraphicsScene* s = scene()) {
+        // The panel's own message is no part of the graph.
+        const bool said = mMessage->isVisible();
+        mMessage->setVisible(false);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         s->render(&p, QRectF(0, 0, img.width(), img.height()), from);
+        mMessage->setVisible(said);
     }
     return img;
 }
