@@ -79,7 +79,8 @@ void AnmSave::open(const std::string& proposed)
     setVisible(true);
     txtProxy->setFocus();
     txtName->setFocus();
-    txtName->setCursorPosition(0);
+    // The proposal is selected from its start, so a name typed at once takes its place.
+    txtName->setSelection(txtName->text().size(), -txtName->text().size());
     if (QInputMethod* keyboard = QGuiApplication::inputMethod())
         keyboard->show();
 }

@@ -462,6 +462,9 @@ TEST_F(ControlFixture, StoreButtonNamesTheContentsAndKeepsThemAsAMixture)
     EXPECT_EQ(dialog.txtName->text(), "NaCl ") << "the proposed name";
     EXPECT_EQ(dialog.txtName->cursorPosition(), 0);
     EXPECT_TRUE(dialog.btnSave->active());
+    // A name typed at once replaces the proposal.
+    QTest::keyClicks(dialog.txtName, QStringLiteral("Brine"));
+    EXPECT_EQ(dialog.txtName->text(), "Brine");
 
     // The save button's rule: a name left after trimming.
     struct Row {
