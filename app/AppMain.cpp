@@ -24,10 +24,12 @@
 #include "report/ui/iSharePane.h"
 #include "settings/Window.h"
 #include "settings/iLoc.h"
+#include "settings/ui/FadeIn.h"
 #include "settings/ui/iLabelPage.h"
 #include "settings/ui/iLabelQuick.h"
 #include "settings/ui/iPT.h"
 #include "settings/ui/iSettingsHost.h"
+#include "settings/ui/iWelcome.h"
 #include "settings/ui/movSetting.h"
 
 #include <QCoreApplication>
@@ -214,16 +216,23 @@ void AppMain::startUp()
 
     // Display stacking, bottom to top: bench, panel, report viewer, information panel, then
     // the fade-in; each later view takes its z-value from this order.
+    mFadeIn = new FadeIn;
+    mFadeIn->setZValue(400);
+    mScene.addItem(mFadeIn);
 
     if (!wso->get("pass")) {
         // First run: the welcome shows once; the flag is written at once so that a crash during
-        // the welcome does not show it again.
+        // the welcome does not show it again. It starts the panel at its frame 42.
         mWelcomeShown = true;
         wso->set("pass", cValue(1));
         wso->flush();
+        iWc = new iWelcome(mPointer, [this] {
+            mPanelStarted = true;
+            pPan->iStart();
+        });
+        iWc->setZValue(500);
+        mScene.addItem(iWc);
         mStartLog.emplace_back("welcome");
-        // The welcome starts the panel at its frame 42; until it is built the panel starts now.
-        pPan->iStart();
     } else {
         mPanelStarted = true;
         pPan->iStart();
@@ -258,6 +267,10 @@ void AppMain::tick()
         myReporter->tick();
     if (myPT->isVisible())
         myPT->advanceTree();
+    if (iWc && iWc->isVisible())
+        iWc->advanceTree();
+    if (mFadeIn)
+        mFadeIn->advanceTree();
     ++mTicks;
     if (onTick)
         onTick();

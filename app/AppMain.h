@@ -32,6 +32,8 @@ class iLoc;
 class iLabelPage;
 class iLabelQuick;
 class iPT;
+class iWelcome;
+class FadeIn;
 class iReporter;
 class iUrlOpener;
 class iPictureSaver;
@@ -99,6 +101,10 @@ public:
     /// The report viewer, hidden until Report(); the window owns it once it is set.
     QPointer<iReporter> myReporter;
     iPT* myPT = nullptr; ///< the periodic table view, owned by the scene
+    /// The first-run welcome (null on later runs), owned by the scene.
+    QPointer<iWelcome> iWc;
+    /// The fade-in over the starting lab; it removes itself after its 16 frames.
+    QPointer<FadeIn> mFadeIn;
     movSetting* movSet = nullptr; ///< the settings screen, a page of the panel's menu
     iLabelPage* labelPage = nullptr; ///< the label page of the menu
     iLabelQuick* labelQuick = nullptr; ///< the quick label selector of the menu

@@ -95,6 +95,46 @@ constexpr std::array<Row, IntroTexts::KeyCount> kTexts = { {
         "Toque num elemento para ver os seus dados.",
         "Tippe ein Element an, um seine Daten zu sehen.", "แตะธาตุเพื่อดูข้อมูล",
         "Tryck på ett grundämne för att se dess data." },
+    // WelcomeTitle
+    { "Welcome to Kolbrin", "欢迎来到 Kolbrin", "歡迎來到 Kolbrin", "Kolbrin へようこそ",
+        "Kolbrin에 오신 것을 환영합니다", "Welkom bij Kolbrin", "Добро пожаловать в Kolbrin",
+        "Bienvenue dans Kolbrin", "Benvenuto in Kolbrin", "Velkommen til Kolbrin",
+        "Bienvenido a Kolbrin", "Bem-vindo ao Kolbrin", "Willkommen bei Kolbrin",
+        "ยินดีต้อนรับสู่ Kolbrin", "Välkommen till Kolbrin" },
+    // WelcomeText
+    { "A chemistry lab of your own: take glassware and chemicals from the panel, mix, heat "
+      "and watch them react, safely.",
+        "属于你的化学实验室：从面板取出仪器和药品，混合、加热，安全地观察它们的反应。",
+        "屬於你的化學實驗室：從面板取出儀器和藥品，混合、加熱，安全地觀察它們的反應。",
+        "あなただけの化学実験室：パネルから器具と薬品を取り出し、混ぜて、加熱して、反応を安全に観察"
+        "しよう。",
+        "나만의 화학 실험실: 패널에서 기구와 약품을 꺼내 섞고 가열하며 반응을 안전하게 관찰하세요.",
+        "Je eigen scheikundelab: pak glaswerk en stoffen uit het paneel, meng, verwarm en zie ze "
+        "veilig reageren.",
+        "Своя химическая лаборатория: берите посуду и вещества с панели, смешивайте, нагревайте "
+        "и безопасно наблюдайте реакции.",
+        "Votre laboratoire de chimie : prenez verrerie et produits dans le panneau, mélangez, "
+        "chauffez et observez-les réagir, sans danger.",
+        "Il tuo laboratorio di chimica: prendi vetreria e sostanze dal pannello, mescola, scalda "
+        "e guardale reagire, in sicurezza.",
+        "Ditt eget kjemilaboratorium: ta utstyr og stoffer fra panelet, bland, varm opp og se "
+        "dem reagere, trygt.",
+        "Tu propio laboratorio de química: toma material y sustancias del panel, mezcla, calienta "
+        "y míralas reaccionar, sin riesgos.",
+        "O seu laboratório de química: tire material e substâncias do painel, misture, aqueça e "
+        "veja-as reagir, em segurança.",
+        "Dein eigenes Chemielabor: nimm Glasgeräte und Stoffe aus der Leiste, mische, erhitze "
+        "und sieh gefahrlos zu, wie sie reagieren.",
+        "ห้องปฏิบัติการเคมีของคุณเอง: หยิบอุปกรณ์และสารจากแผง ผสม ให้ความร้อน และดูปฏิกิริยาอย่างปลอดภัย",
+        "Ditt eget kemilabb: ta glas och ämnen från panelen, blanda, värm och se dem reagera, "
+        "helt ofarligt." },
+    // WelcomeTap
+    { "Tap anywhere to begin", "点击任意处开始", "點擊任意處開始", "どこかをタップして始めよう",
+        "아무 곳이나 눌러 시작하세요", "Tik ergens om te beginnen",
+        "Нажмите в любом месте, чтобы начать", "Touchez n'importe où pour commencer",
+        "Tocca ovunque per iniziare", "Trykk hvor som helst for å begynne",
+        "Toca en cualquier parte para empezar", "Toque em qualquer lugar para começar",
+        "Tippe irgendwo, um zu beginnen", "แตะที่ใดก็ได้เพื่อเริ่ม", "Tryck var som helst för att börja" },
 } };
 
 } // namespace

@@ -23,6 +23,9 @@ public:
         ShelfWith, ///< heading of the shelf's chemicals holding the element
         ShelfNone,
         PTHint,
+        WelcomeTitle,
+        WelcomeText,
+        WelcomeTap,
         KeyCount
     };
     /// The text in language `lang` (one of iLoc's codes); English for any other code.

@@ -9,9 +9,12 @@
 #include "platform/cMemoryFileReader.h"
 #include "platform/cMemoryStore.h"
 #include "platform/iRandom.h"
+#include "platform/qt/PointerEvent.h"
 #include "report/ui/iReporter.h"
 #include "settings/Window.h"
 #include "settings/iLoc.h"
+#include "settings/ui/FadeIn.h"
+#include "settings/ui/iWelcome.h"
 
 #include <QApplication>
 #include <QImage>
@@ -310,3 +313,35 @@ TEST_F(AppFixture, ClosingTheWindowEndsTheEventLoop)
 }
 
 } // namespace
+
+TEST_F(AppFixture, TheWelcomeRestsUntilTheFirstTapThenStartsThePanelOnItsFrame42)
+{
+    auto app = makeApp();
+    app->start();
+    app->stopTimer();
+    ASSERT_NE(app->iWc, nullptr);
+    EXPECT_TRUE(app->iWc->isVisible());
+    for (int i = 0; i < 60; ++i)
+        app->tick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->iWc->currentFrame(), 1) << "rests on frame 1";
+    EXPECT_FALSE(app->panelStarted());
+    EXPECT_EQ(app->mFadeIn, nullptr) << "the fade-in has removed itself";
+    const QPointF anywhere(100, 700);
+    app->pointer().feed({ PointerEvent::Begin, 1, anywhere, false });
+    app->pointer().feed({ PointerEvent::End, 1, anywhere, false });
+    for (int f = 2; f < iWelcome::kStartFrame; ++f)
+        app->tick();
+    EXPECT_FALSE(app->panelStarted()) << "frame 41";
+    app->tick();
+    EXPECT_TRUE(app->panelStarted());
+    EXPECT_FALSE(app->iWc->isVisible());
+    for (int i = 0; i < 60; ++i)
+        app->tick();
+    EXPECT_EQ(app->iWc->currentFrame(), iWelcome::kStartFrame) << "stops there";
+    // The next start of the same installation: no welcome.
+    auto second = makeApp();
+    second->start();
+    EXPECT_EQ(second->iWc, nullptr);
+    EXPECT_TRUE(second->panelStarted());
+}

@@ -35,6 +35,8 @@ public:
         files.add("/CSV/odb.csv", labdata::kChemHeader);
         files.add("/CSV/rdb.csv", std::string(labdata::kRctHeader) + labdata::kReactions);
         files.add("/CSV/ordb.csv", labdata::kRctHeader);
+        // Not a first run: the welcome would lie over the bench until a tap.
+        stores.open("KolbrinWelcome3").set("pass", cValue(1));
         app = std::make_unique<AppMain>(platform, "en_US");
         app->art().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
         app->Sounder = &sound;

@@ -72,6 +72,9 @@ public:
         , platform { stores, files, random, clock }
     {
         testApp();
+        // A lab that has been run before: no first-run welcome over the panel (the welcome's
+        // own tests start from empty stores).
+        stores.open("KolbrinWelcome3").set("pass", cValue(1));
         app = std::make_unique<AppMain>(platform, "en_US");
         app->art().setRoot(QStringLiteral(KOLBRIN_SOURCE_DIR "/assets"));
         app->Sounder = &sound;
