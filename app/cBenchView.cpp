@@ -57,6 +57,8 @@ void cBenchView::resizeEvent(QResizeEvent* event)
     QGraphicsView::resizeEvent(event);
     const double s = fitScale(viewport()->size());
     setTransform(QTransform::fromScale(s, s));
+    if (onScaled)
+        onScaled(s * devicePixelRatioF());
 }
 
 void cBenchView::drawForeground(QPainter* painter, const QRectF& rect)

@@ -13,6 +13,8 @@ public:
     static double fitScale(QSize viewSize);
     /// Told how long each paint of the window took, in ms (the app's frame statistics).
     std::function<void(double)> onPainted;
+    /// Called with the scale from design units to device pixels whenever the view is resized.
+    std::function<void(double)> onScaled;
     /// Told the path of a file dropped on the window (the first local file of a drop).
     std::function<void(const QString&)> onDropFile;
 

@@ -8,6 +8,7 @@
 #include "platform/cSystemClock.h"
 #include "platform/iRandom.h"
 #include "platform/iStore.h"
+#include "platform/qt/ArtCache.h"
 #include "platform/qt/cAppPaths.h"
 #include "platform/qt/cDeviceInfo.h"
 #include "platform/qt/cQtFileReader.h"
@@ -173,6 +174,7 @@ int main(int argc, char** argv)
             instrument(root, argv[i] + 18);
 
     cBenchView view(&root.scene());
+    view.onScaled = [&root](double s) { root.art().setBudget(ArtCache::budgetFor(s)); };
     view.setWindowTitle(QStringLiteral("Kolbrin"));
     view.resize(windowSize);
     root.myLab->pointer().attach(&view);

@@ -108,6 +108,7 @@ void runContents(benchmark::State& state, bool burning)
     state.counters["redrawn"]
         = double(composes() - composedBefore) / std::max<double>(1, double(state.iterations()));
     state.counters["bubbles"] = h.lab().bubblesInLab();
+    state.counters["art_mb"] = static_cast<double>(h.app->art().bytes()) / (1 << 20);
 }
 
 void BM_FrameContents(benchmark::State& state)

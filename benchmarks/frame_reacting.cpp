@@ -85,6 +85,7 @@ void runReacting(benchmark::State& state)
     state.counters["tick_us_per_vessel"] = 1000 * ticks.median() / n;
     state.counters["layers"] = layerCount(h);
     state.counters["bubbles"] = h.lab().bubblesInLab();
+    state.counters["art_mb"] = static_cast<double>(h.app->art().bytes()) / (1 << 20);
     state.counters["pixmaps"] = h.app->art().pieceCount();
     // Vessels whose contents were cut again, per frame.
     state.counters["cuts_per_frame"]

@@ -206,6 +206,12 @@ void ArtCache::setRoot(const QString& dir)
     ++mGeneration;
 }
 
+qsizetype ArtCache::budgetFor(double scale)
+{
+    const double s = std::clamp(scale, 1.0, 4.0);
+    return static_cast<qsizetype>(static_cast<double>(kDefaultBudget) * s * s);
+}
+
 void ArtCache::setBudget(qsizetype bytes)
 {
     mPieces.setMaxCost(std::max<qsizetype>(0, bytes));

@@ -53,8 +53,11 @@ public:
     /// A piece is shared by the cache and whoever draws it.
     using PieceRef = std::shared_ptr<const Piece>;
 
-    /// The default budget of the pixmaps, in bytes.
-    static constexpr qsizetype kDefaultBudget = qsizetype(40) << 20;
+    /// The default budget of the pixmaps, in bytes, for a window at the design size.
+    static constexpr qsizetype kDefaultBudget = qsizetype(128) << 20;
+    /// The default budget for a window drawn at `scale` device pixels per design unit: pieces
+    /// take the square of the scale in pixels.
+    static qsizetype budgetFor(double scale);
 
     ArtCache();
 

@@ -85,6 +85,7 @@ public:
         app->stopTimer();
         // The window's own view: same hints, update mode and fit as the app's.
         view = std::make_unique<cBenchView>(&app->scene());
+        view->onScaled = [this](double s) { app->art().setBudget(ArtCache::budgetFor(s)); };
         view->setFixedSize(1024, 768);
         view->show();
         // The offscreen screen is 800 x 600: keep the window at the full design size.
