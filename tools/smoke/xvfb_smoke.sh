@@ -3,8 +3,9 @@
 #
 #   tools/smoke/xvfb_smoke.sh [path/to/kolbrin]
 #
-# Starts kolbrin under Xvfb with a fresh data folder, pulls the equipment tab open, drags a
-# 250 mL beaker out of the tray onto the bench, takes a screenshot that must not be blank, and
+# Starts kolbrin under Xvfb with a fresh data folder, taps the first-run welcome away, pulls the
+# equipment tab open, drags a 250 mL beaker out of the tray onto the bench, takes a screenshot
+# that must not be blank, and
 # checks that the lab report store holds the "Add equipment" line (the store keeps the report as
 # rendered, where that action reads "Place a Beaker(250mL)1 on the table."). Without an
 # argument it runs the installed kolbrin, else the one of $BUILD_DIR. Exits non-zero on any
@@ -81,6 +82,11 @@ drag_path() {
     at $((x0 + (x1 - x0) * i / n)) $((y0 + (y1 - y0) * i / n))
   done
 }
+
+# A first run greets with the welcome card: tap it away, as a newcomer does.
+at 512 600
+xdotool click 1
+sleep 1.5
 
 # Open the equipment drawer: pull its tab down.
 at 352 22
