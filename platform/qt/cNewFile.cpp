@@ -9,11 +9,7 @@
 
 #include <cerrno>
 
-namespace {
-
-/// Writes `bytes` into a file made new at `path`; false with errno set when it cannot (EEXIST
-/// when anything is already there).
-bool writeNew(const QString& path, const QByteArray& bytes)
+bool cNewFile::writeNew(const QString& path, const QByteArray& bytes)
 {
     const QByteArray name = QFile::encodeName(path);
     const int fd
@@ -41,8 +37,6 @@ bool writeNew(const QString& path, const QByteArray& bytes)
     }
     return true;
 }
-
-} // namespace
 
 cNewFile cNewFile::write(
     const QString& dir, const QString& stem, const QString& ext, const QByteArray& bytes)

@@ -19,4 +19,8 @@ struct cNewFile {
 
     static cNewFile write(
         const QString& dir, const QString& stem, const QString& ext, const QByteArray& bytes);
+
+    /// Writes `bytes` into a file made new at `path`; false with errno set when it cannot (EEXIST
+    /// when anything, a link included, is already there; a link is never followed).
+    static bool writeNew(const QString& path, const QByteArray& bytes);
 };
