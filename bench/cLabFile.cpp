@@ -157,7 +157,8 @@ cLabFileReading cLabFile::read(const QByteArray& bytes)
     }
     r.status = Status::Ok;
     cLabFile& f = r.file;
-    f.code = code.toString().toStdString();
+    // A byte-order mark means nothing inside a code (and does not survive Qt's JSON writer).
+    f.code = code.toString().remove(QChar(0xFEFF)).toStdString();
 
     auto text_ = [&](const char* key, std::size_t limit, bool lines, std::string& into) {
         const QJsonValue v = o.value(QLatin1String(key));
